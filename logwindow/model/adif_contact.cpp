@@ -16,6 +16,20 @@ namespace {
 
 namespace mt = multiTyp;
 
+// A locator of eight or ten characters: the six of a locator, two digits
+// and perhaps two letters A to X.
+bool isLongLocator(const QString& v) {
+  if (v.size() != 8 && v.size() != 10) return false;
+  for (qsizetype i = 0; i < v.size(); ++i) {
+    const QChar c = v[i];
+    const bool ok = i < 2                   ? c >= u'A' && c <= u'R'
+                    : i < 4 || i == 6 || i == 7 ? c >= u'0' && c <= u'9'
+                                                : c >= u'A' && c <= u'X';
+    if (!ok) return false;
+  }
+  return true;
+}
+
 // Reads the values of one record through the assignment, and notes what
 // of them the contact cannot hold as they are.
 class RecordReader {
@@ -30,8 +44,23 @@ class RecordReader {
     return adifFieldValue(record_, fields_, name, preset);
   }
   bool assigned(const QString& name) const { return !fields_.field(name).tag.isEmpty(); }
+  // Notes a value the contact holds otherwise than the record gives it;
+  // once, where several parts read it.
   void doubt(const QString& field, const QString& value, const QString& what) {
-    contact_.doubts.push_back({fields_.field(field).tag, value, what});
+    AdifDoubt d{fields_.field(field).tag, value, what};
+    if (std::find(contact_.doubts.begin(), contact_.doubts.end(), d) == contact_.doubts.end())
+      contact_.doubts.push_back(std::move(d));
+  }
+
+  // A value as a part of its kind holds it: a locator of eight or ten
+  // characters (a microwave station's) is cut to the six the log holds and
+  // scores, and named.
+  AdifPart fitted(int kind, AdifPart part) {
+    if (mt::isLocator(kind) && isLongLocator(part.value)) {
+      doubt(part.field, part.value, u"länger als sechs Zeichen, mit den ersten sechs gespeichert"_s);
+      part.value.truncate(6);
+    }
+    return part;
   }
 
   // Names the values read that the contact may hold otherwise than the
@@ -55,7 +84,8 @@ class RecordReader {
   AdifExchange exchange(const QString& numberField, const QString& textField, const std::array<int, 3>& kinds) {
     const QString text = value(textField);
     AdifExchange x = adifExchange(value(numberField), text, kinds);
-    if (!x.textTaken) doubt(textField, text, u"passt nicht zum Austausch des Logs, nicht übernommen"_s);
+    if (!x.leftOver.isEmpty())
+      doubt(textField, x.leftOver.join(u' '), u"passt nicht zum Austausch des Logs, nicht übernommen"_s);
     return x;
   }
 
@@ -91,19 +121,22 @@ void readSent(RecordReader& r, const TContestRec& rec, AdifContact& c) {
     return;
   }
   c.sentReport = report;
-  const AdifExchange x = r.exchange(u"STX"_s, u"STX_STRING"_s, {rec.ZweitRSTs, rec.DrittRSTs, rec.ViertRSTs});
+  const std::array<int, 3> kinds{rec.ZweitRSTs, rec.DrittRSTs, rec.ViertRSTs};
+  const AdifExchange x = r.exchange(u"STX"_s, u"STX_STRING"_s, kinds);
   for (std::size_t i = 0; i < x.parts.size(); ++i)
-    if (x.given[i]) c.sentParts[i] = x.parts[i];
+    if (x.given[i]) c.sentParts[i] = r.fitted(kinds[i], {x.parts[i], u"STX_STRING"_s}).value;
 }
 
 void readReceived(RecordReader& r, const TContestRec& rec, AdifContact& c) {
   const std::array<int, 3> kinds{rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
   const QString gridsquare = r.value(u"GRIDSQUARE"_s);
   // An unassigned GRIDSQUARE leaves the locator parts empty.
+  std::optional<AdifPart> located;
   for (std::size_t i = 0; i < kinds.size(); ++i)
     if (mt::isLocator(kinds[i]) && (!gridsquare.isEmpty() || !r.assigned(u"GRIDSQUARE"_s)))
-      c.located[i] = AdifPart{gridsquare, u"GRIDSQUARE"_s};
+      c.located[i] = located = r.fitted(kinds[i], {gridsquare, u"GRIDSQUARE"_s});
 
+  const QString captions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
   const QString report = r.value(u"RST_RCVD"_s);
   if (report.size() > 3) {
     // The report with the exchange after it; the parts it leaves open come
@@ -112,10 +145,9 @@ void readReceived(RecordReader& r, const TContestRec& rec, AdifContact& c) {
     c.receivedReport = report.left(3);
     const QString rest = report.mid(3);
     const qsizetype slash = rest.indexOf(u'/');
-    c.received[0] = AdifPart{rest.left(slash), u"RST_RCVD"_s};
-    if (slash >= 0) c.received[1] = AdifPart{rest.mid(slash + 1), u"RST_RCVD"_s};
-    const QString captions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
-    for (std::size_t i = 0; i < 3; ++i) c.byCaption[i] = {r.value(captions[i]), captions[i]};
+    c.received[0] = r.fitted(kinds[0], {rest.left(slash), u"RST_RCVD"_s});
+    if (slash >= 0) c.received[1] = r.fitted(kinds[1], {rest.mid(slash + 1), u"RST_RCVD"_s});
+    for (std::size_t i = 0; i < 3; ++i) c.byCaption[i] = r.fitted(kinds[i], {r.value(captions[i]), captions[i]});
     if (const QString serial = r.value(u"SRX"_s); !serial.isEmpty() || !r.assigned(u"SRX"_s))
       c.serialBesideReport = AdifPart{serial, u"SRX"_s};
     return;
@@ -124,16 +156,15 @@ void readReceived(RecordReader& r, const TContestRec& rec, AdifContact& c) {
   const AdifExchange x = r.exchange(u"SRX"_s, u"SRX_STRING"_s, kinds);
   for (std::size_t i = 0; i < x.parts.size(); ++i) {
     if (!x.given[i]) continue;
+    c.received[i] = r.fitted(kinds[i], {x.parts[i], x.fromNumber[i] ? u"SRX"_s : u"SRX_STRING"_s});
     // The locator received stands over the station's GRIDSQUARE, which is
     // named where it says otherwise.
-    if (mt::isLocator(kinds[i]) && !gridsquare.isEmpty() && gridsquare != x.parts[i])
+    if (mt::isLocator(kinds[i]) && located && !located->value.isEmpty() && located->value != c.received[i]->value)
       r.doubt(u"GRIDSQUARE"_s, gridsquare, u"anders als in SRX_STRING, nicht übernommen"_s);
-    c.received[i] = AdifPart{x.parts[i], x.fromNumber[i] ? u"SRX"_s : u"SRX_STRING"_s};
   }
   // The parts the exchange leaves open from the fields of their captions
   // (a DOK in DARC_DOK): a caption "A / B" reads A, or B when A gives
   // nothing.
-  const QString captions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
   for (std::size_t i = 0; i < 3; ++i) {
     if (x.given[i]) continue;
     QString field = captions[i].section(u'/', 0, 0).trimmed();
@@ -142,7 +173,7 @@ void readReceived(RecordReader& r, const TContestRec& rec, AdifContact& c) {
       field = captions[i].section(u'/', 1).trimmed();
       given = r.value(field);
     }
-    c.byCaption[i] = {given, field};
+    c.byCaption[i] = r.fitted(kinds[i], {given, field});
   }
 }
 

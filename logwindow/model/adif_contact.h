@@ -106,15 +106,14 @@ AdifBand adifBand(const QString& bandName, const QString& freq);
 // where that order does not fit. A part whose values may hold blanks (a
 // name, a QTH, free text) takes the whole text when it is the only one
 // left. A text in the log's own form ("part 2/part 3") stands as it is.
-// A log without exchange kinds takes the exchange in part 2. Where the
-// text's words do not fit the log's parts, none of them is taken
-// (textTaken false).
+// A log without exchange kinds takes the exchange in part 2. The words
+// that fit no part the text leaves are left over.
 struct AdifExchange {
   std::array<QString, 3> parts;
   // Which parts the number or the text gave, and which the number.
   std::array<bool, 3> given{};
   std::array<bool, 3> fromNumber{};
-  bool textTaken = true;
+  QStringList leftOver;
 };
 AdifExchange adifExchange(const QString& number, const QString& text, const std::array<int, 3>& kinds);
 

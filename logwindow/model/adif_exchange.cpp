@@ -22,13 +22,16 @@ bool holdsBlanks(int kind) { return kind == mt::name || kind == mt::qth || kind 
 bool allDigits(const QString& word) {
   return std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
-// Two letters, two digits and perhaps two letters: a locator's shape,
-// whether or not the letters lie in its range.
+// A locator's shape, whether or not its letters lie in the range: two
+// letters and two digits, then perhaps two letters, two digits and two
+// letters more (locators of 4, 6, 8 and 10 characters).
 bool locatorShaped(const QString& w) {
-  const auto letter = [](QChar c) { return c >= u'A' && c <= u'Z'; };
-  const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-  return (w.size() == 4 || w.size() == 6) && letter(w[0]) && letter(w[1]) && digit(w[2]) && digit(w[3]) &&
-         (w.size() == 4 || (letter(w[4]) && letter(w[5])));
+  if (w.size() < 4 || w.size() > 10 || w.size() % 2 != 0) return false;
+  for (qsizetype i = 0; i < w.size(); ++i) {
+    const bool digitPair = (i / 2) % 2 == 1;
+    if (digitPair ? !(w[i] >= u'0' && w[i] <= u'9') : !(w[i] >= u'A' && w[i] <= u'Z')) return false;
+  }
+  return true;
 }
 bool fits(int kind, const QString& word) {
   if (mt::isSerial(kind)) return allDigits(word);
@@ -38,34 +41,36 @@ bool fits(int kind, const QString& word) {
 
 // Places the words of an exchange text in the free parts: in the log's
 // order where each fits its part, else each in the first free part of its
-// own shape or the first free part that takes any word. False when a word
-// finds no part.
-bool placeWords(const QStringList& words, const std::array<int, 3>& kinds, AdifExchange& x) {
+// own shape it fits or the first free part that takes any word; a word of
+// digits only in a serial number, where the log has one. The words that
+// find no part are left over.
+void placeWords(const QStringList& words, const std::array<int, 3>& kinds, AdifExchange& x) {
   std::vector<std::size_t> free;
   for (std::size_t i = 0; i < kinds.size(); ++i)
     if (kinds[i] != mt::none && !x.given[i]) free.push_back(i);
   if (free.size() == 1 && holdsBlanks(kinds[free[0]])) {
     x.parts[free[0]] = words.join(u' ');
     x.given[free[0]] = true;
-    return true;
+    return;
   }
   const bool inOrder = std::size_t(words.size()) == free.size() &&
                        std::equal(free.begin(), free.end(), words.begin(),
                                   [&](std::size_t part, const QString& w) { return fits(kinds[part], w); });
-  AdifExchange placed = x;
-  const auto open = [&placed](std::size_t part) { return !placed.given[part]; };
+  const bool serials = std::any_of(kinds.begin(), kinds.end(), [](int k) { return mt::isSerial(k); });
+  const auto open = [&x](std::size_t part) { return !x.given[part]; };
   for (qsizetype w = 0; w < words.size(); ++w) {
     auto part = inOrder ? free.begin() + w : std::find_if(free.begin(), free.end(), [&](std::size_t p) {
       return open(p) && ofOwnShape(kinds[p]) && fits(kinds[p], words[w]);
     });
-    if (part == free.end())
+    if (part == free.end() && !(serials && allDigits(words[w])))
       part = std::find_if(free.begin(), free.end(), [&](std::size_t p) { return open(p) && !ofOwnShape(kinds[p]); });
-    if (part == free.end()) return false;
-    placed.parts[*part] = words[w];
-    placed.given[*part] = true;
+    if (part == free.end()) {
+      x.leftOver << words[w];
+      continue;
+    }
+    x.parts[*part] = words[w];
+    x.given[*part] = true;
   }
-  x = placed;
-  return true;
 }
 
 }  // namespace
@@ -97,7 +102,7 @@ AdifExchange adifExchange(const QString& number, const QString& text, const std:
   } else if (!number.isEmpty() && noKinds && words.isEmpty()) {
     words << number;
   }
-  if (!words.isEmpty() && !placeWords(words, kinds, x)) x.textTaken = false;
+  if (!words.isEmpty()) placeWords(words, kinds, x);
   return x;
 }
 

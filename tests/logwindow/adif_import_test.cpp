@@ -294,8 +294,9 @@ TEST_F(AdifImportTest, BandOfARecord) {
 
 // The exchange parts of a serial number and an exchange text: the number
 // in the part that counts one and not again from the text, the text's
-// words in the log's order or each in a part of its kind, nothing of a
-// text whose words do not fit.
+// words in the log's order or each in a part of its kind (a locator of
+// six, eight or ten characters), the words that fit no part left over; a
+// word of digits fits no other part than a serial number.
 TEST_F(AdifImportTest, ExchangeOfANumberAndAText) {
   using Kinds = std::array<int, 3>;
   const Kinds locator{mt::serialOverLog, mt::locator6, mt::none}, dok{mt::serialOverLog, mt::dok, mt::none},
@@ -304,30 +305,34 @@ TEST_F(AdifImportTest, ExchangeOfANumberAndAText) {
     Kinds kinds;
     QString number, text;
     QStringList parts;  // "-": not given
-    bool taken;
+    QStringList leftOver;
   };
   const Case cases[] = {
-      {locator, u"71"_s, u"071 JO70FD"_s, {u"71"_s, u"JO70FD"_s, u"-"_s}, true},
-      {locator, {}, u"071 IN94NG"_s, {u"071"_s, u"IN94NG"_s, u"-"_s}, true},
-      {locator, {}, u"IN94NG 071"_s, {u"071"_s, u"IN94NG"_s, u"-"_s}, true},
-      {locator, {}, u"JO62QM"_s, {u"-"_s, u"JO62QM"_s, u"-"_s}, true},
-      {locator, u"33"_s, u"033"_s, {u"33"_s, u"-"_s, u"-"_s}, true},
-      {locator, {}, u"071/JO70FD"_s, {u"071"_s, u"JO70FD"_s, u"-"_s}, true},
-      {locator, {}, u"071 JO70FD 5"_s, {u"-"_s, u"-"_s, u"-"_s}, false},
-      {dok, u"7"_s, u"007 B36"_s, {u"7"_s, u"B36"_s, u"-"_s}, true},
-      {dok, u"7"_s, u"008 B36"_s, {u"7"_s, u"-"_s, u"-"_s}, false},
-      {name, u"5"_s, u"HANS PETER"_s, {u"HANS PETER"_s, u"5"_s, u"-"_s}, true},
-      {name, {}, u"HANS 005"_s, {u"HANS"_s, u"005"_s, u"-"_s}, true},
-      {none, u"5"_s, {}, {u"5"_s, u"-"_s, u"-"_s}, true},
-      {none, u"5"_s, u"ABC"_s, {u"ABC"_s, u"-"_s, u"-"_s}, true},
-      {Kinds{mt::dok, mt::none, mt::none}, u"7"_s, {}, {u"-"_s, u"-"_s, u"-"_s}, true},
+      {locator, u"71"_s, u"071 JO70FD"_s, {u"71"_s, u"JO70FD"_s, u"-"_s}, {}},
+      {locator, {}, u"071 IN94NG"_s, {u"071"_s, u"IN94NG"_s, u"-"_s}, {}},
+      {locator, {}, u"IN94NG 071"_s, {u"071"_s, u"IN94NG"_s, u"-"_s}, {}},
+      {locator, {}, u"JO62QM"_s, {u"-"_s, u"JO62QM"_s, u"-"_s}, {}},
+      {locator, u"33"_s, u"033"_s, {u"33"_s, u"-"_s, u"-"_s}, {}},
+      {locator, {}, u"071/JO70FD"_s, {u"071"_s, u"JO70FD"_s, u"-"_s}, {}},
+      {locator, {}, u"071 JO70FD 5"_s, {u"071"_s, u"JO70FD"_s, u"-"_s}, {u"5"_s}},
+      {locator, {}, u"074 JO70FD12"_s, {u"074"_s, u"JO70FD12"_s, u"-"_s}, {}},
+      {locator, {}, u"074 JO42LA39CC"_s, {u"074"_s, u"JO42LA39CC"_s, u"-"_s}, {}},
+      {locator, {}, u"X1 074 AB JO70FD"_s, {u"074"_s, u"JO70FD"_s, u"-"_s}, {u"X1"_s, u"AB"_s}},
+      {dok, u"7"_s, u"007 B36"_s, {u"7"_s, u"B36"_s, u"-"_s}, {}},
+      {dok, u"7"_s, u"008 B36"_s, {u"7"_s, u"B36"_s, u"-"_s}, {u"008"_s}},
+      {dok, {}, u"008 B36 X"_s, {u"008"_s, u"B36"_s, u"-"_s}, {u"X"_s}},
+      {name, u"5"_s, u"HANS PETER"_s, {u"HANS PETER"_s, u"5"_s, u"-"_s}, {}},
+      {name, {}, u"HANS 005"_s, {u"HANS"_s, u"005"_s, u"-"_s}, {}},
+      {none, u"5"_s, {}, {u"5"_s, u"-"_s, u"-"_s}, {}},
+      {none, u"5"_s, u"ABC"_s, {u"ABC"_s, u"-"_s, u"-"_s}, {}},
+      {Kinds{mt::dok, mt::none, mt::none}, u"7"_s, {}, {u"-"_s, u"-"_s, u"-"_s}, {}},
   };
   for (const Case& c : cases) {
     const AdifExchange x = adifExchange(c.number, c.text, c.kinds);
     QStringList parts;
     for (std::size_t i = 0; i < 3; ++i) parts << (x.given[i] ? x.parts[i] : u"-"_s);
     EXPECT_EQ(parts, c.parts) << c.number.toStdString() << " " << c.text.toStdString();
-    EXPECT_EQ(x.textTaken, c.taken) << c.number.toStdString() << " " << c.text.toStdString();
+    EXPECT_EQ(x.leftOver, c.leftOver) << c.number.toStdString() << " " << c.text.toStdString();
   }
 }
 
@@ -979,9 +984,8 @@ TEST_F(AdifImportTest, ValuesNotStoredAsTheFileGivesThemAreNamed) {
        {locatorWrong, u"Datensatz 1 (OK1KHL) „JZ12AB“"_s}},
       {mt::locator6, u"<CALL:6>DL0GTH<SRX_STRING:10>012 JZ12AB"_s, u"599012"_s,
        {u"SRX_STRING: kein gültiger Locator, ohne Locator gespeichert:"_s, u"Datensatz 1 (DL0GTH) „JZ12AB“"_s}},
-      {mt::locator6, u"<CALL:6>SP6KBL<SRX:2>71<SRX_STRING:12>071 JO70FD X1"_s, u"599071"_s,
-       {u"SRX_STRING: passt nicht zum Austausch des Logs, nicht übernommen:"_s,
-        u"Datensatz 1 (SP6KBL) „071 JO70FD X1“"_s}},
+      {mt::locator6, u"<CALL:6>SP6KBL<SRX:2>71<SRX_STRING:12>071 JO70FD X1"_s, u"599071/JO70FD"_s,
+       {u"SRX_STRING: passt nicht zum Austausch des Logs, nicht übernommen:"_s, u"Datensatz 1 (SP6KBL) „X1“"_s}},
       {mt::locator6, u"<CALL:6>DK0NA<SRX_STRING:10>140 JN59NM<GRIDSQUARE:6>JN59NN"_s, u"599140/JN59NM"_s,
        {u"GRIDSQUARE: anders als in SRX_STRING, nicht übernommen:"_s, u"Datensatz 1 (DK0NA) „JN59NN“"_s}},
       {mt::dok, u"<CALL:6>DL2XYZ<SRX:1>4<DARC_DOK:3>J01"_s, u"599004"_s,

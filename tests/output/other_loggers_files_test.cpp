@@ -157,18 +157,24 @@ class OtherLoggersFiles : public OperatorRoadTest {
     EXPECT_EQ(windowScore(), wanted.score);
   }
   std::int64_t windowScore() const { return window_->model().multipliers().score; }
+
+  // A VHF logger's file imported into a 2 m log of serial numbers and
+  // locators: each contact scores the distance from the own locator,
+  // nothing without one, and every file written holds it as stored.
+  void importIntoA2mLog(const QString& name) {
+    openLogWindow(vhfContestType);
+    importThroughTheWindow(name);
+    ContestRules rules = desktop::iaruVhfRules(u"JO62QM"_s);
+    rules.points = [](const Contact& c) {
+      return c.exchange.isEmpty() ? 0LL : desktop::locatorDistanceKm(u"JO62QM"_s, c.exchange);
+    };
+    expectRescored(name, rules);
+    expectWrittenAsStored(windowScore());
+  }
 };
 
 TEST_F(OtherLoggersFiles, VhfContestLogger) {
-  openLogWindow(vhfContestType);
-  importThroughTheWindow(u"vhf_contest_logger"_s);
-  // The distance from the own locator, nothing for a contact without one.
-  ContestRules rules = desktop::iaruVhfRules(u"JO62QM"_s);
-  rules.points = [](const Contact& c) {
-    return c.exchange.isEmpty() ? 0LL : desktop::locatorDistanceKm(u"JO62QM"_s, c.exchange);
-  };
-  expectRescored(u"vhf_contest_logger"_s, rules);
-  expectWrittenAsStored(windowScore());
+  importIntoA2mLog(u"vhf_contest_logger"_s);
 
   // A contact typed into the entry is stored in the same shape as the
   // file's first.
@@ -193,6 +199,13 @@ TEST_F(OtherLoggersFiles, VhfContestLogger) {
   EXPECT_EQ(stored.sent.left(3) + stored.sent.section(u'/', 1), first.sent.left(3) + first.sent.section(u'/', 1))
       << "the sent report and locator";
 }
+
+// A portable microwave station's logger writes locators of eight and ten
+// characters, in GRIDSQUARE and after the serial in SRX_STRING, and a word
+// more after the locator: each contact is stored with the locator's first
+// six characters and scores their distance; the closing message names
+// each locator cut and each word left over.
+TEST_F(OtherLoggersFiles, LongLocators) { importIntoA2mLog(u"long_locators"_s); }
 
 TEST_F(OtherLoggersFiles, HfLoggerWithKilohertz) {
   const TContestRec r = dokContest();
