@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <QRegularExpression>
+
 #include "contest/records/multi_typ.h"
 #include "refdata/bands/baender.h"
 
@@ -16,18 +18,12 @@ namespace {
 
 namespace mt = multiTyp;
 
-// A locator of eight or ten characters: the six of a locator, two digits
-// and perhaps two letters A to X.
-bool isLongLocator(const QString& v) {
-  if (v.size() != 8 && v.size() != 10) return false;
-  for (qsizetype i = 0; i < v.size(); ++i) {
-    const QChar c = v[i];
-    const bool ok = i < 2                   ? c >= u'A' && c <= u'R'
-                    : i < 4 || i == 6 || i == 7 ? c >= u'0' && c <= u'9'
-                                                : c >= u'A' && c <= u'X';
-    if (!ok) return false;
-  }
-  return true;
+// Whether two locators name one place: the shorter (of four characters
+// at least) begins the longer, a long one counting by its first six.
+bool samePlace(const QString& a, const QString& b) {
+  const QString x = a.trimmed().toUpper().left(6), y = b.trimmed().toUpper().left(6);
+  const qsizetype n = std::min(x.size(), y.size());
+  return n >= 4 && x.left(n) == y.left(n);
 }
 
 // Reads the values of one record through the assignment, and notes what
@@ -52,27 +48,50 @@ class RecordReader {
       contact_.doubts.push_back(std::move(d));
   }
 
-  // A value as a part of its kind holds it: a locator of eight or ten
+  // A value as a part of its kind holds it: a serial number takes digits
+  // alone, a locator part a locator, of which one of eight or ten
   // characters (a microwave station's) is cut to the six the log holds and
-  // scores, and named.
-  AdifPart fitted(int kind, AdifPart part) {
-    if (mt::isLocator(kind) && isLongLocator(part.value)) {
+  // scores. Any other value is left out. Each change is named.
+  std::optional<AdifPart> fitted(int kind, AdifPart part) {
+    if (part.value.isEmpty()) return part;
+    if (mt::isSerial(kind) && !adifIsNumber(part.value)) {
+      doubt(part.field, part.value, u"keine Nummer, ohne Nummer gespeichert"_s);
+      return std::nullopt;
+    }
+    if (mt::isLocator(kind) && adifIsLongLocator(part.value)) {
       doubt(part.field, part.value, u"länger als sechs Zeichen, mit den ersten sechs gespeichert"_s);
       part.value.truncate(6);
+    } else if (mt::isLocator(kind) && !adifIsLocator(part.value)) {
+      doubt(part.field, part.value, u"kein gültiger Locator, ohne Locator gespeichert"_s);
+      return std::nullopt;
     }
     return part;
   }
 
-  // Names the values read that the contact may hold otherwise than the
-  // file meant them: those of a record written in another encoding than
-  // the rest of its file, which are read in its own.
-  void nameDoubtfulValues() {
+  // A report as the entry takes it: digits, with a sign in decibels; any
+  // other leaves the entry's own report, and is named.
+  QString report(const QString& field) {
+    const QString given = value(field);
+    static const QRegularExpression shape(u"^[+-]?[0-9]{1,3}$"_s);
+    if (given.isEmpty() || (given.size() <= 3 && shape.match(given).hasMatch())) return given;
+    doubt(field, given, u"kein gültiger Rapport, mit dem Rapport der Eingabe gespeichert"_s);
+    return {};
+  }
+
+  // Names the values read that the contact does not hold as the file
+  // meant them: a second value of a field in the record, which is not
+  // read; and the values of a record written in another encoding than the
+  // rest of its file, which are read in its own.
+  void nameValuesNotTaken() {
     QStringList tags;
     for (const QString& name : read_) {
       const QString& tag = fields_.field(name).tag;
       if (tag.isEmpty() || tags.contains(tag)) continue;
       tags << tag;
-      const QString v = record_.value(tag);
+      const QStringList values = record_.values(tag);
+      for (const QString& second : values.mid(1))
+        if (second != values[0]) doubt(name, second, u"ein zweiter Wert im Datensatz, nicht übernommen"_s);
+      const QString v = values.value(0);
       if (!record_.otherEncoding.isEmpty() &&
           std::any_of(v.begin(), v.end(), [](QChar ch) { return ch.unicode() >= 0x80; }))
         doubt(name, v, u"als "_s + record_.otherEncoding + u" gelesen, anders als die übrigen Datensätze"_s);
@@ -83,7 +102,9 @@ class RecordReader {
   // of the given kinds; a text that does not fit them is named.
   AdifExchange exchange(const QString& numberField, const QString& textField, const std::array<int, 3>& kinds) {
     const QString text = value(textField);
-    AdifExchange x = adifExchange(value(numberField), text, kinds);
+    const QString number = value(numberField);
+    AdifExchange x = adifExchange(number, text, kinds);
+    if (x.numberIsNone) doubt(numberField, number, u"keine Nummer, ohne Nummer gespeichert"_s);
     if (!x.leftOver.isEmpty())
       doubt(textField, x.leftOver.join(u' '), u"passt nicht zum Austausch des Logs, nicht übernommen"_s);
     return x;
@@ -113,18 +134,22 @@ std::array<std::optional<QString>, 3> slashParts(const QString& text) {
 }
 
 void readSent(RecordReader& r, const TContestRec& rec, AdifContact& c) {
+  const std::array<int, 3> kinds{rec.ZweitRSTs, rec.DrittRSTs, rec.ViertRSTs};
   const QString report = r.value(u"RST_SENT"_s);
   if (report.size() > 3) {
     // The report with the exchange after it.
     c.sentReport = report.left(3);
-    c.sentParts = slashParts(report.mid(3));
+    const std::array<std::optional<QString>, 3> parts = slashParts(report.mid(3));
+    for (std::size_t i = 0; i < parts.size(); ++i)
+      if (parts[i])
+        if (const std::optional<AdifPart> p = r.fitted(kinds[i], {*parts[i], u"RST_SENT"_s})) c.sentParts[i] = p->value;
     return;
   }
-  c.sentReport = report;
-  const std::array<int, 3> kinds{rec.ZweitRSTs, rec.DrittRSTs, rec.ViertRSTs};
+  c.sentReport = r.report(u"RST_SENT"_s);
   const AdifExchange x = r.exchange(u"STX"_s, u"STX_STRING"_s, kinds);
   for (std::size_t i = 0; i < x.parts.size(); ++i)
-    if (x.given[i]) c.sentParts[i] = r.fitted(kinds[i], {x.parts[i], u"STX_STRING"_s}).value;
+    if (x.given[i])
+      if (const std::optional<AdifPart> p = r.fitted(kinds[i], {x.parts[i], u"STX_STRING"_s})) c.sentParts[i] = p->value;
 }
 
 void readReceived(RecordReader& r, const TContestRec& rec, AdifContact& c) {
@@ -147,19 +172,21 @@ void readReceived(RecordReader& r, const TContestRec& rec, AdifContact& c) {
     const qsizetype slash = rest.indexOf(u'/');
     c.received[0] = r.fitted(kinds[0], {rest.left(slash), u"RST_RCVD"_s});
     if (slash >= 0) c.received[1] = r.fitted(kinds[1], {rest.mid(slash + 1), u"RST_RCVD"_s});
-    for (std::size_t i = 0; i < 3; ++i) c.byCaption[i] = r.fitted(kinds[i], {r.value(captions[i]), captions[i]});
+    for (std::size_t i = 0; i < 3; ++i)
+      c.byCaption[i] = r.fitted(kinds[i], {r.value(captions[i]), captions[i]}).value_or(AdifPart{{}, captions[i]});
     if (const QString serial = r.value(u"SRX"_s); !serial.isEmpty() || !r.assigned(u"SRX"_s))
       c.serialBesideReport = AdifPart{serial, u"SRX"_s};
     return;
   }
-  c.receivedReport = report;
+  c.receivedReport = r.report(u"RST_RCVD"_s);
   const AdifExchange x = r.exchange(u"SRX"_s, u"SRX_STRING"_s, kinds);
   for (std::size_t i = 0; i < x.parts.size(); ++i) {
     if (!x.given[i]) continue;
     c.received[i] = r.fitted(kinds[i], {x.parts[i], x.fromNumber[i] ? u"SRX"_s : u"SRX_STRING"_s});
     // The locator received stands over the station's GRIDSQUARE, which is
     // named where it says otherwise.
-    if (mt::isLocator(kinds[i]) && located && !located->value.isEmpty() && located->value != c.received[i]->value)
+    if (mt::isLocator(kinds[i]) && located && !located->value.isEmpty() && c.received[i] &&
+        located->value != c.received[i]->value)
       r.doubt(u"GRIDSQUARE"_s, gridsquare, u"anders als in SRX_STRING, nicht übernommen"_s);
   }
   // The parts the exchange leaves open from the fields of their captions
@@ -173,7 +200,7 @@ void readReceived(RecordReader& r, const TContestRec& rec, AdifContact& c) {
       field = captions[i].section(u'/', 1).trimmed();
       given = r.value(field);
     }
-    c.byCaption[i] = r.fitted(kinds[i], {given, field});
+    c.byCaption[i] = r.fitted(kinds[i], {given, field}).value_or(AdifPart{{}, field});
   }
 }
 
@@ -224,7 +251,14 @@ AdifContact readAdifContact(const AdifRecord& record, const AdifFieldMap& fields
   c.qth = r.value(u"QTH"_s);
   readSent(r, rec, c);
   readReceived(r, rec, c);
-  r.nameDoubtfulValues();
+  // A log of locators counts every distance from the own station's
+  // locator: a contact the record says was made from another place is
+  // named.
+  const bool locators = mt::isLocator(rec.ZweitRSTr) || mt::isLocator(rec.DrittRSTr) || mt::isLocator(rec.ViertRSTr);
+  if (const QString own = locators ? r.value(u"MY_GRIDSQUARE"_s) : QString();
+      !own.isEmpty() && !samePlace(own, entry.ownLocator))
+    r.doubt(u"MY_GRIDSQUARE"_s, own, u"anders als der eigene Locator, nicht übernommen"_s);
+  r.nameValuesNotTaken();
   return c;
 }
 

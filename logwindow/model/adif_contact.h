@@ -99,7 +99,8 @@ AdifBand adifBand(const QString& bandName, const QString& freq);
 // The exchange parts 2 to 4 of a record from its serial number (SRX or
 // STX) and its exchange text (SRX_STRING or STX_STRING), for a log whose
 // parts are of the given kinds. The number goes to the first part that
-// counts one, and the same number again in the text is dropped; the
+// counts one, where it is one (digits alone; numberIsNone where it is
+// not), and the same number again in the text is dropped; the
 // words of the text (other loggers part serial, locator and the rest by
 // blanks) go to the other parts in the log's order, or each to a part of
 // its kind (digits to a serial number, a locator's shape to a locator)
@@ -113,9 +114,17 @@ struct AdifExchange {
   // Which parts the number or the text gave, and which the number.
   std::array<bool, 3> given{};
   std::array<bool, 3> fromNumber{};
+  bool numberIsNone = false;
   QStringList leftOver;
 };
 AdifExchange adifExchange(const QString& number, const QString& text, const std::array<int, 3>& kinds);
+
+// The shapes of exchange values: digits alone (a serial number); a
+// locator of four or six characters, its letters and digits in their
+// ranges; one of eight or ten, as microwave stations give theirs.
+bool adifIsNumber(const QString& value);
+bool adifIsLocator(const QString& value);
+bool adifIsLongLocator(const QString& value);
 
 // Why a record was not stored.
 enum class AdifRefusal : std::uint8_t {
@@ -149,6 +158,8 @@ struct AdifEntry {
   QString mode;
   QChar band = u' ';
   QString freq, date, time;
+  // The own station's locator, where the distances are counted from.
+  QString ownLocator;
 };
 
 // The tests an import runs on every record (each passes everything when

@@ -19,9 +19,6 @@ bool ofOwnShape(int kind) { return mt::isSerial(kind) || mt::isLocator(kind); }
 // Values of these kinds may hold blanks.
 bool holdsBlanks(int kind) { return kind == mt::name || kind == mt::qth || kind == mt::freeText; }
 
-bool allDigits(const QString& word) {
-  return std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
 // A locator's shape, whether or not its letters lie in the range: two
 // letters and two digits, then perhaps two letters, two digits and two
 // letters more (locators of 4, 6, 8 and 10 characters).
@@ -34,7 +31,7 @@ bool locatorShaped(const QString& w) {
   return true;
 }
 bool fits(int kind, const QString& word) {
-  if (mt::isSerial(kind)) return allDigits(word);
+  if (mt::isSerial(kind)) return adifIsNumber(word);
   if (mt::isLocator(kind)) return locatorShaped(word);
   return true;
 }
@@ -62,7 +59,7 @@ void placeWords(const QStringList& words, const std::array<int, 3>& kinds, AdifE
     auto part = inOrder ? free.begin() + w : std::find_if(free.begin(), free.end(), [&](std::size_t p) {
       return open(p) && ofOwnShape(kinds[p]) && fits(kinds[p], words[w]);
     });
-    if (part == free.end() && !(serials && allDigits(words[w])))
+    if (part == free.end() && !(serials && adifIsNumber(words[w])))
       part = std::find_if(free.begin(), free.end(), [&](std::size_t p) { return open(p) && !ofOwnShape(kinds[p]); });
     if (part == free.end()) {
       x.leftOver << words[w];
@@ -74,6 +71,25 @@ void placeWords(const QStringList& words, const std::array<int, 3>& kinds, AdifE
 }
 
 }  // namespace
+
+bool adifIsNumber(const QString& v) {
+  return std::all_of(v.begin(), v.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool adifIsLocator(const QString& v) {
+  if (v.size() != 4 && v.size() != 6) return false;
+  for (qsizetype i = 0; i < v.size(); ++i) {
+    const QChar c = v[i];
+    const bool ok = i < 2 ? c >= u'A' && c <= u'R' : i < 4 ? c >= u'0' && c <= u'9' : c >= u'A' && c <= u'X';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+bool adifIsLongLocator(const QString& v) {
+  return (v.size() == 8 || v.size() == 10) && adifIsLocator(v.left(6)) && adifIsNumber(v.mid(6, 2)) &&
+         (v.size() == 8 || (v[8] >= u'A' && v[8] <= u'X' && v[9] >= u'A' && v[9] <= u'X'));
+}
 
 AdifExchange adifExchange(const QString& number, const QString& text, const std::array<int, 3>& logKinds) {
   AdifExchange x;
@@ -91,12 +107,15 @@ AdifExchange adifExchange(const QString& number, const QString& text, const std:
   if (noKinds) kinds[0] = mt::freeText;
   QStringList words = text.split(u' ', Qt::SkipEmptyParts);
   const auto serial = std::find_if(kinds.begin(), kinds.end(), [](int k) { return mt::isSerial(k); });
-  if (!number.isEmpty() && serial != kinds.end()) {
+  if (!number.isEmpty() && serial != kinds.end() && !adifIsNumber(number)) {
+    // "B36" or "-5" is no serial number: the text may give one.
+    x.numberIsNone = true;
+  } else if (!number.isEmpty() && serial != kinds.end()) {
     const std::size_t i = std::size_t(serial - kinds.begin());
     x.parts[i] = number;
     x.given[i] = x.fromNumber[i] = true;
     const auto again = std::find_if(words.begin(), words.end(), [&](const QString& w) {
-      return allDigits(w) && allDigits(number) && w.toLongLong() == number.toLongLong();
+      return adifIsNumber(w) && w.toLongLong() == number.toLongLong();
     });
     if (again != words.end()) words.erase(again);
   } else if (!number.isEmpty() && noKinds && words.isEmpty()) {

@@ -10,6 +10,7 @@
 #include "logwindow/model/adif_import.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/bands/baender.h"
+#include "settings/setups.h"
 
 namespace qy {
 
@@ -30,7 +31,9 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   const QString modeBefore = m.bandMode().aktMode, emodeBefore = text(Control::emode),
                 freqBefore = text(Control::eFreq);
   const AdifContact c =
-      readAdifContact(record, fieldMap, rec, {emodeBefore, bandBefore, freqBefore, text(Control::eDatumD), text(Control::eZeitD)},
+      readAdifContact(record, fieldMap, rec,
+                      {emodeBefore, bandBefore, freqBefore, text(Control::eDatumD), text(Control::eZeitD),
+                       oSetups->getEigDaten()->EigLoc},
                       {modebandcheck, datumzeitcheck, logPeriod(m.kopf().getRecKopf())});
   // A record that is not stored leaves nothing of itself for the next
   // one: the entry is cleared on the band, mode and frequency it had

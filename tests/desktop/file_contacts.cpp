@@ -35,7 +35,9 @@ QList<Contact> fileContacts(const QString& name) {
     if (band.isEmpty()) band = bandOf(freq).isEmpty() ? bandOf(freq / 1000) : bandOf(freq);
     if (band.isEmpty()) continue;
     QStringList words = rd::words(value(u"SRX_STRING"_s));
-    const QString serial = value(u"SRX"_s).isEmpty() ? words.value(0) : value(u"SRX"_s);
+    // SRX where it is a number ("B36" is none), else the first word.
+    static const QRegularExpression number(u"^[0-9]+$"_s);
+    const QString serial = number.match(value(u"SRX"_s)).hasMatch() ? value(u"SRX"_s) : words.value(0);
     if (!words.isEmpty() && words[0].toInt() == serial.toInt()) words.removeFirst();
     QString exchange = words.value(0);
     // A locator of eight or ten characters counts by its first six.

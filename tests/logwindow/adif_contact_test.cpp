@@ -76,7 +76,7 @@ class AdifContactTest : public ::testing::Test {
 };
 
 TEST_F(AdifContactTest, RecordsReadIntoContacts) {
-  const AdifEntry entry{u"CW"_s, u'k', u"144,05"_s, u"07.09.2024"_s, u"14:00"_s};
+  const AdifEntry entry{u"CW"_s, u'k', u"144,05"_s, u"07.09.2024"_s, u"14:00"_s, u"JO62QM"_s};
   const QString head = u"<QSO_DATE:8>20240907<TIME_ON:4>1405<MODE:3>SSB"_s;
   struct Case {
     const char* what;
@@ -136,6 +136,35 @@ TEST_F(AdifContactTest, RecordsReadIntoContacts) {
       {"an exchange text with a word too many", vhfRules(), u"<CALL:6>OK1KHL<FREQ:7>144.168<SRX_STRING:13>074 JO70FD 5X"_s,
        {vhf, u"sent:  | - | - | -"_s, u"received:  | 074 (SRX_STRING) | JO70FD (SRX_STRING) | -"_s,
         u"SRX_STRING „5X“: passt nicht zum Austausch des Logs, nicht übernommen"_s}},
+      {"parts in the log's own form that are no serial and no locator", vhfRules(),
+       u"<CALL:6>OK1KHL<FREQ:7>144.168<SRX_STRING:23>JZ12AB A1 001/JO62QM 1a"_s,
+       {vhf, u"sent:  | - | - | -"_s, u"received:  | - | - | -"_s,
+        u"SRX_STRING „JZ12AB A1 001“: keine Nummer, ohne Nummer gespeichert"_s,
+        u"SRX_STRING „JO62QM 1A“: kein gültiger Locator, ohne Locator gespeichert"_s}},
+      {"a serial number that is none, the text's in its place", vhfRules(),
+       u"<CALL:6>OK1KHL<FREQ:7>144.168<SRX:3>B36<SRX_STRING:10>036 JO70FD"_s,
+       {vhf, u"sent:  | - | - | -"_s, u"received:  | 036 (SRX_STRING) | JO70FD (SRX_STRING) | -"_s,
+        u"SRX „B36“: keine Nummer, ohne Nummer gespeichert"_s}},
+      {"a negative serial number", vhfRules(), u"<CALL:6>OK1KHL<FREQ:7>144.168<SRX:2>-5<GRIDSQUARE:6>JO70FD"_s,
+       {vhf, u"sent:  | - | - | -"_s, u"received:  | - | JO70FD (GRIDSQUARE) | -"_s, u"by caption: JO70FD (LOC)"_s,
+        u"SRX „-5“: keine Nummer, ohne Nummer gespeichert"_s}},
+      {"reports that are none, and one in decibels", vhfRules(),
+       u"<CALL:6>OK1KHL<FREQ:7>144.168<RST_SENT:3>59A<RST_RCVD:3>-10<SRX:2>71"_s,
+       {vhf, u"sent:  | - | - | -"_s, u"received: -10 | 71 (SRX) | - | -"_s,
+        u"RST_SENT „59A“: kein gültiger Rapport, mit dem Rapport der Eingabe gespeichert"_s}},
+      {"a call twice", vhfRules(), u"<CALL:6>OK1KHL<FREQ:7>144.168<SRX:2>71<CALL:6>OK1KHX<CALL:6>OK1KHL"_s,
+       {vhf, u"sent:  | - | - | -"_s, u"received:  | 71 (SRX) | - | -"_s,
+        u"CALL „OK1KHX“: ein zweiter Wert im Datensatz, nicht übernommen"_s}},
+      {"the station's own locator another than the log's", vhfRules(),
+       u"<CALL:6>OK1KHL<FREQ:7>144.168<SRX:2>71<MY_GRIDSQUARE:6>JO30AB"_s,
+       {vhf, u"sent:  | - | - | -"_s, u"received:  | 71 (SRX) | - | -"_s,
+        u"MY_GRIDSQUARE „JO30AB“: anders als der eigene Locator, nicht übernommen"_s}},
+      {"the station's own locator the log's, longer", vhfRules(),
+       u"<CALL:6>OK1KHL<FREQ:7>144.168<SRX:2>71<MY_GRIDSQUARE:8>JO62QM48"_s,
+       {vhf, u"sent:  | - | - | -"_s, u"received:  | 71 (SRX) | - | -"_s}},
+      {"the station's own locator the log's, shorter", vhfRules(),
+       u"<CALL:6>OK1KHL<FREQ:7>144.168<SRX:2>71<MY_GRIDSQUARE:4>JO62"_s,
+       {vhf, u"sent:  | - | - | -"_s, u"received:  | 71 (SRX) | - | -"_s}},
       {"a mode the contest does not have", vhfRules(), u"<CALL:6>OK1KHL<MODE:2>FM<FREQ:7>144.168"_s,
        {u"refused: fehlende oder falsche Modeangaben"_s}},
       {"a band the contest does not have", vhfRules(), u"<CALL:6>OK1KHL<BAND:3>70CM"_s,

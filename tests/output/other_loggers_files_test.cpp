@@ -10,6 +10,8 @@
 // file written from the log holds the stored contacts, and the score is
 // the one the contest's rules give the file's contacts.
 
+#include <QRegularExpression>
+
 #include "contest/log/cont_log_alle.h"
 #include "tests/desktop/contest_rescore.h"
 #include "tests/desktop/file_contacts.h"
@@ -108,20 +110,23 @@ class OtherLoggersFiles : public OperatorRoadTest {
       EXPECT_EQ(QStringList({value(u"CALL"), value(u"BAND"), value(u"FREQ"), value(u"GRIDSQUARE"), value(u"PTS")}),
                 QStringList({s.call, s.band, s.mhz, s.locator, s.points}));
       const QString exchange = value(u"SRX_STRING").isEmpty() ? value(u"SRX") : value(u"SRX_STRING");
-      EXPECT_EQ(QStringList({value(u"RST_RCVD").trimmed(), exchange}), s.receivedWords());
+      QStringList written{value(u"RST_RCVD").trimmed()};
+      if (!exchange.isEmpty()) written << exchange;
+      EXPECT_EQ(written, s.receivedWords());
     });
 
     // Cabrillo: the received half of each QSO line is the call, the report
-    // and the exchange's parts, "-" for an empty one at the end.
+    // and the exchange's parts, "-" for an empty one.
     const rd::Cabrillo cabrillo = rd::readCabrillo(exportiere(eDruckContest_Cabrillo, u"log.CBR"_s));
     EXPECT_EQ(cabrillo.faults, QStringList());
-    eachWritten(cabrillo.qsos, [](const QStringList& q, const Row& s) {
-      QStringList written = q.mid(q.indexOf(s.call) + 1);
-      while (written.size() > 1 && written.last() == u"-") written.removeLast();
+    const auto withoutEmptyEnd = [](QStringList parts) {
+      while (parts.size() > 1 && parts.last() == u"-") parts.removeLast();
+      return parts;
+    };
+    eachWritten(cabrillo.qsos, [&](const QStringList& q, const Row& s) {
       QStringList parts{s.receivedPart(1)};
-      for (int n = 2; n <= 4; ++n)
-        if (!s.receivedPart(n).isEmpty()) parts << s.receivedPart(n);
-      EXPECT_EQ(written, parts) << q.join(u' ').toStdString();
+      for (int n = 2; n <= 4; ++n) parts << (s.receivedPart(n).isEmpty() ? u"-"_s : s.receivedPart(n));
+      EXPECT_EQ(withoutEmptyEnd(q.mid(q.indexOf(s.call) + 1)), withoutEmptyEnd(parts)) << q.join(u' ').toStdString();
     });
     EXPECT_EQ(cabrillo.tag(u"CLAIMED-SCORE"_s).toLongLong(), score);
 
@@ -160,13 +165,15 @@ class OtherLoggersFiles : public OperatorRoadTest {
 
   // A VHF logger's file imported into a 2 m log of serial numbers and
   // locators: each contact scores the distance from the own locator,
-  // nothing without one, and every file written holds it as stored.
+  // nothing without a valid one, and every file written holds it as
+  // stored.
   void importIntoA2mLog(const QString& name) {
     openLogWindow(vhfContestType);
     importThroughTheWindow(name);
     ContestRules rules = desktop::iaruVhfRules(u"JO62QM"_s);
     rules.points = [](const Contact& c) {
-      return c.exchange.isEmpty() ? 0LL : desktop::locatorDistanceKm(u"JO62QM"_s, c.exchange);
+      static const QRegularExpression locator(u"^[A-R]{2}[0-9]{2}[A-X]{2}$"_s);
+      return locator.match(c.exchange).hasMatch() ? desktop::locatorDistanceKm(u"JO62QM"_s, c.exchange) : 0LL;
     };
     expectRescored(name, rules);
     expectWrittenAsStored(windowScore());
@@ -206,6 +213,13 @@ TEST_F(OtherLoggersFiles, VhfContestLogger) {
 // six characters and scores their distance; the closing message names
 // each locator cut and each word left over.
 TEST_F(OtherLoggersFiles, LongLocators) { importIntoA2mLog(u"long_locators"_s); }
+
+// A VHF logger's file whose values are not all what their fields say: a
+// serial number takes digits, a locator part a locator, a report a report;
+// a second CALL and the station's own locator elsewhere are not taken. The
+// contacts are stored with what the log can hold, and score as the
+// contest's rules give them; the closing message names each value left out.
+TEST_F(OtherLoggersFiles, ValuesThatAreNotWhatTheirFieldsSay) { importIntoA2mLog(u"odd_values"_s); }
 
 TEST_F(OtherLoggersFiles, HfLoggerWithKilohertz) {
   const TContestRec r = dokContest();
