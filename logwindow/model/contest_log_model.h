@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "contest/multipliers/multi_arrays.h"
@@ -40,6 +41,7 @@
 #include "logwindow/model/save_batch.h"
 #include "logwindow/model/typed_contact.h"
 #include "logwindow/model/window_state.h"
+#include "platform/operator_wait.h"
 
 class TContLogAlle;
 class TdbCall;
@@ -311,6 +313,7 @@ class ContestLogModel {
 
    private:
     ContestLogModel& m_;
+    std::optional<OperatorWait::Holder> waits_;
   };
 
   // ---- The contact being typed: locks, hand-typed name and QTH, serial
