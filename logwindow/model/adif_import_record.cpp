@@ -21,17 +21,135 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
   ImportEinQSOADIF(m, AdifRecord(s), modebandcheck, datumzeitcheck, counts, AdifFieldMap(&tsadiffelder));
 }
 
+// Types a record's contact into the entry, around the call check, as the
+// operator would type it.
+class AdifEntryTyping {
+ public:
+  AdifEntryTyping(ContestLogModel& m, const AdifContact& c) : m_(m), c_(c) {}
+
+  // Mode, band and frequency, call, date and time, and the locator parts
+  // the file's GRIDSQUARE gives, which the call check sees.
+  void typeHead() {
+    TdbContest& q = *m_.dbContestQSO;
+    m_.startImportedContact();
+    m_.setText(Control::emode, c_.mode);
+    q.setclMode(text(Control::emode));
+    m_.setText(Control::eFreq, c_.band.mhz > 0
+                                   ? QString::number(c_.band.mhz, 'g', 12).replace(u'.', u',')
+                                   : ContestLogModel::frequencyText(m_.bandFrequency(c_.band.band, c_.mode)));
+    m_.setBandMode(c_.band.band, m_.bandMode().aktMode);
+    q.setclBandcode(c_.band.band);
+    m_.setText(Control::eCall, c_.call);
+    typeDateTime();
+    setPart(0, {});
+    for (std::size_t i = 0; i < parts.size(); ++i)
+      if (multiTyp::isLocator(kinds()[i])) setPart(i, c_.located[i].value_or(AdifPart{text(parts[i]), u"GRIDSQUARE"_s}));
+  }
+
+  // The call check, as leaving the call field runs it; the record keeps
+  // its own date and time (the entry's date and time fields; the window's
+  // plain copies of them follow these).
+  void checkCall() {
+    m_.setBandMode(m_.dbContestQSO->clBandcode(), m_.dbContestQSO->clMode().left(6));
+    m_.wagPost_Edit(Control::eCall);
+    typeDateTime();
+    // A name or QTH the file gives is the contact's own, as one typed by
+    // hand into its edit; without one the entry keeps what the call check
+    // found. The contact takes it also where the Name/QTH edits are not
+    // shown, which the entry reads only when they are.
+    if (!c_.name.isEmpty()) m_.takeOwnNameOrQth(Control::eName, c_.name);
+    if (!c_.qth.isEmpty()) m_.takeOwnNameOrQth(Control::eQTH, c_.qth);
+  }
+
+  // The file's sent exchange is what was sent: the save keeps it, where
+  // it would put its own serial numbers into the exchange. A report the
+  // file does not give keeps the entry's default report: an empty report
+  // would shift the exchange into the report's place when the contact is
+  // read back.
+  void typeSent() {
+    if (!c_.sentReport.isEmpty()) m_.setText(Control::eRSTs1, c_.sentReport);
+    const Control sent[] = {Control::eRSTs2, Control::eRSTs3, Control::eRSTs4};
+    for (std::size_t i = 0; i < c_.sentParts.size(); ++i)
+      if (c_.sentParts[i]) {
+        m_.setText(sent[i], *c_.sentParts[i]);
+        m_.contact_.sentExchangeFromFile = true;
+      }
+  }
+
+  void typeReceived() {
+    if (!c_.receivedReport.isEmpty()) m_.setText(Control::eRSTr1, c_.receivedReport);
+    for (std::size_t i = 0; i < c_.received.size(); ++i)
+      if (c_.received[i]) setPart(i, *c_.received[i]);
+    if (c_.exchangeInReport) {
+      if (text(Control::eRSTr2).isEmpty()) {
+        setPart(0, c_.byCaption[0]);
+        if (c_.serialBesideReport) m_.setText(Control::eRSTr2, c_.serialBesideReport->value);
+      }
+      if (text(Control::eRSTr3).isEmpty()) setPart(1, c_.byCaption[1]);
+      setPart(2, c_.byCaption[2]);
+    } else {
+      // Where the exchange gave no part 2, each part it left open takes
+      // what its caption's field gives, nothing included; else only what a
+      // field gives stands over what the call check found for the station
+      // in earlier contacts.
+      const bool withoutPart2 = text(Control::eRSTr2).isEmpty();
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (c_.received[i] || (!withoutPart2 && i == 0)) continue;
+        if (withoutPart2 || !c_.byCaption[i].value.isEmpty()) setPart(i, c_.byCaption[i]);
+      }
+    }
+    // A part 3 or 4 the entry shows no edit for (the contest does not
+    // exchange it) stays empty, as in a typed contact, whatever the file
+    // gives for its caption: the machine-mode categories of a contest
+    // exchange the square in part 2 alone while the rule record keeps the
+    // caption "LOC" of part 3, and the square would be stored twice.
+    for (const Control part : {Control::eRSTr3, Control::eRSTr4})
+      if (!m_.c(part).visible) m_.setText(part, QString());
+  }
+
+  // A locator or DOK the entry would not take (it keeps its field until
+  // the operator mends it) is not stored; the contact is, and named.
+  void leaveOutWrongParts(const AdifFieldMap& fieldMap, std::vector<AdifDoubt>& doubts) {
+    for (std::size_t i = 0; i < parts.size(); ++i)
+      if (!m_.wrongPartNotice(parts[i]).isEmpty()) {
+        doubts.push_back({fieldMap.field(partField_[i]).tag, text(parts[i]),
+                          multiTyp::isLocator(kinds()[i]) ? u"kein gültiger Locator, ohne Locator gespeichert"_s
+                                                          : u"kein gültiger DOK, ohne DOK gespeichert"_s});
+        m_.setText(parts[i], QString());
+      }
+  }
+
+ private:
+  static constexpr std::array<Control, 3> parts{Control::eRSTr2, Control::eRSTr3, Control::eRSTr4};
+  std::array<int, 3> kinds() const {
+    const TContestRec& rec = m_.contestRec();
+    return {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
+  }
+  QString text(Control control) const { return m_.c(control).text; }
+  void typeDateTime() {
+    m_.setText(Control::eDatumD, c_.date);
+    m_.setText(Control::eZeitD, c_.time);
+  }
+  // A received part, with the field of the file it came from.
+  void setPart(std::size_t i, const AdifPart& part) {
+    m_.setText(parts[i], part.value);
+    partField_[i] = part.field;
+  }
+
+  ContestLogModel& m_;
+  const AdifContact& c_;
+  std::array<QString, 3> partField_;
+};
+
 void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modebandcheck, bool datumzeitcheck,
                       AdifImportCounts& counts, const AdifFieldMap& fieldMap) {
   ++counts.read;
-  const TContestRec& rec = m.contestRec();
   const auto text = [&](Control control) { return m.c(control).text; };
-  TdbContest& q = *m.dbContestQSO;
   const QChar bandBefore = m.bandMode().aktBand;
   const QString modeBefore = m.bandMode().aktMode, emodeBefore = text(Control::emode),
                 freqBefore = text(Control::eFreq);
   const AdifContact c =
-      readAdifContact(record, fieldMap, rec,
+      readAdifContact(record, fieldMap, m.contestRec(),
                       {emodeBefore, bandBefore, freqBefore, text(Control::eDatumD), text(Control::eZeitD),
                        oSetups->getEigDaten()->EigLoc},
                       {modebandcheck, datumzeitcheck, logPeriod(m.kopf().getRecKopf())});
@@ -54,98 +172,13 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
     refuse(*c.refusal);
     return;
   }
+  AdifEntryTyping typing(m, c);
+  typing.typeHead();
+  typing.checkCall();
+  typing.typeSent();
+  typing.typeReceived();
   std::vector<AdifDoubt> doubts = c.doubts;
-  m.startImportedContact();
-  m.setText(Control::emode, c.mode);
-  q.setclMode(text(Control::emode));
-  m.setText(Control::eFreq, c.band.mhz > 0 ? QString::number(c.band.mhz, 'g', 12).replace(u'.', u',')
-                                           : ContestLogModel::frequencyText(m.bandFrequency(c.band.band, c.mode)));
-  m.setBandMode(c.band.band, m.bandMode().aktMode);
-  q.setclBandcode(c.band.band);
-  m.setText(Control::eCall, c.call);
-  // Each record keeps its own date and time (the entry's date and time
-  // fields; the window's plain copies of them follow these).
-  const auto setDateTime = [&] {
-    m.setText(Control::eDatumD, c.date);
-    m.setText(Control::eZeitD, c.time);
-  };
-  setDateTime();
-
-  // The received parts, each with the field of the file it came from.
-  const std::array<Control, 3> partFields{Control::eRSTr2, Control::eRSTr3, Control::eRSTr4};
-  const std::array<int, 3> kinds{rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
-  std::array<QString, 3> partField;
-  const auto setPart = [&](std::size_t i, const AdifPart& part) {
-    m.setText(partFields[i], part.value);
-    partField[i] = part.field;
-  };
-  setPart(0, {});
-  for (std::size_t i = 0; i < partFields.size(); ++i)
-    if (multiTyp::isLocator(kinds[i]))
-      setPart(i, c.located[i].value_or(AdifPart{text(partFields[i]), u"GRIDSQUARE"_s}));
-
-  m.setBandMode(q.clBandcode(), q.clMode().left(6));
-  m.wagPost_Edit(Control::eCall);
-  setDateTime();
-  // A name or QTH the file gives is the contact's own, as one typed by
-  // hand into its edit; without one the entry keeps what the call check
-  // found. The contact takes it also where the Name/QTH edits are not
-  // shown, which the entry reads only when they are.
-  if (!c.name.isEmpty()) m.takeOwnNameOrQth(Control::eName, c.name);
-  if (!c.qth.isEmpty()) m.takeOwnNameOrQth(Control::eQTH, c.qth);
-
-  // The file's sent exchange is what was sent: the save keeps it, where
-  // it would put its own serial numbers into the exchange. A report the
-  // file does not give keeps the entry's default report: an empty report
-  // would shift the exchange into the report's place when the contact is
-  // read back.
-  if (!c.sentReport.isEmpty()) m.setText(Control::eRSTs1, c.sentReport);
-  const Control sentParts[] = {Control::eRSTs2, Control::eRSTs3, Control::eRSTs4};
-  for (std::size_t i = 0; i < c.sentParts.size(); ++i)
-    if (c.sentParts[i]) {
-      m.setText(sentParts[i], *c.sentParts[i]);
-      m.contact_.sentExchangeFromFile = true;
-    }
-
-  if (!c.receivedReport.isEmpty()) m.setText(Control::eRSTr1, c.receivedReport);
-  for (std::size_t i = 0; i < c.received.size(); ++i)
-    if (c.received[i]) setPart(i, *c.received[i]);
-  if (c.exchangeInReport) {
-    if (text(Control::eRSTr2).isEmpty()) {
-      setPart(0, c.byCaption[0]);
-      if (c.serialBesideReport) m.setText(Control::eRSTr2, c.serialBesideReport->value);
-    }
-    if (text(Control::eRSTr3).isEmpty()) setPart(1, c.byCaption[1]);
-    setPart(2, c.byCaption[2]);
-  } else {
-    // Where the exchange gave no part 2, each part it left open takes what
-    // its caption's field gives, nothing included; else only what a field
-    // gives stands over what the call check found for the station in
-    // earlier contacts.
-    const bool withoutPart2 = text(Control::eRSTr2).isEmpty();
-    for (std::size_t i = 0; i < partFields.size(); ++i) {
-      if (c.received[i] || (!withoutPart2 && i == 0)) continue;
-      if (withoutPart2 || !c.byCaption[i].value.isEmpty()) setPart(i, c.byCaption[i]);
-    }
-  }
-
-  // A part 3 or 4 the entry shows no edit for (the contest does not
-  // exchange it) stays empty, as in a typed contact, whatever the file
-  // gives for its caption: the machine-mode categories of a contest
-  // exchange the square in part 2 alone while the rule record keeps the
-  // caption "LOC" of part 3, and the square would be stored twice.
-  for (const Control part : {Control::eRSTr3, Control::eRSTr4})
-    if (!m.c(part).visible) m.setText(part, QString());
-
-  // A locator or DOK the entry would not take (it keeps its field until
-  // the operator mends it) is not stored; the contact is, and named.
-  for (std::size_t i = 0; i < partFields.size(); ++i)
-    if (!m.wrongPartNotice(partFields[i]).isEmpty()) {
-      doubts.push_back({fieldMap.field(partField[i]).tag, text(partFields[i]),
-                        multiTyp::isLocator(kinds[i]) ? u"kein gültiger Locator, ohne Locator gespeichert"_s
-                            : u"kein gültiger DOK, ohne DOK gespeichert"_s});
-      m.setText(partFields[i], QString());
-    }
+  typing.leaveOutWrongParts(fieldMap, doubts);
 
   // The save tests the contact's multipliers itself; a refused contact
   // leaves none behind (the entry is cleared).

@@ -474,6 +474,7 @@ class ContestLogModel {
   // entry with the record's own band, mode, frequency, name and QTH.
   friend void ImportEinQSOADIF(ContestLogModel& model, const AdifRecord& s, bool modebandcheck,
                                bool datumzeitcheck, AdifImportCounts& counts, const AdifFieldMap& fieldMap);
+  friend class AdifEntryTyping;
   // An imported record starts: its call counts as checked, the record of
   // the contact being typed is cleared.
   void startImportedContact();
