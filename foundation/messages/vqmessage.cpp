@@ -8,11 +8,14 @@ ToMessages* oMessages = nullptr;
 namespace {
 using Kind = qy::MessageRequest::Kind;
 
-// Every message waits for the operator: no write transaction stays open
-// while it shows.
+// A message shown waits for the operator: no write transaction stays open
+// while it shows. Without a presenter installed (a tool), or with one that
+// answers at once, nobody waits.
 qy::MessageAnswer present(const qy::MessageRequest& request) {
+  qy::MessagePresenter* shown = qy::Hook<qy::MessagePresenter>::installed();
+  if (!shown || !shown->waitsForOperator()) return qy::Hook<qy::MessagePresenter>::get().present(request);
   const qy::OperatorWait wait;
-  return qy::Hook<qy::MessagePresenter>::get().present(request);
+  return shown->present(request);
 }
 
 qy::MessageAnswer run(Kind kind, const QString& caption, const QString& ueberschrift,
