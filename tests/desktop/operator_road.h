@@ -100,6 +100,10 @@ Road darcTrainingRoad();
 // distance points, EDI, a log seeded from another build.
 Road iaruVhfRoad();
 
+// Contacts in CW on 20 m of count other stations, each of a call of its
+// own: DL0AAA, DL1AAA, ... DL9AAA, DL0AAB, ..., from the first-th on.
+QList<Contact> otherStations(int first, int count);
+
 class OperatorRoad {
  public:
   explicit OperatorRoad(Road road);
@@ -118,14 +122,20 @@ class OperatorRoad {
   void correctAndLook();
   void deleteOne();
   void importAdif();
+  // Writes the contacts as a file of another log book (fileName in the
+  // files folder), secondsApart from one to the next, from ten minutes
+  // after the program's clock on; its path, or empty, failing the step.
+  QString writeAdif(const QList<Contact>& contacts, int secondsApart, const QString& fileName);
   // Imports a file of another log book through the log window's import,
-  // with its "Mode/Band-Überprüfung" ticked or not; the log then holds the
-  // road's imported contacts. The closing message as the screen shows it,
-  // read until it counts the contacts stored, which is saved as a picture
-  // and answered. A message taller than the screen (endWord given: a word
-  // of its last line, which it does not show at first) must scroll its
-  // text with the wheel turned over it until its end shows.
-  QString importFile(const QString& file, bool modeBandCheck, const QString& endWord = QString());
+  // with its "Mode/Band-Überprüfung" and "Datum/Zeit-Überprüfung" ticked or
+  // not; the log then holds the road's imported contacts. The closing
+  // message as the screen shows it, read until it counts the contacts
+  // stored, which is saved as a picture and answered. A message taller
+  // than the screen (endWord given: a word of its last line, which it does
+  // not show at first) must scroll its text with the wheel turned over it
+  // until its end shows.
+  QString importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck = false,
+                     const QString& endWord = QString());
   // The text of the log list's rows the log window shows, saved as a
   // picture.
   QString logListText();
@@ -155,14 +165,14 @@ class OperatorRoad {
 
  private:
   bool openSeededLog();
-  // Writes the contacts as a file of another log book (fileName in the
-  // files folder), secondsApart from one to the next, opens the import,
-  // chooses the file and starts it; the import window, or 0 when a step
-  // failed.
+  // Writes the contacts as a file of another log book (writeAdif), opens
+  // the import, chooses the file and starts it; the import window, or 0
+  // when a step failed.
   WindowId startImport(const QList<Contact>& contacts, int secondsApart, const QString& fileName);
-  // Opens the import, chooses the file, ticks "Mode/Band-Überprüfung"
-  // when asked and starts it; the import window, or 0 when a step failed.
-  WindowId openImport(const QString& file, bool modeBandCheck = false);
+  // Opens the import, chooses the file, ticks "Mode/Band-Überprüfung" and
+  // "Datum/Zeit-Überprüfung" when asked and starts it; the import window,
+  // or 0 when a step failed.
+  WindowId openImport(const QString& file, bool modeBandCheck = false, bool dateTimeCheck = false);
   bool configure(WindowId configuration);
   void typeContact(const Typed& t);
   // Opens "QSO ändern" for the typed contact, minutes after the last step;

@@ -109,7 +109,7 @@ void importAndReadBack(OtherLoggersFile f) {
   f.road.imported = contacts;
   takeSession(f.road, [&](OperatorRoad& o) {
     const QString message =
-        o.importFile(fixturePath(u"adif/"_s + f.fixture + u".adi"_s), wanted.modeBand, f.endWord);
+        o.importFile(fixturePath(u"adif/"_s + f.fixture + u".adi"_s), wanted.modeBand, false, f.endWord);
     // Each record refused or stored with a change, by its number and call,
     // and the value changed.
     EXPECT_EQ(numberBefore(message, u"QSOs"_s), contacts.size()) << message.toStdString();

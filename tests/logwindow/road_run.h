@@ -1,11 +1,13 @@
 #pragma once
 // Runs a generated road through a new log of one contest type, step by
 // step, and compares after each checked step what the log holds and shows
-// with the full recount of the same contacts. A kind of figure that
-// differs, where it agreed at the check before or differed otherwise, is
-// told to the kind of the step just done (the steps since the check before
-// are contacts typed in time, or the one step that is not); for each kind
-// of figure and of step the run keeps the first time and counts them.
+// with the full recount of the same contacts; where a step closes the log
+// and opens it again, also what the closing left in the log before the
+// opening counts it. A kind of figure that differs, where it agreed at the
+// check before or differed otherwise, is told to the kind of the step just
+// done (the steps since the check before are contacts typed in time, or the
+// one step that is not); for each kind of figure and of step the run keeps
+// the first time and counts them.
 
 #include <QString>
 #include <functional>
@@ -56,6 +58,10 @@ class RoadRun {
   // The step done; answers it in words with the contact it named.
   QString perform(const RoadStep& step);
   QList<StoredContact> stored() const;
+  // The log just closed (its window on band and mode) against the
+  // recount: its contacts with their numbers, marks and points, and its
+  // header.
+  QList<std::pair<Figure, QString>> closedDifferences(QChar band, const QString& mode);
   // The stored contact at a place of the order of time; none in an empty
   // log.
   std::optional<StoredContact> contactAt(double place) const;
@@ -70,6 +76,8 @@ class RoadRun {
   FullRecount recount_;
   // The day and time of the last typed contact; the road's first day.
   std::int32_t day_ = 0, seconds_ = 0, firstDay_ = 0;
+  // What the last closing left otherwise than the recount.
+  QList<std::pair<Figure, QString>> closed_;
 };
 
 // ---- Definitions
@@ -101,6 +109,20 @@ inline RoadRun::RoadRun(ModuleDouble& module, ContestLogView& view, ContestLogVi
     : module_(module), log_(log), now_(now), driver_(view), recount_(module, recountView, log) {}
 
 inline QList<StoredContact> RoadRun::stored() const { return storedContacts(log_, module_.kopf.GetQSOTyp()); }
+
+inline QList<std::pair<Figure, QString>> RoadRun::closedDifferences(QChar band, const QString& mode) {
+  const LogFigures expected = recount_.figures(band, mode);
+  // No window shows the log: the recount's panel stands for its own.
+  const LogFigures actual{stored(), headerCounts(log_), expected.panel, {},
+                          numberOfTheNextContact(log_, module_.kopf.GetQSOTyp())};
+  const bool serials = sendsSerials(module_.rec);
+  QList<std::pair<Figure, QString>> d = differences(actual, expected, {serials, true, false});
+  // Numbered in time order, the next contact follows the last.
+  const auto last = std::int32_t(actual.contacts.size());
+  if (!serials && actual.nextContact != last + 1)
+    d << std::pair{Figure::numbers, u"the next contact takes %1 after %2 contacts"_s.arg(actual.nextContact).arg(last)};
+  return d;
+}
 
 inline std::optional<StoredContact> RoadRun::contactAt(double place) const {
   const QList<StoredContact> contacts = stored();
@@ -208,13 +230,17 @@ inline QString RoadRun::perform(const RoadStep& s) {
       const int n = driver_.importAdif(adif);
       return describe(s) + u" (%1 stored)"_s.arg(n);
     }
-    case Kind::reopen:
+    case Kind::reopen: {
+      const QChar band = driver_.band();
+      const QString mode = driver_.mode();
       driver_.close();
+      closed_ = closedDifferences(band, mode);
       // The contest list reads the log's header again before it opens it.
       module_.kopf.FindeNr(log_);
       if (!module_.zus.FindeNr(log_)) module_.zus.Clear();
       driver_.open();
       return describe(s);
+    }
   }
   return {};
 }
@@ -250,8 +276,13 @@ inline RoadOutcome RoadRun::run(const RoadScript& road, const std::function<QStr
   for (const RoadStep& s : road.steps) {
     if (outcome.steps == lastStep) break;
     ++outcome.steps;
+    closed_.clear();
     const QString done = perform(s);
     outcome.done << done;
+    for (const auto& [figure, what] : closed_) {
+      FirstDifference& d = outcome.differences[{figure, s.kind}];
+      if (d.times++ == 0) d = {outcome.steps, done, u"once closed, "_s + what, 1};
+    }
     if (tracing) trace(outcome.steps, done);
     if (!s.check && outcome.steps != lastStep) continue;
     ++outcome.checks;

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 #include "foundation/text/cp1252.h"
@@ -255,6 +256,25 @@ inline QList<QStringList> readCsv(const QByteArray& bytes) {
   }
   if (fields != QStringList(1)) records << fields;
   return records;
+}
+
+// ---- The cover sheet (SUM): the final score is the figure after the last
+// "=" of its line "Endergebnis:" ("Final Score:"), else that line's first
+// figure; the VHF contest's sheet gives its total points in its head
+// instead.
+
+inline QString coverSheetScore(const QByteArray& bytes) {
+  static const QRegularExpression number(QStringLiteral("(\\d+)"));
+  for (const QString& line : QString::fromLatin1(bytes).split(QStringLiteral("\r\n"))) {
+    if (const qsizetype total = line.indexOf(QStringLiteral("Gesamtpunktzahl    : ")); total >= 0)
+      return line.mid(total + 21);
+    const qsizetype at =
+        std::max(line.indexOf(QStringLiteral("Endergebnis:")), line.indexOf(QStringLiteral("Final Score:")));
+    if (at < 0) continue;
+    const QString rest = line.mid(at + 12);
+    return number.match(rest.contains(u'=') ? rest.section(u'=', -1) : rest).captured(1);
+  }
+  return QString();
 }
 
 // ---- A fixed-column text table: a head of captions over rows of values,
