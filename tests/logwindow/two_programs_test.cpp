@@ -399,7 +399,7 @@ TEST_F(TwoPrograms, AnotherProgramTypesWhileAnImportsNoticeWaits) {
                 .arg(call, day.mid(6, 4) + day.mid(3, 2) + day.left(2),
                      oDates->TimeToTimeString(minuteOf(61 + i), u"hh:mm"_s).remove(u':'));
   }
-  ProgramProcess imports(log, [&](Program& p, ProgramProcess& steps) {
+  ProgramProcess imports(log, dokContest(), [&](Program& p, ProgramProcess& steps) {
     oSetups->getContest()->MeldungenUnterdruecken = false;
     int notices = 0;
     p.presenter.onPresent = [&](const MessageRequest& m) {
@@ -416,12 +416,12 @@ TEST_F(TwoPrograms, AnotherProgramTypesWhileAnImportsNoticeWaits) {
   });
   ASSERT_TRUE(imports.started());
   ASSERT_TRUE(imports.waitFor());
-  ProgramProcess types(log, [&](Program& p, ProgramProcess&) {
+  ProgramProcess types(log, dokContest(), [&](Program& p, ProgramProcess&) {
     TdbContest probe(p.module.kopf.GetQSOTyp(), log);
     if (!probe.getDB()->sqlite()->database()->connection().setBusyTimeout(1000)) return 1;
     for (int i = 0; i < 3; ++i) {
       const QString call = u"G4TY"_s + QChar(u'A' + i);
-      if (!p.save(call, minuteOf(300 + i), {}) || p.rowOf(call) == 0) {
+      if (!p.save(call, contestDay, minuteOf(300 + i), {}) || p.rowOf(call) == 0) {
         std::fprintf(stderr, "%s not stored while the import's notice waits\n", qPrintable(call));
         return 2;
       }
