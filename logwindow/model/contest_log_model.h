@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "contest/multipliers/multi_arrays.h"
@@ -40,6 +41,7 @@
 #include "logwindow/model/save_batch.h"
 #include "logwindow/model/typed_contact.h"
 #include "logwindow/model/window_state.h"
+#include "platform/operator_wait.h"
 
 class TContLogAlle;
 class TdbCall;
@@ -311,6 +313,7 @@ class ContestLogModel {
 
    private:
     ContestLogModel& m_;
+    std::optional<OperatorWait::Holder> waits_;
   };
 
   // ---- The contact being typed: locks, hand-typed name and QTH, serial
@@ -485,6 +488,7 @@ class ContestLogModel {
   // entry with the record's own band, mode, frequency, name and QTH.
   friend void ImportEinQSOADIF(ContestLogModel& model, const AdifRecord& s, bool modebandcheck,
                                bool datumzeitcheck, AdifImportCounts& counts, const AdifFieldMap& fieldMap);
+  friend class AdifEntryTyping;
   // An imported record starts: its call counts as checked, the record of
   // the contact being typed is cleared.
   void startImportedContact();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/operator_wait.h"
 #include "platform/widgets/form_widget.h"
 #include "platform/widgets/message_event.h"
 #include "platform/widgets/keys_of_closed_windows.h"
@@ -174,6 +175,8 @@ int TForm::ShowModal() {
     run->modalOver = w;
     if (TForm* under = run->form()) under->ModalFormShowsOver();
   }
+  // No write transaction stays open while the form waits for the operator.
+  const qy::OperatorWait wait;
   QEventLoop loop;
   modal_ = true;
   modalResult_ = mrNone;

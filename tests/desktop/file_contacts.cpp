@@ -35,12 +35,15 @@ QList<Contact> fileContacts(const QString& name) {
     if (band.isEmpty()) band = bandOf(freq).isEmpty() ? bandOf(freq / 1000) : bandOf(freq);
     if (band.isEmpty()) continue;
     QStringList words = rd::words(value(u"SRX_STRING"_s));
-    const QString serial = value(u"SRX"_s).isEmpty() ? words.value(0) : value(u"SRX"_s);
+    // SRX where it is a number ("B36" is none), else the first word.
+    static const QRegularExpression number(u"^[0-9]+$"_s);
+    const QString serial = number.match(value(u"SRX"_s)).hasMatch() ? value(u"SRX"_s) : words.value(0);
     if (!words.isEmpty() && words[0].toInt() == serial.toInt()) words.removeFirst();
     QString exchange = words.value(0);
+    // A locator of eight or ten characters counts by its first six.
     for (const QString& l : {value(u"GRIDSQUARE"_s), words.value(0)})
-      if (l.size() == 6 && l[0].isLetter() && l[2].isDigit()) {
-        exchange = locator.match(l).hasMatch() ? l : QString();
+      if ((l.size() == 6 || l.size() == 8 || l.size() == 10) && l[0].isLetter() && l[2].isDigit()) {
+        exchange = locator.match(l.left(6)).hasMatch() ? l.left(6) : QString();
         break;
       }
     contacts << Contact{value(u"CALL"_s), band, value(u"MODE"_s), serial, exchange};

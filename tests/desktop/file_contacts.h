@@ -11,10 +11,11 @@
 namespace qy::test::desktop {
 
 // The band BAND names, else the one FREQ lies on in MHz or, failing that,
-// in kHz (a record on no band is none); the serial from SRX or the first
-// word of SRX_STRING; the locator from GRIDSQUARE or SRX_STRING, only a
-// valid one; else the word of SRX_STRING after the serial (a DOK) as the
-// exchange. name is the file's name without ".adi".
+// in kHz (a record on no band is none); the serial from SRX where that is
+// a number, else the first word of SRX_STRING; the locator from GRIDSQUARE or SRX_STRING, only a
+// valid one, by its first six characters; else the word of SRX_STRING
+// after the serial (a DOK) as the exchange. name is the file's name
+// without ".adi".
 QList<Contact> fileContacts(const QString& name);
 
 }  // namespace qy::test::desktop

@@ -586,13 +586,25 @@ WindowId OperatorRoad::openImport(const QString& file, bool modeBandCheck, bool 
   return import;
 }
 
-QString OperatorRoad::importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck) {
+QString OperatorRoad::importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck,
+                                 const QString& endWord) {
   if (!openImport(file, modeBandCheck, dateTimeCheck)) return QString();
   const WindowId closing = expectWindow(notice, u"the import's closing message"_s);
   if (!closing) return QString();
-  const QString message =
-      readUntil(s_.area(closing), [](const QString& text) { return numberBefore(text, u"QSOs"_s) >= 0; });
+  const QRect area = s_.area(closing);
+  const QString message = readUntil(area, [](const QString& text) { return numberBefore(text, u"QSOs"_s) >= 0; });
   s_.picture(u"closing_message"_s);
+  if (!endWord.isEmpty()) {
+    EXPECT_FALSE(screenShows(message, endWord)) << "the closing message shows its end at once:\n"
+                                                << message.toStdString();
+    // Turned down over the text, far enough for any message.
+    s_.x().wheel(area.center(), -60);
+    const QString end = readUntil(area, [&](const QString& text) { return screenShows(text, endWord); });
+    s_.picture(u"closing_message_scrolled"_s);
+    EXPECT_TRUE(screenShows(end, endWord)) << "the wheel over the closing message does not bring \""
+                                           << endWord.toStdString() << "\" into view; it shows:\n"
+                                           << end.toStdString();
+  }
   s_.x().keys(u"{Return}"_s);
   expectGone(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
   importedDone_ = true;

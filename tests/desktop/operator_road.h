@@ -130,8 +130,12 @@ class OperatorRoad {
   // with its "Mode/Band-Überprüfung" and "Datum/Zeit-Überprüfung" ticked or
   // not; the log then holds the road's imported contacts. The closing
   // message as the screen shows it, read until it counts the contacts
-  // stored, which is saved as a picture and answered.
-  QString importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck = false);
+  // stored, which is saved as a picture and answered. A message taller
+  // than the screen (endWord given: a word of its last line, which it does
+  // not show at first) must scroll its text with the wheel turned over it
+  // until its end shows.
+  QString importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck = false,
+                     const QString& endWord = QString());
   // The text of the log list's rows the log window shows, saved as a
   // picture.
   QString logListText();

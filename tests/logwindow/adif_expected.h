@@ -1,8 +1,8 @@
 #pragma once
 // What the ".expected" beside an ADIF file of tests/fixtures/adif/ says of
 // its import: the check boxes ticked ("checks: mode/band date/time"), the
-// stored rows ("row: "), the records refused as the trace names them
-// ("refused: "), the totals ("totals: ") and the lines of the closing
+// stored rows ("row: "), the records refused and those stored with a
+// change as the trace names them ("refused: ", "changed: "), the totals ("totals: ") and the lines of the closing
 // message ("message: "). Lines beginning with "#" say what the file is.
 
 #include <QFile>
@@ -16,7 +16,7 @@ namespace qy::test {
 
 struct AdifExpected {
   bool modeBand = false, dateTime = false;
-  QStringList rows, refused, message;
+  QStringList rows, traced, message;
   QString totals;
 };
 
@@ -33,8 +33,8 @@ inline AdifExpected readAdifExpected(const QString& name) {
       e.dateTime = value.contains(QStringLiteral("date/time"));
     } else if (key == u"row") {
       e.rows << value;
-    } else if (key == u"refused") {
-      e.refused << value;
+    } else if (key == u"refused" || key == u"changed") {
+      e.traced << value;
     } else if (key == u"totals") {
       e.totals = value;
     } else if (key == u"message") {
