@@ -545,6 +545,28 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   EXPECT_TRUE(listedRows().filter(u"DL2XX"_s).value(0).startsWith(u"DL2XX | c | CW"_s)) << listedRows().join(u'\n').toStdString();
 }
 
+// A call of the file written with a slashed zero or in small letters is
+// the station of the typed call: stored as the typed one is, and a
+// duplicate of it on the same band.
+TEST_F(AdifImportTest, ACallWithASlashedZeroIsTheCallWithTheDigit) {
+  TContestRec r = numberRules();
+  ContestLogModel& m = open(u'x', r);
+  m.setText(Control::eCall, u"PA0AAA"_s);
+  m.setText(Control::eRSTr2, u"001"_s);
+  m.TimerCallChangeTimer();
+  ASSERT_TRUE(m.btnSpeichernaClick(true));
+  const QString adif = u"<EOH><CALL:6>PAØAAA<QSO_DATE:8>20240115<TIME_ON:4>1001<MODE:2>CW<BAND:3>80M<SRX:1>2<EOR>"
+                       "<CALL:6>pa0bbb<QSO_DATE:8>20240115<TIME_ON:4>1002<MODE:2>CW<BAND:3>80M<SRX:1>3<EOR>"
+                       "<CALL:6>DLØXYZ<QSO_DATE:8>20240115<TIME_ON:4>1003<MODE:2>CW<BAND:3>80M<SRX:1>4<EOR>"_s;
+  const QStringList fields = adifFieldNames(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const AdifImportCounts z = importAdif(m, adifRecords(adif), fields, false, false);
+  EXPECT_EQ(z.imported, 2) << z.message().toStdString();
+  EXPECT_EQ(z.callfalsch, 1);
+  QStringList calls;
+  for (const QString& row : listedRows()) calls << row.section(u" | "_s, 0, 0);
+  EXPECT_EQ(calls, (QStringList{u"PA0AAA"_s, u"PA0BBB"_s, u"DL0XYZ"_s}));
+}
+
 // The import tells its progress after each record; stopped there, it
 // keeps what it stored and says where it stopped.
 TEST_F(AdifImportTest, AnImportStoppedAfterARecordKeepsWhatItStored) {
