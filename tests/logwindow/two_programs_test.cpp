@@ -391,14 +391,18 @@ TEST_F(TwoPrograms, AnotherProgramTypesWhileAnImportsNoticeWaits) {
   const auto importedCall = [](int i) { return u"DK"_s + QString::number(i % 10) + u"IM"_s + QChar(u'A' + i / 10); };
   // Every 70th record repeats the call 17 records before it: a duplicate
   // on the band, whose notice the import shows.
-  const QString day = oDates->DateToDateString(contestDay, DefaultDatePicture);
-  QString file = u"<EOH>\n"_s;
-  for (int i = 0; i < records; ++i) {
-    const QString call = importedCall((i + 1) % every == 0 ? i - 17 : i);
-    file += u"<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:4>%4<BAND:3>80M<MODE:2>CW<EOR>\n"_s.arg(call.size())
-                .arg(call, day.mid(6, 4) + day.mid(3, 2) + day.left(2),
-                     oDates->TimeToTimeString(minuteOf(61 + i), u"hh:mm"_s).remove(u':'));
-  }
+  const QString file = [&] {
+    services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
+    const QString day = oDates->DateToDateString(contestDay, DefaultDatePicture);
+    QString adif = u"<EOH>\n"_s;
+    for (int i = 0; i < records; ++i) {
+      const QString call = importedCall((i + 1) % every == 0 ? i - 17 : i);
+      adif += u"<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:4>%4<BAND:3>80M<MODE:2>CW<EOR>\n"_s.arg(call.size())
+                  .arg(call, day.mid(6, 4) + day.mid(3, 2) + day.left(2),
+                       oDates->TimeToTimeString(minuteOf(61 + i), u"hh:mm"_s).remove(u':'));
+    }
+    return adif;
+  }();
   ProgramProcess imports(log, dokContest(), [&](Program& p, ProgramProcess& steps) {
     oSetups->getContest()->MeldungenUnterdruecken = false;
     int notices = 0;
