@@ -8,8 +8,8 @@
 #include "contest/points/prefix_heute.h"
 #include "refdata/prefix/prefix_choice.h"
 #include "refdata/prefix/call_analyser.h"
-#include "tests/contest/contest_tables_fixture.h"
-#include "tests/contest/test_doubles.h"
+#include "tests/fixtures/contest/contest_tables_fixture.h"
+#include "tests/fixtures/contest/test_doubles.h"
 #include "tests/fixtures/prefix_fixture.h"
 
 namespace qy::test {

@@ -19,7 +19,7 @@
 #include "platform/widgets/static_text.h"
 #include "tests/fixtures/recording_opener.h"
 #include "tests/controls/dialog_fixture.h"
-#include "tests/platform/qt_print.h"
+#include "tests/fixtures/platform/qt_print.h"
 
 namespace {
 

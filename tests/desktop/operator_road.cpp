@@ -10,7 +10,7 @@
 
 #include "tests/desktop/screen_text.h"
 #include "tests/desktop/seeded_logs.h"
-#include "tests/output/format_readers.h"
+#include "tests/fixtures/output/format_readers.h"
 
 namespace qy::test::desktop {
 namespace {

@@ -13,7 +13,7 @@
 #include <QMap>
 #include <functional>
 
-#include "tests/desktop/contest_rescore.h"
+#include "tests/fixtures/contest_rescore.h"
 #include "tests/desktop/program_session.h"
 #include "tests/desktop/stored_log.h"
 

@@ -13,10 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/desktop/file_contacts.h"
+#include "tests/fixtures/file_contacts.h"
 #include "tests/desktop/operator_road.h"
 #include "tests/desktop/screen_text.h"
-#include "tests/logwindow/adif_expected.h"
+#include "tests/fixtures/logwindow/adif_expected.h"
 
 namespace qy::test::desktop {
 namespace {

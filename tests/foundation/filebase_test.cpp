@@ -18,7 +18,7 @@
 #include "tests/fixtures/recording_presenter.h"
 #include "tests/fixtures/scripted_file_chooser.h"
 #include "tests/fixtures/test_support.h"
-#include "tests/platform/qt_print.h"
+#include "tests/fixtures/platform/qt_print.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,7 +14,7 @@
 #include "tests/fixtures/windows/window_driver.h"
 #include "tests/layout/layout_fixture.h"
 #include "tests/layout/list_panel_stand_in.h"
-#include "tests/platform/qt_print.h"
+#include "tests/fixtures/platform/qt_print.h"
 
 namespace qy::test {
 namespace {

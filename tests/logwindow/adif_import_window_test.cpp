@@ -26,9 +26,9 @@
 #include "platform/widgets/page_control.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/fixtures/scripted_file_chooser.h"
-#include "tests/logwindow/log_window_fixture.h"
+#include "tests/fixtures/logwindow/log_window_fixture.h"
 #include "logwindow/model/adif_import.h"
-#include "tests/mainwindow/answering_presenter.h"
+#include "tests/fixtures/mainwindow/answering_presenter.h"
 
 namespace qy::test {
 namespace {

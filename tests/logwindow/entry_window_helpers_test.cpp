@@ -15,7 +15,7 @@
 #include "platform/widgets/builder.h"
 #include "platform/widgets/label.h"
 #include "tests/fixtures/windows/window_driver.h"
-#include "tests/logwindow/log_model_fixture.h"
+#include "tests/fixtures/logwindow/log_model_fixture.h"
 
 namespace qy::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/widgets/menus.h"
 #include "platform/widgets/scroll_box.h"
 #include "settings/setups.h"
-#include "tests/logwindow/log_window_fixture.h"
+#include "tests/fixtures/logwindow/log_window_fixture.h"
 
 namespace qy::test {
 namespace {

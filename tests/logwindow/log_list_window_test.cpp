@@ -33,10 +33,10 @@
 #include "platform/widgets/speed_button.h"
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
-#include "tests/browser/drawn_rows.h"
+#include "tests/fixtures/browser/drawn_rows.h"
 #include "tests/fixtures/windows/painted_texts.h"
 #include "tests/fixtures/windows/text_contrast.h"
-#include "tests/logwindow/log_window_fixture.h"
+#include "tests/fixtures/logwindow/log_window_fixture.h"
 
 namespace qy::test {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/widgets/list_box.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/fixtures/windows/test_clock.h"
-#include "tests/logwindow/log_window_fixture.h"
+#include "tests/fixtures/logwindow/log_window_fixture.h"
 
 namespace qy::test {
 namespace {

@@ -13,8 +13,8 @@
 #include "refdata/callbook/call_lookup.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/fixtures/windows/test_clock.h"
-#include "tests/logwindow/log_window_fixture.h"
-#include "tests/mainwindow/answering_presenter.h"
+#include "tests/fixtures/logwindow/log_window_fixture.h"
+#include "tests/fixtures/mainwindow/answering_presenter.h"
 
 namespace qy::test {
 namespace {

@@ -30,8 +30,8 @@
 #include "tests/fixtures/recording_memo_editor.h"
 #include "tests/fixtures/scripted_file_chooser.h"
 #include "tests/fixtures/windows/window_driver.h"
-#include "tests/logwindow/contest_type_fixture.h"
-#include "tests/output/format_readers.h"
+#include "tests/fixtures/logwindow/contest_type_fixture.h"
+#include "tests/fixtures/output/format_readers.h"
 
 namespace qy::test {
 namespace {

@@ -21,7 +21,7 @@
 #include "refdata/bands/baender.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/fixtures/windows/window_driver.h"
-#include "tests/output/format_readers.h"
+#include "tests/fixtures/output/format_readers.h"
 #include "tests/output/output_fixture.h"
 
 namespace qy::test {

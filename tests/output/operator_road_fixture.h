@@ -17,7 +17,7 @@
 #include "tests/fixtures/recording_memo_editor.h"
 #include "tests/fixtures/scripted_file_chooser.h"
 #include "tests/fixtures/windows/test_clock.h"
-#include "tests/logwindow/log_window_fixture.h"
+#include "tests/fixtures/logwindow/log_window_fixture.h"
 
 namespace qy::test {
 

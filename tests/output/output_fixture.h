@@ -36,7 +36,7 @@
 #include "tests/fixtures/scripted_file_chooser.h"
 #include "tests/fixtures/table_sql_fixture.h"
 #include "tests/output/pdf_printer.h"
-#include "tests/platform/qt_print.h"
+#include "tests/fixtures/platform/qt_print.h"
 
 namespace qy::test {
 

@@ -3,7 +3,7 @@
 // against golden files, read back by column and by record.
 
 #include "tests/fixtures/prefix_fixture.h"
-#include "tests/output/format_readers.h"
+#include "tests/fixtures/output/format_readers.h"
 #include "tests/output/output_fixture.h"
 
 namespace qy::test {

@@ -21,7 +21,7 @@
 #include "platform/widgets/timer.h"
 #include "platform/widgets/window_layer.h"
 #include "tests/fixtures/windows/window_driver.h"
-#include "tests/platform/qt_print.h"
+#include "tests/fixtures/platform/qt_print.h"
 
 namespace {
 

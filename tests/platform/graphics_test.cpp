@@ -9,7 +9,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/image_list.h"
 #include "tests/platform/layer_fixture.h"
-#include "tests/platform/qt_print.h"
+#include "tests/fixtures/platform/qt_print.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/widgets/builder.h"
 #include "platform/widgets/grid.h"
 #include "tests/platform/layer_fixture.h"
-#include "tests/platform/qt_print.h"
+#include "tests/fixtures/platform/qt_print.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/qt_access.h"
 #include "tests/platform/layer_fixture.h"
-#include "tests/platform/qt_print.h"
+#include "tests/fixtures/platform/qt_print.h"
 
 namespace {
 

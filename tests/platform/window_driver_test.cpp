@@ -22,7 +22,7 @@
 #include "platform/widgets/tool_bar.h"
 #include "tests/fixtures/windows/picture_checks.h"
 #include "tests/platform/layer_fixture.h"
-#include "tests/platform/qt_print.h"
+#include "tests/fixtures/platform/qt_print.h"
 
 namespace {
 
