@@ -8,8 +8,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "tests/desktop/screen_text.h"
 #include "tests/desktop/seeded_logs.h"
+#include "tests/fixtures/desktop/screen_text.h"
+#include "tests/fixtures/desktop/screen_wait.h"
 #include "tests/fixtures/output/format_readers.h"
 
 namespace qy::test::desktop {
@@ -162,28 +163,6 @@ void OperatorRoad::expectStored(const QString& what) {
                 << s_.picture(u"not_stored"_s).toStdString() << ")";
 }
 
-bool OperatorRoad::lookUntil(const QRect& area, const std::function<bool(const QImage&)>& found) {
-  QImage seen = s_.x().grabStill(area);
-  QElapsedTimer t;
-  t.start();
-  while (!found(seen)) {
-    const int left = ProgramSession::patienceMs - int(t.elapsed());
-    if (left <= 0) return false;
-    if (s_.x().waitForChange(area, seen, left).isNull()) return false;
-    seen = s_.x().grabStill(area);
-  }
-  return true;
-}
-
-QString OperatorRoad::readUntil(const QRect& area, const std::function<bool(const QString&)>& shows) {
-  QString text;
-  lookUntil(area, [&](const QImage& seen) {
-    text = readScreenText(seen, shows);
-    return shows(text);
-  });
-  return text;
-}
-
 bool OperatorRoad::begin() {
   if (road_.seededType && !seedContestLog(s_.dataFolder(), road_.seededType, road_.logName)) {
     ADD_FAILURE() << "the log of contest type " << int(road_.seededType) << " could not be put into the data folder";
@@ -213,7 +192,8 @@ bool OperatorRoad::openSeededLog() {
   // shows the logs of all contests.
   const QRect list = at::logList.translated(s_.area(main_).topLeft());
   const QString firstWord = road_.logName.section(u' ', 0, 0);
-  const QString own = readScreenText(s_.x().grab(list));
+  // Read once the list stands still: it shows no log of another contest.
+  const QString own = readScreenText(s_.x().grabStill(list));
   EXPECT_FALSE(own.contains(firstWord)) << "the list of the build's own contest shows the log " << road_.logName.toStdString()
                                         << " (" << s_.picture(u"list_of_own_contest"_s).toStdString() << ")";
   if (!clickWord(at::mainButtons(s_.area(main_)), u"Neu"_s)) return false;
@@ -225,8 +205,8 @@ bool OperatorRoad::openSeededLog() {
   if (!clickWord(at::configurationButtons(s_.area(newLog)), u"Abbrechen"_s)) return false;
   expectGone(configuration, u"the configuration of a new log"_s);
   if (broken_) return false;
+  const QString all = readUntil(s_.x(), list, [&](const QString& text) { return text.contains(firstWord); });
   const QString file = s_.picture(u"all_contests"_s);
-  const QString all = readScreenText(s_.x().grab(list));
   if (!all.contains(firstWord)) {
     ADD_FAILURE() << "cancelling \"Neu\" did not list the logs of all contests: the list does not show "
                   << road_.logName.toStdString() << " (" << file.toStdString() << "); it reads:\n"
@@ -346,7 +326,7 @@ void OperatorRoad::checkScorePanel() {
   const Rescore soll = rescore(log, road_.rules);
   // The panel is painted after the contact is stored: read until it shows
   // the log's count and score, or as it stands then.
-  const QString text = readUntil(panel, [&](const QString& text) {
+  const QString text = readUntil(s_.x(), panel, [&](const QString& text) {
     return numberBefore(text, u"QSO"_s) == log.size() && numberBefore(text, u"Pkt"_s) == soll.score;
   });
   s_.picture(u"score_panel"_s, panel);
@@ -395,7 +375,7 @@ void OperatorRoad::checkBandLog() {
     EXPECT_FALSE(now.isNull()) << "the band log on the screen did not change after " << what.toStdString() << " ("
                                << file.toStdString() << ")";
     if (showsFirst) {
-      const QString text = readUntil(rows, [&](const QString& text) { return screenShows(text, bandsFirst); });
+      const QString text = readUntil(s_.x(), rows, [&](const QString& text) { return screenShows(text, bandsFirst); });
       EXPECT_TRUE(screenShows(text, bandsFirst)) << "the band log does not show its first contact " << bandsFirst.toStdString()
                                              << " after " << what.toStdString() << " (" << file.toStdString()
                                              << "); it reads:\n" << text.toStdString();
@@ -426,7 +406,7 @@ bool OperatorRoad::selectContact(int typed) {
     return numbers;
   };
   const QStringList numbers =
-      numbersIn(readUntil(column, [&](const QString& text) { return numbersIn(text).contains(wanted); }));
+      numbersIn(readUntil(s_.x(), column, [&](const QString& text) { return numbersIn(text).contains(wanted); }));
   qsizetype row = 0;
   while (row < numbers.size() && numbers[row] != wanted) ++row;
   if (row == numbers.size()) {
@@ -490,7 +470,7 @@ void OperatorRoad::checkPrefixListSort(WindowId edit) {
   if (popup.isEmpty()) {
     ADD_FAILURE() << "\"Sortieren nach:\" opened no popup (" << file.toStdString() << ")";
   } else {
-    const QString text = readUntil(popup, [](const QString& text) { return text.simplified().size() >= 3; }).simplified();
+    const QString text = readUntil(s_.x(), popup, [](const QString& text) { return text.simplified().size() >= 3; }).simplified();
     EXPECT_GE(text.size(), 3) << "the popup of \"Sortieren nach:\" shows nothing (" << file.toStdString() << ")";
     EXPECT_TRUE(QRect(QPoint(0, 0), QSize(1600, 1000)).contains(popup) && popup.intersects(s_.area(list)))
         << "the popup of \"Sortieren nach:\" stands outside its window (" << file.toStdString() << ")";
@@ -568,7 +548,7 @@ WindowId OperatorRoad::openImport(const QString& file, bool modeBandCheck) {
   // The import window shows the file's fields once it has read them; when
   // it knows them all, a note over them says so first.
   const QRegularExpression allKnown(u"^\\s*Conteste —"_s);
-  lookUntil(s_.area(import), [&](const QImage& seen) {
+  lookUntil(s_.x(), s_.area(import), [&](const QImage& seen) {
     return !s_.x().windows(allKnown).isEmpty() || !findScreenWord(seen, u"CALL"_s).isEmpty();
   });
   if (!s_.x().windows(allKnown).isEmpty()) {
@@ -588,7 +568,7 @@ QString OperatorRoad::importFile(const QString& file, bool modeBandCheck) {
   const WindowId closing = expectWindow(notice, u"the import's closing message"_s);
   if (!closing) return QString();
   const QString message =
-      readUntil(s_.area(closing), [](const QString& text) { return numberBefore(text, u"QSOs"_s) >= 0; });
+      readUntil(s_.x(), s_.area(closing), [](const QString& text) { return numberBefore(text, u"QSOs"_s) >= 0; });
   s_.picture(u"closing_message"_s);
   s_.x().keys(u"{Return}"_s);
   expectGone(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
@@ -597,13 +577,13 @@ QString OperatorRoad::importFile(const QString& file, bool modeBandCheck) {
   return message;
 }
 
-QString OperatorRoad::logListText() {
+QString OperatorRoad::logListText(const std::function<bool(const QString&)>& shows) {
   if (broken_) return QString();
   const QRect window = s_.area(log_);
   const QRect rows(window.x() + at::numberColumn.x() - 16, window.y() + at::numberColumn.y(),
                    window.width() - at::numberColumn.x(), at::numberColumn.height());
   // Read in grey: the selected row's blue hides its text from tesseract.
-  const QString text = readScreenText(s_.x().grabStill(rows).convertToFormat(QImage::Format_Grayscale8));
+  const QString text = readUntil(s_.x(), rows, shows, ProgramSession::patienceMs, Reading::inGrey);
   s_.picture(u"log_list"_s, rows);
   return text;
 }
@@ -647,7 +627,7 @@ void OperatorRoad::importLargeFileAndStop(int records) {
   ASSERT_TRUE(kept.has_value()) << stored_.error().toStdString();
   const int stored = int(kept->size());
   const QRegularExpression stoppedAt(u"nach\\s+(\\d+)\\s+von\\s+(\\d+)"_s);
-  const QString message = readUntil(s_.area(closing), [&](const QString& text) {
+  const QString message = readUntil(s_.x(), s_.area(closing), [&](const QString& text) {
     const QRegularExpressionMatch m = stoppedAt.match(text);
     return m.hasMatch() && m.captured(1).toInt() == stored && numberBefore(text, u"Datens"_s) == stored &&
            numberBefore(text, u"QSOs"_s) == stored;
@@ -681,10 +661,10 @@ void OperatorRoad::importLargeFileAndStop(int records) {
 void OperatorRoad::expectLogWindowShows(int contacts, const QString& picture) {
   const QRect panel = scorePanel();
   if (panel.isEmpty()) return;
-  const QString total = readUntil(panel, [&](const QString& text) { return numberBefore(text, u"QSO"_s) == contacts; });
+  const QString total = readUntil(s_.x(), panel, [&](const QString& text) { return numberBefore(text, u"QSO"_s) == contacts; });
   s_.picture(picture);
   EXPECT_EQ(numberBefore(total, u"QSO"_s), contacts) << "the score panel reads:\n" << total.toStdString();
-  const QString list = readUntil(at::numberColumn.translated(s_.area(log_).topLeft()),
+  const QString list = readUntil(s_.x(), at::numberColumn.translated(s_.area(log_).topLeft()),
                                  [&](const QString& text) { return text.contains(QString::number(contacts)); });
   EXPECT_TRUE(list.contains(QString::number(contacts))) << "the list's numbers read:\n" << list.toStdString();
 }
@@ -747,7 +727,7 @@ void OperatorRoad::importWithNoticesAndStop(int first, int records, int every, b
   ASSERT_TRUE(atClose.has_value()) << stored_.error().toStdString();
   const qsizetype storedNow = atClose->size() - before->size();
   const QRegularExpression stoppedAt(u"nach\\s+(\\d+)\\s+von\\s+(\\d+)"_s);
-  const QString message = readUntil(s_.area(closing), [&](const QString& text) {
+  const QString message = readUntil(s_.x(), s_.area(closing), [&](const QString& text) {
     const QRegularExpressionMatch m = stoppedAt.match(text);
     return m.hasMatch() && m.captured(2).toInt() == records &&
            numberBefore(text, u"Datens"_s) == m.captured(1).toInt() && numberBefore(text, u"QSOs"_s) == storedNow;
@@ -810,17 +790,13 @@ QRect OperatorRoad::readWord(const QRect& area, const QString& word) {
   if (broken_) return QRect();
   // A window or menu just shown may not have painted yet.
   QString why;
-  QRect found;
-  if (!lookUntil(area, [&](const QImage& seen) {
-        found = findScreenWord(seen, word, &why);
-        return !found.isEmpty();
-      })) {
+  const QRect found = desktop::readWord(s_.x(), area, word, ProgramSession::patienceMs, &why);
+  if (found.isEmpty()) {
     broken_ = true;
     ADD_FAILURE() << "the screen shows no \"" << word.toStdString() << "\" (" << s_.picture(u"without_"_s + word).toStdString()
-                  << ") " << why.toStdString();
-    return QRect();
+                  << "): " << why.toStdString();
   }
-  return found.translated(area.topLeft());
+  return found;
 }
 
 bool OperatorRoad::clickWord(const QRect& area, const QString& word) {
@@ -891,12 +867,11 @@ void OperatorRoad::checkStationForm(WindowId form) {
   const QRect area = s_.area(form);
   const QString file = s_.picture(u"edi_station_form"_s);
   // The band box stands right of its caption "Band".
-  const QRect caption = findScreenWord(s_.x().grab(area), u"Band"_s);
-  if (caption.isEmpty()) {
-    ADD_FAILURE() << "the EDI station form shows no \"Band\" (" << file.toStdString() << ")";
-  } else {
-    const QRect box(area.x() + caption.right() + 60, area.y() + caption.top() - 6, 150, caption.height() + 12);
-    const QString band = readScreenText(s_.x().grab(box)).simplified();
+  const QRect caption = readWord(area, u"Band"_s);
+  if (!caption.isEmpty()) {
+    const QRect box(caption.right() + 60, caption.top() - 6, 150, caption.height() + 12);
+    const QString band =
+        readUntil(s_.x(), box, [](const QString& text) { return text.contains(u"145"_s); }).simplified();
     EXPECT_TRUE(band.contains(u"145"_s)) << "the EDI station form shows the band \"" << band.toStdString()
                                          << "\" where the log's 145 MHz was expected (" << file.toStdString() << ")";
   }

@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/fixtures/file_contacts.h"
 #include "tests/desktop/operator_road.h"
-#include "tests/desktop/screen_text.h"
+#include "tests/fixtures/desktop/screen_text.h"
+#include "tests/fixtures/file_contacts.h"
 #include "tests/fixtures/logwindow/adif_expected.h"
 
 namespace qy::test::desktop {
@@ -101,7 +101,9 @@ void importAndReadBack(OtherLoggersFile f) {
             << "the closing message does not name \"" << line.toStdString() << "\"; it reads:\n"
             << message.toStdString();
 
-    const QString list = o.logListText();
+    const QString list = o.logListText([&](const QString& text) {
+      return std::all_of(contacts.begin(), contacts.end(), [&](const Contact& c) { return screenShows(text, c.call); });
+    });
     EXPECT_FALSE(list.contains(u"???"_s)) << "a contact without a band; the list reads:\n" << list.toStdString();
     for (const Contact& c : contacts)
       EXPECT_TRUE(screenShows(list, c.call)) << c.call.toStdString() << " is not in the list:\n" << list.toStdString();

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "tests/fixtures/desktop/screen_wait.h"
 #include "tests/fixtures/desktop/x_display.h"
 
 namespace qy::test::desktop {
@@ -17,7 +18,7 @@ class ProgramSession {
  public:
   // How long a step of the program may take on a busy machine: a window to
   // come or go, a contact to be stored, the screen to change.
-  static constexpr int patienceMs = 60000;
+  static constexpr int patienceMs = desktop::patienceMs;
 
   ProgramSession(const QString& name, const QDateTime& clockStart);
   ~ProgramSession();

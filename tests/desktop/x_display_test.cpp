@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "tests/fixtures/desktop/screen_wait.h"
 #include "tests/fixtures/desktop/x_display.h"
 
 namespace qy::test::desktop {
@@ -25,7 +26,7 @@ class XDisplayTest : public ::testing::Test {
   void TearDown() override { EXPECT_EQ(childrenOfThisProcess(), QList<pid_t>()) << "a process was left behind"; }
 
   // Waits until the program's output holds the line.
-  static bool waitForLine(const ChildProcess& program, const QString& line, int timeoutMs = 5000) {
+  static bool waitForLine(const ChildProcess& program, const QString& line, int timeoutMs = patienceMs) {
     for (int waited = 0; waited < timeoutMs; waited += 50) {
       if (program.logTail(200).split(u'\n').contains(line)) return true;
       QThread::msleep(50);
@@ -51,10 +52,9 @@ TEST_F(XDisplayTest, KeysClicksAndTheWheelReachAProgramWhoseWindowTheScreenShows
   ASSERT_TRUE(echo.start(QStringLiteral(ECHO_WINDOW_PATH), {}, x.environment(QProcessEnvironment::systemEnvironment()),
                          logs.path() + u"/echo.log"_s))
       << echo.error().toStdString();
-  const WindowId window = x.waitForWindow(QRegularExpression(u"^Echo window$"_s), 20000);
+  const WindowId window = x.waitForWindow(QRegularExpression(u"^Echo window$"_s), patienceMs);
   ASSERT_NE(window, 0u) << x.error().toStdString() << echo.logTail().toStdString();
-  for (int waited = 0; x.activeTitle() != u"Echo window" && waited < 5000; waited += 50) QThread::msleep(50);
-  x.settle();
+  ASSERT_TRUE(x.waitForFocus(window, patienceMs)) << x.error().toStdString();
 
   // Characters the keyboard has, with and without Shift, and ones it lacks.
   x.keys(u"dl1ABC/p 599 {{001} äöüß Ø{Return}"_s);
@@ -66,8 +66,10 @@ TEST_F(XDisplayTest, KeysClicksAndTheWheelReachAProgramWhoseWindowTheScreenShows
   // list, below the edit.
   const QRect area = x.geometry(window);
   ASSERT_EQ(area.size(), QSize(400, 500));
-  const QImage screen = x.grab();
-  EXPECT_EQ(screen.pixelColor(area.center().x(), area.bottom() - 20), QColor(0, 128, 255));
+  const QRect lowerEdge(area.center().x(), area.bottom() - 20, 1, 1);
+  const QImage edge =
+      lookUntil(x, lowerEdge, [](const QImage& seen) { return seen.pixelColor(0, 0) == QColor(0, 128, 255); });
+  EXPECT_FALSE(edge.isNull()) << "the window's lower edge is not blue";
   EXPECT_TRUE(QFile::exists(x.saveScreen(u"XDisplay.echo_window"_s)));
 
   x.click(area.topLeft() + QPoint(200, 48));
@@ -77,7 +79,7 @@ TEST_F(XDisplayTest, KeysClicksAndTheWheelReachAProgramWhoseWindowTheScreenShows
   EXPECT_TRUE(waitForLine(echo, u"wheel: 6"_s)) << echo.logTail().toStdString();
 
   echo.stop();
-  EXPECT_TRUE(x.waitForNoWindow(QRegularExpression(u"^Echo window$"_s), 5000)) << x.error().toStdString();
+  EXPECT_TRUE(x.waitForNoWindow(QRegularExpression(u"^Echo window$"_s), patienceMs)) << x.error().toStdString();
 }
 
 TEST_F(XDisplayTest, AServerThatCannotStartOrDoesNotComeUpFailsClearly) {

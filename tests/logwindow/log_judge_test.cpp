@@ -22,8 +22,8 @@
 #include "storage/table/dbtreiber.h"
 #include "tests/fixtures/contest/test_doubles.h"
 #include "tests/fixtures/dialogs/qso_edit_fixture.h"
-#include "tests/fixtures/prefix_fixture.h"
 #include "tests/fixtures/logwindow/log_model_fixture.h"
+#include "tests/fixtures/prefix_fixture.h"
 
 namespace qy::test {
 namespace {
