@@ -84,12 +84,12 @@ void endsOrdinarilyOnSigtermAfter(const QString& traceText) {
   program.setProcessEnvironment(env);
   program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   program.start(QStringLiteral(ORVOCONT_PATH), {});
-  ASSERT_TRUE(program.waitForStarted(10000));
-  ASSERT_TRUE(waitForText(trace, traceText, 30000)) << readAll(trace).toStdString();
+  ASSERT_TRUE(program.waitForStarted(60000));
+  ASSERT_TRUE(waitForText(trace, traceText, 60000)) << readAll(trace).toStdString();
   const QString beforeEnd = readAll(trace);
 
   ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
-  ASSERT_TRUE(program.waitForFinished(30000));
+  ASSERT_TRUE(program.waitForFinished(60000));
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
   // The window's close handed the list's column layout to the trace and

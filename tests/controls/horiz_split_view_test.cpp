@@ -131,7 +131,7 @@ TEST_F(HorizSplitView, TheTimersRunByThemselves) {
   view->Open(false);
   // Closed until the start delay of half a second is over (a timer of
   // the desktop may fire up to 5 % early).
-  processEventsUntil([&] { return view->State() != hsvsClosed; });
+  processEventsUntil([&] { return view->State() == hsvsOpening || view->Opened(); });
   EXPECT_GE(sinceAsked.elapsed(), 475);
   processEventsUntil([&] { return view->Opened(); });
   EXPECT_TRUE(view->Opened());

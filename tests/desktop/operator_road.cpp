@@ -325,9 +325,11 @@ void OperatorRoad::checkScorePanel() {
   const QList<Contact> log = finalLog();
   const Rescore soll = rescore(log, road_.rules);
   // The panel is painted after the contact is stored: read until it shows
-  // the log's count and score, or as it stands then.
+  // the log's count, score, points and multipliers, or as it stands then.
   const QString text = readUntil(s_.x(), panel, [&](const QString& text) {
-    return numberBefore(text, u"QSO"_s) == log.size() && numberBefore(text, u"Pkt"_s) == soll.score;
+    return numberBefore(text, u"QSO"_s) == log.size() && numberBefore(text, u"Pkt"_s) == soll.score &&
+           (!road_.rules.multipliers || (numberBefore(text, u"Punkte"_s) == soll.pointSum &&
+                                         numberBefore(text, u"Multi"_s) == soll.multipliers));
   });
   s_.picture(u"score_panel"_s, panel);
   ASSERT_FALSE(text.isEmpty()) << "the score panel reads nothing";
@@ -405,8 +407,15 @@ bool OperatorRoad::selectContact(int typed) {
     for (QString& n : numbers) n = n.trimmed();
     return numbers;
   };
-  const QStringList numbers =
-      numbersIn(readUntil(s_.x(), column, [&](const QString& text) { return numbersIn(text).contains(wanted); }));
+  // Read until the rows' numbers run on from the first without a gap (the
+  // contact's row is counted from them) and hold the contact's.
+  const auto rowsRead = [&](const QString& text) {
+    const QStringList numbers = numbersIn(text);
+    for (qsizetype i = 1; i < numbers.size(); ++i)
+      if (numbers[i].toInt() != numbers[0].toInt() + i) return false;
+    return numbers.contains(wanted);
+  };
+  const QStringList numbers = numbersIn(readUntil(s_.x(), column, rowsRead));
   qsizetype row = 0;
   while (row < numbers.size() && numbers[row] != wanted) ++row;
   if (row == numbers.size()) {
@@ -563,12 +572,12 @@ WindowId OperatorRoad::openImport(const QString& file, bool modeBandCheck) {
   return import;
 }
 
-QString OperatorRoad::importFile(const QString& file, bool modeBandCheck) {
+QString OperatorRoad::importFile(const QString& file, bool modeBandCheck,
+                                 const std::function<bool(const QString&)>& shows) {
   if (!openImport(file, modeBandCheck)) return QString();
   const WindowId closing = expectWindow(notice, u"the import's closing message"_s);
   if (!closing) return QString();
-  const QString message =
-      readUntil(s_.x(), s_.area(closing), [](const QString& text) { return numberBefore(text, u"QSOs"_s) >= 0; });
+  const QString message = readUntil(s_.x(), s_.area(closing), shows);
   s_.picture(u"closing_message"_s);
   s_.x().keys(u"{Return}"_s);
   expectGone(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
@@ -713,7 +722,7 @@ void OperatorRoad::importWithNoticesAndStop(int first, int records, int every, b
     if (!shown) return;
     if (isClosing.match(s_.x().title(shown)).hasMatch()) {
       closing = shown;
-    } else if (!s_.x().waitForNoWindow(QRegularExpression(duplicateNotice), 10000)) {
+    } else if (!s_.x().waitForNoWindow(QRegularExpression(duplicateNotice), ProgramSession::patienceMs)) {
       if (answered++ == 0) s_.picture(name + u"_notice_stays"_s);
       s_.x().keys(u"{Return}"_s);
       expectGone(duplicateNotice, u"a duplicate notice after the stop"_s);
@@ -803,7 +812,7 @@ bool OperatorRoad::clickWord(const QRect& area, const QString& word) {
   const QRect found = readWord(area, word);
   if (found.isEmpty()) return false;
   s_.x().click(found.center());
-  s_.x().settle(200);
+  s_.x().settle(50);
   return true;
 }
 

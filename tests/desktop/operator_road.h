@@ -121,9 +121,9 @@ class OperatorRoad {
   // Imports a file of another log book through the log window's import,
   // with its "Mode/Band-Überprüfung" ticked or not; the log then holds the
   // road's imported contacts. The closing message as the screen shows it,
-  // read until it counts the contacts stored, which is saved as a picture
-  // and answered.
-  QString importFile(const QString& file, bool modeBandCheck);
+  // read until shows holds for it, which is saved as a picture and
+  // answered.
+  QString importFile(const QString& file, bool modeBandCheck, const std::function<bool(const QString&)>& shows);
   // The text of the log list's rows the log window shows, read until
   // shows holds for it and saved as a picture.
   QString logListText(const std::function<bool(const QString&)>& shows);

@@ -90,16 +90,21 @@ void importAndReadBack(OtherLoggersFile f) {
   const QList<Contact> contacts = fileContacts(f.fixture);
   ASSERT_FALSE(contacts.isEmpty());
   f.road.imported = contacts;
+  // Each record refused or stored with a change, by its number and call,
+  // and the value changed, in the words of the message.
+  QStringList named;
+  for (const QString& line : wanted.message.filter(QRegularExpression(u"^Datensatz"_s)))
+    named << line.split(QRegularExpression(u"[ ()„“]+"_s), Qt::SkipEmptyParts).mid(1);
+  const auto complete = [&](const QString& message) {
+    return numberBefore(message, u"QSOs"_s) == contacts.size() &&
+           std::all_of(named.begin(), named.end(), [&](const QString& word) { return screenShows(message, word); });
+  };
   takeSession(f.road, [&](OperatorRoad& o) {
-    const QString message = o.importFile(fixturePath(u"adif/"_s + f.fixture + u".adi"_s), wanted.modeBand);
-    // Each record refused or stored with a change, by its number and call,
-    // and the value changed.
+    const QString message = o.importFile(fixturePath(u"adif/"_s + f.fixture + u".adi"_s), wanted.modeBand, complete);
     EXPECT_EQ(numberBefore(message, u"QSOs"_s), contacts.size()) << message.toStdString();
-    for (const QString& line : wanted.message.filter(QRegularExpression(u"^Datensatz"_s)))
-      for (const QString& word : line.split(QRegularExpression(u"[ ()„“]+"_s), Qt::SkipEmptyParts).mid(1))
-        EXPECT_TRUE(screenShows(message, word))
-            << "the closing message does not name \"" << line.toStdString() << "\"; it reads:\n"
-            << message.toStdString();
+    for (const QString& word : named)
+      EXPECT_TRUE(screenShows(message, word))
+          << "the closing message does not name \"" << word.toStdString() << "\"; it reads:\n" << message.toStdString();
 
     const QString list = o.logListText([&](const QString& text) {
       return std::all_of(contacts.begin(), contacts.end(), [&](const Contact& c) { return screenShows(text, c.call); });

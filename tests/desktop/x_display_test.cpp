@@ -152,7 +152,7 @@ class HangingTestEnd : public XDisplayTest {
 
   // Whether the process has ended (a zombie waiting for its new parent
   // has) within timeoutMs.
-  static bool ends(pid_t pid, int timeoutMs = 10000) {
+  static bool ends(pid_t pid, int timeoutMs = patienceMs) {
     for (int waited = 0; waited < timeoutMs; waited += 50) {
       QFile stat(u"/proc/%1/stat"_s.arg(pid));
       if (!stat.open(QIODevice::ReadOnly)) return true;
@@ -173,7 +173,7 @@ TEST_F(HangingTestEnd, KilledAtCTestsTimeoutItTakesItsDisplayManagerAndProgramAl
   // CTest's timeout sends SIGKILL, which the test cannot catch: the kernel
   // ends its children.
   ::kill(holder.pid(), SIGKILL);
-  EXPECT_EQ(holder.waitForExit(10000), 128 + SIGKILL);
+  EXPECT_EQ(holder.waitForExit(patienceMs), 128 + SIGKILL);
   for (const pid_t pid : children) EXPECT_TRUE(ends(pid)) << "process " << pid << " was left behind";
   // What a child started itself outlives a SIGKILL of the test (only a
   // signal the test can take, or its watchdog, reaches it): ended here.
@@ -183,7 +183,7 @@ TEST_F(HangingTestEnd, KilledAtCTestsTimeoutItTakesItsDisplayManagerAndProgramAl
 TEST_F(HangingTestEnd, EndedBySigtermItEndsEveryProcessItStarted) {
   ASSERT_TRUE(startHolder(0));
   ::kill(holder.pid(), SIGTERM);
-  EXPECT_EQ(holder.waitForExit(10000), 128 + SIGTERM);
+  EXPECT_EQ(holder.waitForExit(patienceMs), 128 + SIGTERM);
   for (const pid_t pid : children) EXPECT_TRUE(ends(pid)) << "process " << pid << " was left behind";
   EXPECT_TRUE(ends(grandchild)) << "the program's own process " << grandchild << " was left behind";
 }
