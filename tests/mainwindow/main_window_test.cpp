@@ -162,9 +162,11 @@ class MainWindow : public ContestBrowTest {
     EXPECT_GE(widgetOf(grid())->height(), 3 * grid()->PanelHeight()) << at;
     EXPECT_TRUE(showsWhole(grid())) << at;
     EXPECT_TRUE(showsWhole(brow()->FooterPanel)) << at;
-    for (QWidget* w : widgetOf(brow()->FooterPanel)->findChildren<QWidget*>())
-      if (auto* b = dynamic_cast<TSpeedButton*>(controlOfWidget(w)); b && w->isVisible())
+    for (QWidget* w : widgetOf(brow()->FooterPanel)->findChildren<QWidget*>()) {
+      if (auto* b = dynamic_cast<TSpeedButton*>(controlOfWidget(w)); b && w->isVisible()) {
         EXPECT_TRUE(showsWhole(b)) << b->Name().toStdString() << " " << at;
+      }
+    }
 
     TSpeedButton* rechts = brow()->footer().btnFooternachrechts;
     TSpeedButton* linksHin = brow()->footer().btnFooternachlinks;
