@@ -3,8 +3,9 @@
 // the window drives it (the window model and the judge it asks): the first
 // opening of a log no judge has seen, the opening of a judged log, the
 // call check, the save, late entries, corrections, the deletion of the
-// first contact, the full road with its renumbering and the closing after
-// the last contact was deleted. bench/README.md says what each figure
+// first contact, the full road with its renumbering and the closings after
+// the last contact was deleted, after a late entry and after a deletion in
+// the middle of the numbers. bench/README.md says what each figure
 // times and its goal.
 
 #include <sqlite3.h>
@@ -209,6 +210,38 @@ int refInTimeOrder(qy::ContestLogModel& m, bool last) {
   return ref;
 }
 
+// The reference of the contact in the middle of the numbers of a log
+// numbered 1, 2, 3 ... in time order.
+int refInTheMiddle(qy::ContestLogModel& m) {
+  TdbContest& q = *m.dbContestQSO;
+  const int ref = q.UsedRecs() / 2;
+  const bool found = q.FindByRef(ref);
+  q.Clear();
+  return found ? ref : 0;
+}
+
+// The deletion of a contact through the window, its safety question
+// answered yes.
+void deleteThroughWindow(qy::ContestLogModel& m, int ref) {
+  YesToAll yes;
+  qy::Hook<qy::MessagePresenter>::Scope answering{&yes};
+  m.LoeschenPrim(ref);
+}
+
+// Closing the window after a change: each of three runs opens the window
+// (the closing before closed it), makes the change (given the window and
+// the run's number) and times the closing; the median milliseconds.
+template <class Change>
+double closingAfter(std::unique_ptr<qy::ContestLogModel>& m, Change&& change) {
+  std::vector<double> closings;
+  for (int run = 0; run < 3; ++run) {
+    if (!m) m = openWindow();
+    change(*m, run);
+    closings.push_back(qy::bench::microsecondsOnce([&] { closeWindow(m); }));
+  }
+  return qy::bench::median(closings) / 1000.0;
+}
+
 // A late entry: a contact made the day before every stored one; the
 // median milliseconds of `runs` of them.
 double lateEntryBeforeAll(qy::ContestLogModel& m, int runs) {
@@ -307,12 +340,8 @@ int main(int argc, char** argv) {
 
   // The deletion of the first contact, through the window's deletion with
   // its safety question answered yes.
-  double deleteUs = 0;
-  {
-    YesToAll yes;
-    qy::Hook<qy::MessagePresenter>::Scope answering{&yes};
-    deleteUs = qy::bench::medianMicroseconds(3, [&](int) { m->LoeschenPrim(refInTimeOrder(*m, false)); });
-  }
+  const double deleteUs =
+      qy::bench::medianMicroseconds(3, [&](int) { deleteThroughWindow(*m, refInTimeOrder(*m, false)); });
 
   // The log window's full road: every contact judged again in time order,
   // the numbers made to run in that order, the window's counts. Each run
@@ -330,18 +359,21 @@ int main(int argc, char** argv) {
 
   // Closing the window after the last contact in time order was deleted:
   // the numbers stand in time order, only the next contact's number is to
-  // follow the last again. Each run opens the window and deletes anew.
-  std::vector<double> closings;
-  for (int run = 0; run < 3; ++run) {
-    if (!m) m = openWindow();
-    {
-      YesToAll yes;
-      qy::Hook<qy::MessagePresenter>::Scope answering{&yes};
-      m->LoeschenPrim(refInTimeOrder(*m, true));
-    }
-    closings.push_back(qy::bench::microsecondsOnce([&] { closeWindow(m); }));
-  }
-  const double closeMs = qy::bench::median(closings) / 1000.0;
+  // follow the last again.
+  const double closeMs =
+      closingAfter(m, [](qy::ContestLogModel& w, int) { deleteThroughWindow(w, refInTimeOrder(w, true)); });
+
+  // Closing the window after a contact the operator forgot, made in the
+  // middle of the log's time: it took the next number, and the contacts
+  // after it in time order are to move one number on.
+  const double closeLateMs = closingAfter(m, [](qy::ContestLogModel& w, int run) {
+    save(w, u"K"_s + QString::number(run) + u"LATE"_s, day, 25000 + 60 * run);
+  });
+
+  // Closing the window after the deletion of the contact in the middle of
+  // the numbers: the contacts after it are to move one number back.
+  const double closeMiddleMs =
+      closingAfter(m, [](qy::ContestLogModel& w, int) { deleteThroughWindow(w, refInTheMiddle(w)); });
 
   qy::bench::report("logwindow.full_recount_50k", fullMs, "ms", scan);
   qy::bench::report("logwindow.save_50k", saveUs, "us", rawInsertMicroseconds(table, saves));
@@ -351,6 +383,8 @@ int main(int argc, char** argv) {
   qy::bench::report("logwindow.correct_time_to_start_50k", toStartUs / 1000.0, "ms", fullMs);
   qy::bench::report("logwindow.delete_first_50k", deleteUs / 1000.0, "ms", fullMs);
   qy::bench::report("logwindow.close_after_deleting_last_50k", closeMs, "ms", fullMs);
+  qy::bench::report("logwindow.close_after_late_entry_50k", closeLateMs, "ms", fullMs);
+  qy::bench::report("logwindow.close_after_deleting_middle_50k", closeMiddleMs, "ms", fullMs);
 
   // The late entry before every contact in a log of 5,000.
   newLog(facade, 5000);

@@ -51,12 +51,7 @@ QString fromBaseToSlashForms(const QString& table, const QString& expression) {
 }  // namespace
 
 QStringList BaseCallRows::callTexts(const QString& basisCall) {
-  // A call typed where the settings ask for a slashed zero is stored with
-  // "Ø" for each "0", which its base call does not have.
-  QString slashed = basisCall;
-  slashed.replace(u'0', u'Ø');
   QStringList texts{basisCall};
-  if (slashed != basisCall) texts.append(slashed);
   TSqLiteDriver* driver = driverOf(log_);
   if (!driver || basisCall.isEmpty()) return texts;
   if (!indexed_) {
@@ -69,15 +64,11 @@ QStringList BaseCallRows::callTexts(const QString& basisCall) {
   if (stamp != 0 && last_.stamp == stamp && last_.basisCall == basisCall && last_.table == table &&
       last_.database == &database && last_.generation == database.generation())
     return last_.texts;
-  // Both forms of the base call in one statement.
-  QStringList ranges;
-  QVariantList values;
-  for (const QString& form : texts) {
-    ranges << fromBaseToSlashForms(table, wholeCall) << fromBaseToSlashForms(table, afterFirstSlash);
-    values << form << form + u'0' << form << form + u'0';
-  }
   SqlQuery q(driver->database());
-  if (!q.prepare(ranges.join(u" UNION "_s) + u';') || !q.bind({{}, values}) || !q.open()) return texts;
+  if (!q.prepare(fromBaseToSlashForms(table, wholeCall) + u" UNION "_s + fromBaseToSlashForms(table, afterFirstSlash) +
+                 u';') ||
+      !q.bind({{}, {basisCall, basisCall + u'0', basisCall, basisCall + u'0'}}) || !q.open())
+    return texts;
   for (int row = 0; row < q.recordCount(); ++row) {
     const QString text = SqlQuery::text(q.valueAt(row, 0));
     if (!texts.contains(text) && oPrefix->CallAusCall(text, false, nullptr) == basisCall) texts.append(text);

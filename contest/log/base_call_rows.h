@@ -30,8 +30,7 @@ class BaseCallRows {
   bool naechste();
 
   // The stored call texts of the log whose base call is basisCall: the base
-  // call itself, written with plain and with slashed zeros, and every other
-  // form of it that the log holds.
+  // call itself and every other form of it that the log holds.
   QStringList callTexts(const QString& basisCall);
 
  private:

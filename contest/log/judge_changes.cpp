@@ -13,6 +13,8 @@
 #include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
+#include "contest/tables/held_numbers.h"
+#include "contest/tables/log_numbers.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/strings/vqstrings.h"
 #include "storage/database/error_report.h"
@@ -152,6 +154,7 @@ void LogJudge::takeSentNumbers(const QString& sent, std::int32_t& lfd, std::int3
 
 bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
   const FailureTold told{*this};
+  sentTwice_.clear();
   // One write transaction: a second program on the same log waits and
   // cannot take the same numbers. In a batch the batch holds the
   // transaction; the save's one write there, the row's insert, stands or
@@ -164,6 +167,11 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
     std::int32_t lfd = 0, onBand = 0, inMode = 0;
     nextNumbers(true, q.clBandcode(), q.clMode(), lfd, onBand, inMode);
     if (r.keepSentExchange) takeSentNumbers(q.clRSTs(), lfd, onBand, inMode);
+    for (const int kind : r.shownKinds) {
+      if (kind == mt::serialOverLog) lfd = r.lfd;
+      if (kind == mt::serialPerBand) onBand = r.onBand;
+      if (kind == mt::serialPerMode) inMode = r.inMode;
+    }
     const bool changed = lfd != r.lfd || onBand != r.onBand || inMode != r.inMode;
     if (changed) {
       // Another program took numbers meanwhile, or an imported record is
@@ -209,6 +217,11 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
     q.setclRSTs(paddedNumberParts(sent, rec_.ZweitRSTs, rec_.DrittRSTs));
     q.setclRSTr(paddedNumberParts(received, rec_.ZweitRSTr, rec_.DrittRSTr));
   };
+  // The highest number the table gave before, which a row taking its
+  // number held does not lower.
+  const bool rowHeld = held_.contains(heldScope(0, QChar(), QString())) ||
+                       held_.contains(heldScope(mt::serialOverLog, QChar(), QString()));
+  const qint64 highestGiven = rowHeld ? nextContactNumber(*walk_) - 1 : 0;
   // A clash (a second contact in the same second) is tried again a second
   // later, 11 attempts in all.
   bool ok = false;
@@ -221,7 +234,12 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
     contributionsBefore_.reset();
     return false;
   }
-  const int ref = q.getWorkRefNr();
+  int ref = q.getWorkRefNr();
+  if (!held_.empty() && !handOverHeld(q, r, highestGiven, ref)) {
+    contributionsBefore_.reset();
+    return false;
+  }
+  if (!r.imported) noteSentTwice(q, ref);
   // A contact made before a stored one (a late entry) comes first in the
   // log's order: the contacts after it are judged again.
   const bool late = madeBeforeAStoredContact(logTable(), q);
@@ -233,10 +251,11 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
     // stays worked (the verdicts of the contacts stored before others are
     // judged when the batch ends).
     answers_.carryForward(stampBefore, stamp(),
-                          {{u"lfd"_s, r.lfd + 1}, {u"band|"_s + q.clBandcode(), r.onBand + 1},
-                           {u"mode|"_s + q.clMode(), r.inMode + 1}},
+                          {{heldScope(mt::serialOverLog, QChar(), QString()), r.lfd + 1},
+                           {heldScope(mt::serialPerBand, q.clBandcode(), QString()), r.onBand + 1},
+                           {heldScope(mt::serialPerMode, QChar(), q.clMode()), r.inMode + 1}},
                           [](const QString& question, qint64 answer) {
-                            return question.startsWith(u"band|"_s) ||
+                            return question.startsWith(heldScope(mt::serialPerBand, QChar(), QString())) ||
                                    (question.startsWith(u"worked|"_s) && answer == 1);
                           });
     counted_ = false;
@@ -244,7 +263,10 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
   }
   ok = afterChange(nullptr, ref, late);
   contributionsBefore_.reset();
-  return ok && commitChange(*transaction);
+  ok = ok && commitChange(*transaction);
+  // The holds ended with the contact stored.
+  if (ok) held_.clear();
+  return ok;
 }
 
 bool LogJudge::noteBefore(int ref) {

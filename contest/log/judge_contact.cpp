@@ -8,6 +8,7 @@
 #include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
+#include "contest/tables/held_numbers.h"
 #include "contest/tables/log_numbers.h"
 #include "refdata/modes/modi.h"
 
@@ -207,13 +208,22 @@ std::int32_t LogJudge::numberAnswer(const QString& question, const std::function
 
 void LogJudge::nextNumbers(bool withSerial, QChar band, const QString& mode, std::int32_t& lfd, std::int32_t& onBand,
                            std::int32_t& inMode) {
-  if (withSerial) lfd = numberAnswer(u"lfd"_s, [&] { return rules_.naechsteLfdNummer(); });
-  onBand = numberAnswer(u"band|"_s + band, [&] { return rules_.naechsteNummerAufBand(band); });
-  inMode = numberAnswer(u"mode|"_s + mode, [&] { return rules_.naechsteNummerAufMode(mode); });
+  forgetRunOutHolds();
+  // The next number of a kind: after the stored contacts', and after those
+  // the entries on the log hold.
+  const auto next = [&](int kind) {
+    const QString scope = heldScope(kind, band, mode);
+    return numberAnswer(scope, [&] { return std::max(storedNext(kind, band, mode), heldAbove(scope)); });
+  };
+  if (withSerial) lfd = next(mt::serialOverLog);
+  onBand = next(mt::serialPerBand);
+  inMode = next(mt::serialPerMode);
 }
 
 std::int32_t LogJudge::nextNumber() {
-  return numberAnswer(u"number"_s, [&] { return nextContactNumber(*walk_); });
+  forgetRunOutHolds();
+  const QString scope = heldScope(0, QChar(), QString());
+  return numberAnswer(scope, [&] { return std::max(storedNext(0, QChar(), QString()), heldAbove(scope)); });
 }
 
 }  // namespace qy

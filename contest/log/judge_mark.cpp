@@ -24,6 +24,7 @@
 #include "contest/log/log_judge.h"
 #include "contest/records/contest_kopf.h"
 #include "contest/tables/db_contest.h"
+#include "contest/tables/own_table.h"
 #include "storage/database/sql_query.h"
 #include "storage/sqlite/sqlite_driver.h"
 
@@ -35,30 +36,17 @@ namespace {
 
 // Raised whenever the judge decides a verdict otherwise than before: every
 // log is then judged again on its next opening.
-constexpr int judgeVersion = 1;
+// 2: the calls an older version stored with slashed zeros are read with
+// the digit.
+constexpr int judgeVersion = 2;
 
 const QString markTable = u"qy_judge"_s;
 
 QString triggerName(const QString& table, QChar event) { return u"qy_judge_"_s + table + u'_' + event; }
 
-// The table of the marks: missing, the judge's own (a table of the
-// columns "tabelle" and "regeln"), or something else of that name (a view,
-// a table of another layout), which the judge never writes.
-enum class MarkTable { missing, own, foreign };
-
-MarkTable markTableState(SqlQuery& q) {
-  if (!q.prepare(u"SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE"_s) || !q.bind({{}, {markTable}}) ||
-      !q.open())
-    return MarkTable::foreign;
-  if (q.recordCount() == 0) return MarkTable::missing;
-  if (q.recordCount() != 1 || SqlQuery::text(q.valueAt(0, 0)) != u"table") return MarkTable::foreign;
-  q.close();
-  if (!q.prepare(u"SELECT name FROM pragma_table_info(?) ORDER BY cid"_s) || !q.bind({{}, {markTable}}) || !q.open())
-    return MarkTable::foreign;
-  QStringList columns;
-  for (int row = 0; row < q.recordCount(); ++row) columns << SqlQuery::text(q.valueAt(row, 0));
-  return columns == QStringList{u"tabelle"_s, u"regeln"_s} ? MarkTable::own : MarkTable::foreign;
-}
+// The table of the marks: the judge's own is a table of the columns
+// "tabelle" and "regeln".
+OwnTable markTableState(SqlQuery& q) { return ownTableState(q, markTable, {u"tabelle"_s, u"regeln"_s}); }
 
 const std::pair<QChar, QString> triggerEvents[] = {{u'i', u"INSERT"_s}, {u'u', u"UPDATE"_s}, {u'd', u"DELETE"_s}};
 
@@ -109,19 +97,19 @@ void LogJudge::keepMarkTable() {
   if (!driver) return;
   const QString table = driver->tableName();
   SqlQuery q(driver->database());
-  const MarkTable state = markTableState(q);
+  const OwnTable state = markTableState(q);
   q.close();
   const QSet<QString> there = triggersOf(q, table);
   QStringList missing;
   for (const auto& [event, name] : triggerEvents) {
     const QString trigger = triggerName(table, event);
-    if (state == MarkTable::foreign && there.contains(trigger))
+    if (state == OwnTable::foreign && there.contains(trigger))
       missing << u"DROP TRIGGER IF EXISTS \""_s + trigger + u'"';
-    else if (state != MarkTable::foreign && !there.contains(trigger))
+    else if (state != OwnTable::foreign && !there.contains(trigger))
       missing << u"CREATE TRIGGER IF NOT EXISTS \""_s + trigger + u"\" AFTER "_s + name + u" ON \""_s + table +
                      u"\" BEGIN DELETE FROM "_s + markTable + u" WHERE tabelle = '"_s + table + u"'; END"_s;
   }
-  if (state == MarkTable::missing)
+  if (state == OwnTable::missing)
     missing.prepend(u"CREATE TABLE IF NOT EXISTS "_s + markTable + u" (tabelle TEXT PRIMARY KEY, regeln TEXT NOT NULL)"_s);
   // Made or removed where they are not as the judge keeps them.
   for (const QString& sql : missing)
@@ -133,7 +121,7 @@ bool LogJudge::judgedBefore() {
   if (!driver) return false;
   const QString table = driver->tableName();
   SqlQuery q(driver->database());
-  if (markTableState(q) != MarkTable::own) return false;
+  if (markTableState(q) != OwnTable::own) return false;
   q.close();
   if (triggersOf(q, table).size() != 3) return false;
   if (!q.prepare(u"SELECT regeln FROM "_s + markTable + u" WHERE tabelle = ?"_s) || !q.bind({{}, {table}}) ||
@@ -149,7 +137,7 @@ void LogJudge::noteJudged() {
   SqlQuery q(driver->database());
   // A table of another layout is never written; without the triggers a
   // mark would not be taken back by the next write.
-  if (markTableState(q) != MarkTable::own) return;
+  if (markTableState(q) != OwnTable::own) return;
   q.close();
   if (triggersOf(q, table).size() != 3) return;
   // The mark belongs to the log: its writes move the log's change stamp,

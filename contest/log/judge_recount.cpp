@@ -8,8 +8,13 @@
 // are judged on it. Where the numbers of a log without serial
 // numbers are to run 1, 2, 3 ... in that order again, the rows whose number
 // changes take their new one. Nothing of a contact changes but its marks,
-// its points and its number.
+// its points and its number, except the calls of an older form: where an
+// older version stored a call as its entry showed it, with slashed zeros
+// ("Ø"), the call is read and stored with the digit 0, and the values it
+// gives (prefix, country) are taken from it anew, so that every search
+// and walk of the log meets each station in one form.
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -17,11 +22,14 @@
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
 #include "contest/multipliers/multiplier_rules.h"
+#include "contest/points/point_rules.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/dat_contest.h"
 #include "contest/tables/db_contest.h"
 #include "contest/tables/log_numbers.h"
 #include "foundation/progress_window.h"
+#include "foundation/strings/vqstrings.h"
+#include "refdata/prefix/prefix_choice.h"
 #include "storage/database/sql_query.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/table_transaction.h"
@@ -32,9 +40,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// More rows moving than this have the table's indexes made anew after the
-// moves.
-constexpr std::size_t renumberedAlongIndexes = 1000;
+// A zero as an older version stored it where the entry showed it slashed.
+constexpr QChar slashedZero(0x00D8);
+
+// A row moved along the table's indexes costs about as much as five rows
+// read into indexes made anew: more rows moving than a fifth of the table
+// have its indexes made anew after the moves.
+constexpr std::size_t rowsPerMoveAlongIndexes = 5;
 
 std::unique_ptr<ProgressWindow> progressWindow(const QString& line, int max) {
   auto p = Hook<ProgressWindows>::get().Init({QString(), line, max, false, false, false});
@@ -92,10 +104,14 @@ bool LogJudge::recount(bool renumber) {
   const FailureTold told{*this};
   std::optional<TableTransaction> transaction;
   if (!beginChange(transaction, *rows_)) return false;
+  return judgeAll(renumber) && commitChange(*transaction);
+}
+
+bool LogJudge::judgeAll(bool renumber) {
   if (!rebuild(renumber)) return false;
   countAll();
   writeHeader();
-  return commitChange(*transaction);
+  return true;
 }
 
 Numbering LogJudge::numbering() {
@@ -113,11 +129,39 @@ bool LogJudge::open() {
   const bool writable = !(walk_->sqlDatabase() && walk_->sqlDatabase()->isReadOnly());
   if (writable) {
     const Numbering numbers = numbering();
-    if (numbers == Numbering::outOfTimeOrder || !judgedBefore()) return recount(numbers != Numbering::inTimeOrder);
+    if (!judgedBefore() || typ() == QChar(7)) return recount(numbers != Numbering::inTimeOrder);
+    if (numbers == Numbering::outOfTimeOrder) return numberInTimeOrder();
     if (numbers == Numbering::lastNumbersFree) return freeLastNumbers();
   }
   static_cast<void>(counts());
   return true;
+}
+
+bool LogJudge::numberInTimeOrder() {
+  const FailureTold told{*this};
+  std::optional<TableTransaction> transaction;
+  if (!beginChange(transaction, *rows_)) return false;
+  // Rows another program wrote since the test, without their verdicts:
+  // the whole log is judged.
+  if (!judgedAtBegin_) return judgeAll(true) && commitChange(*transaction);
+  // The stored verdicts stand: a contact's verdicts follow from the
+  // contacts made before it, and the new numbers keep the order of time
+  // (date, time, then number), ties among it. The points of a contest
+  // whose points look at other contacts by their numbers are counted anew
+  // with the rest; otherwise the counts taken before stay the log's.
+  const bool counted = countsCurrent() && !pointsReadTheLog(typ());
+  std::vector<std::pair<int, int>> moves;
+  const auto progress = progressWindow(u"Neunummerierung"_s, 0);
+  if (!rowsOutOfTimeOrder(*walk_, moves) || !renumberRows(moves, *progress)) {
+    failure_ = u"Fehler beim Neuaufbau des Contest-Logs: das Log bleibt, wie es war."_s;
+    return false;
+  }
+  if (counted)
+    counts_.lastBand = rows_->Letzte(keyNummer, eDBLimit1) ? rows_->clBandcode() : QChar();
+  else
+    countAll();
+  writeHeader();
+  return commitChange(*transaction);
 }
 
 bool LogJudge::freeLastNumbers() {
@@ -210,8 +254,6 @@ bool LogJudge::rebuild(bool renumber) {
   TdbContest& judged = *entry_;
   TdbContest copy(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
 
-  // The rows whose number changes: from, to.
-  std::vector<std::pair<int, int>> moves;
   // The log's records read in one statement: the writes in between (the
   // view moved on, a verdict written) would have a walk in pages read each
   // page anew.
@@ -223,37 +265,58 @@ bool LogJudge::rebuild(bool renumber) {
     const int row = source.getWorkRefNr();
     judged.Clear();
     judged.copyFrom(&source, eDBcopyPrim, eDBAddStd);
+    const bool olderForm = readOlderForm(judged);
     setDistrict(judged);
     ok = stopMadeBeforeAt(judged.clDatum(), judged.clZeit(), row);
     judgeOnTheLog(judged, copy, false);
-    if (ok && !sameVerdicts(judged, source)) {
-      ok = q.FindByRef(row);
-      q.setclistdoppelt(judged.clistdoppelt());
-      q.setclMulti(judged.clMulti());
-      q.setclmulti2(judged.clmulti2());
-      q.setclDistrikt(judged.clDistrikt());
-      ok = ok && q.Change(eDBChangeStd);
-    }
-    if (renumber && row != i + 1) moves.emplace_back(row, i + 1);
+    // The contact as judged: its marks, and the calls of an older form as
+    // they read now.
+    if (ok && (olderForm || !sameVerdicts(judged, source)))
+      ok = q.FindByRef(row) && q.copyFrom(&judged, eDBcopyChange, eDBAddStd);
     if (i % 10 == 0) {
       bool cancel = false;
       progress->UpdateAnzeige(QString(), i, cancel, 0);
     }
   }
-  ok = ok && (!renumber || renumberRows(moves));
+  // The rows whose number changes: from, to.
+  std::vector<std::pair<int, int>> moves;
+  ok = ok && (!renumber || (rowsOutOfTimeOrder(*walk_, moves) && renumberRows(moves, *progress)));
   if (!ok) failure_ = u"Fehler beim Neuaufbau des Contest-Logs: das Log bleibt, wie es war."_s;
   // Every contact is judged: the commit marks the log.
   judgedAtBegin_ = judgedAtBegin_ || ok;
   return ok;
 }
 
-bool LogJudge::renumberRows(const std::vector<std::pair<int, int>>& moves) {
+bool LogJudge::readOlderForm(TdbContest& contact) {
+  const QString call = contact.clCALL();
+  const QString call2 = contact.clCall2();
+  if (!call.contains(slashedZero) && !call2.contains(slashedZero)) return false;
+  contact.setclCALL(oStrings->EntferneStrichNull(call));
+  contact.setclCall2(oStrings->EntferneStrichNull(call2));
+  // The values the call gives, as the entry takes them: nobody is asked
+  // which entity a prefix of several stands for (its default one). A call
+  // the prefix data does not know keeps the values it was stored with.
+  const QString dxcc = contact.clDXCC(), continent = contact.clCont(), prefix = contact.clPrefix();
+  const bool wae = contact.clWAE();
+  const Hook<PrefixChoice>::Scope nobodyAsked(nullptr);
+  TContLogAlle& rules = on().rules;
+  rules.warprefmenue = false;
+  if (!rules.GetWerteStd(&contact, &kopf_, rec_, nullptr)) {
+    contact.setclDXCC(dxcc);
+    contact.setclCont(continent);
+    contact.setclPrefix(prefix);
+    contact.setclWAE(wae);
+  }
+  return true;
+}
+
+bool LogJudge::renumberRows(const std::vector<std::pair<int, int>>& moves, ProgressWindow& progress) {
   if (!logTable()) return moves.empty();
-  if (!moves.empty() && !moveRows(moves)) return false;
+  if (!moves.empty() && !moveRows(moves, &progress)) return false;
   return counterToLastRow();
 }
 
-bool LogJudge::counterToLastRow() {
+bool LogJudge::counterToLastRow(qint64 atLeast) {
   TSqLiteDriver* driver = logTable();
   if (!driver) return true;
   // The next contact follows the last, also where the last contacts were
@@ -264,27 +327,28 @@ bool LogJudge::counterToLastRow() {
   if (!q.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'"_s) || !q.bind({}) ||
       !q.open())
     return false;
+  const QString last = u"MAX(?, (SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table + u"))"_s;
   return q.recordCount() == 0 ||
-         writeOnLog(u"UPDATE sqlite_sequence SET seq = (SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table +
-                        u") WHERE name = ? AND seq <> (SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table + u")"_s,
-                    {table});
+         writeOnLog(u"UPDATE sqlite_sequence SET seq = "_s + last + u" WHERE name = ? AND seq <> "_s + last,
+                    {atLeast, table, atLeast});
 }
 
-bool LogJudge::moveRows(const std::vector<std::pair<int, int>>& moves) {
+bool LogJudge::moveRows(const std::vector<std::pair<int, int>>& moves, ProgressWindow* progress) {
   TSqLiteDriver* driver = logTable();
   const QString table = driver->tableName();
   SqlQuery q(driver->database());
-  if (!q.prepare(u"SELECT IFNULL(MAX(hrowID), 0) FROM "_s + table) || !q.bind({}) || !q.open() ||
+  if (!q.prepare(u"SELECT IFNULL(MAX(hrowID), 0), COUNT(*) FROM "_s + table) || !q.bind({}) || !q.open() ||
       q.recordCount() != 1)
     return false;
   const qint64 above = q.valueAt(0, 0).toLongLong();
+  const auto rows = std::size_t(q.valueAt(0, 1).toLongLong());
   q.close();
   // A row takes its number as its row id, which every index of the table
   // holds: where many rows move, the indexes are made anew after the moves
   // rather than changed row by row. A record takes its number from its row
   // when it is read.
   QStringList indexes;
-  if (moves.size() > renumberedAlongIndexes) {
+  if (moves.size() * rowsPerMoveAlongIndexes > rows) {
     if (!q.prepare(u"SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL"_s) ||
         !q.bind({{}, {table}}) || !q.open())
       return false;
@@ -301,14 +365,24 @@ bool LogJudge::moveRows(const std::vector<std::pair<int, int>>& moves) {
   const quint64 writesBefore = database.connection().writeSteps();
   SqlQuery move(driver->database());
   bool ok = move.prepare(u"UPDATE "_s + table + u" SET hrowID = ? WHERE hrowID = ?"_s);
+  // The bar runs over the moves, then over the indexes made anew, which
+  // take about as long.
+  const int perIndex = indexes.isEmpty() ? 0 : std::max(1, int(moves.size() / std::size_t(indexes.size())));
+  bool cancel = false;
+  if (progress) progress->UpdateAnzeige(QString(), 0, cancel, int(moves.size()) + perIndex * int(indexes.size()));
+  int done = 0;
   for (const auto& [from, to] : movesInOrder(moves, above + 1)) {
     ok = ok && move.bind({{}, {to, from}}) && move.execute();
     if (!ok) break;
+    if (++done % 500 == 0 && progress) progress->UpdateAnzeige(QString(), done, cancel, 0);
   }
   database.attributeWrites(table, database.connection().writeSteps() - writesBefore);
   if (!ok) return false;
-  for (const QString& sql : indexes)
+  for (const QString& sql : indexes) {
     if (!writeOnLog(sql)) return false;
+    done += perIndex;
+    if (progress) progress->UpdateAnzeige(QString(), done, cancel, 0);
+  }
   return true;
 }
 

@@ -1,6 +1,7 @@
 // The judge's tables, its point function, and the counts of the log: points
 // and contacts per band, the multipliers per band as the header keeps them
-// (the window shows the same figures), and the header written with them.
+// (the window shows the same figures), the summary of a distance log, and
+// the header written with them.
 
 #include "contest/log/log_judge.h"
 
@@ -12,6 +13,7 @@
 #include "contest/points/point_window.h"
 #include "contest/records/counted_multi_kinds.h"
 #include "contest/records/multi_typ.h"
+#include "contest/score/distance_summary.h"
 #include "contest/tables/db_contest.h"
 #include "refdata/modes/modi.h"
 #include "storage/database/sql_database.h"
@@ -255,6 +257,9 @@ void LogJudge::writeHeader() {
       extra->datzuscmulti3[i - 1] = z[i].m3;
     }
   }
+  // A log that scores the distance keeps what it worked in its header, as
+  // the configuration, the cover sheet and the files read it.
+  if (scoresDistance(std::uint8_t(t.unicode()))) keepInHeader(k, distanceSummary(*walk_));
   // Written where it differs from the stored record: a count that finds
   // what another program left writes nothing, so that the two do not count
   // each other's writes. A header without a stored record is not written.

@@ -2,19 +2,25 @@
 // qy::LogJudge, the one judge of an open contest log. With the rules of the
 // log's own contest (the rule record, the header, the contest log object
 // TContLogAlle) it decides every verdict the log stores: the duplicate
-// mark, the multiplier columns and the points of each contact, and the
-// counts per band that the header (or its extra record) keeps for the
-// outputs and the window shows.
+// mark, the multiplier columns and the points of each contact, the counts
+// per band that the header (or its extra record) keeps for the outputs and
+// the window shows, and in a log that scores the distance the summary of
+// what it worked (distance_summary.h), which the header keeps too.
 //
 // A contact's number is its row, which other programs and windows hold for
 // it: a change never moves rows it does not concern. A contact takes the
 // next number when it is stored, also when it was made before others (a
 // late entry), a deleted contact leaves a gap, a corrected one keeps its
-// row. The full road, on opening and closing a log without serial numbers
-// whose numbers do not run 1, 2, 3 ... in time order (and whenever it is
-// asked for), numbers it so again; where only the last contacts were
-// deleted, no row moves: the next contact takes the number after the last
-// again. A log with serial numbers keeps every contact's number.
+// row. A typed contact takes the numbers its entry held in the log from
+// the first key in its call, so that another program's entry begun
+// meanwhile offers the next ones. Opening and closing a log without serial
+// numbers whose numbers do not run 1, 2, 3 ... in time order number it so
+// again: only the rows out of their place move, and the verdicts stay
+// where the judge left them (the full road judges a log whose verdicts it
+// did not leave, and does whenever it is asked for); where only the last
+// contacts were deleted, no row moves: the next contact takes the number
+// after the last again. A log with serial numbers keeps every contact's
+// number.
 //
 // The verdict of a contact depends on the contacts made before it alone:
 // the log is judged as if its contacts were entered in time order. Every
@@ -34,8 +40,11 @@
 //   judge_short_road.cpp   the short road of a change
 //   judge_changes.cpp      the changes: save, correction, deletion, batches
 //   judge_mark.cpp         whether a log's stored verdicts can be trusted
+//   judge_held_numbers.cpp the numbers the entry of a contact being typed
+//                          holds
 
 #include <QChar>
+#include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <cstdint>
@@ -63,6 +72,7 @@ class TSqLiteDriver;
 namespace qy {
 
 class PointWindow;
+class ProgressWindow;
 
 // The counts of a log, as the window shows them and the header keeps them.
 struct LogCounts {
@@ -99,15 +109,19 @@ struct StoreRequest {
   // clock's reading after the insert (clock sets it in the record).
   bool imported = false;
   std::function<void()> clock;
-  // The numbers the entry gave; with ownNumbers they are kept, otherwise a
-  // save takes the log's next ones (another program may have taken the
-  // entry's meanwhile, an imported record may be on another band or mode
-  // than the entry was prepared for) and the sent serial number follows,
-  // unless the sent exchange is kept as it was sent (an imported file's),
-  // whose serial parts then give the contact's numbers.
+  // The numbers the entry gave; with ownNumbers (typed or preset) they are
+  // kept, otherwise a save takes the log's next ones (an imported record
+  // may be on another band or mode than the entry was prepared for) and
+  // the sent serial number follows, unless the sent exchange is kept as it
+  // was sent (an imported file's), whose serial parts then give the
+  // contact's numbers.
   bool ownNumbers = false;
   bool keepSentExchange = false;
   std::int32_t lfd = 0, onBand = 0, inMode = 0;
+  // The serial kinds whose numbers the entry showed since the operator
+  // began the contact: they are the numbers sent, kept also without
+  // ownNumbers.
+  std::vector<int> shownKinds;
 };
 
 class LogJudge {
@@ -155,6 +169,39 @@ class LogJudge {
                    std::int32_t& inMode);
   // The number the next contact is stored with (its row).
   std::int32_t nextNumber();
+  // Whether the next numbers may differ from those read at stamp: the log
+  // changed since, or a hold counted in them ran out.
+  bool numbersChangedSince(quint64 stamp);
+
+  // ---- The numbers the entry holds (judge_held_numbers.cpp)
+
+  // The entry of the contact being typed holds the numbers it shows from
+  // the first key in its call until the contact is stored or the entry
+  // emptied: its row (serial kind 0) or its serial numbers of the kinds
+  // serialKinds (on band, in mode). Each is the number held already, or
+  // the next one that no contact and no other entry on the log holds;
+  // holds of other kinds are given back. False, nothing held, where the
+  // holds cannot be written (another program's long write, a file that
+  // cannot be written): the entry keeps the numbers it shows, and a number
+  // sent twice is told at the save.
+  bool holdNumbers(const std::vector<int>& serialKinds, QChar band, const QString& mode);
+  // The number held of that kind; 0 when none is held.
+  std::int32_t heldNumber(int serialKind, QChar band, const QString& mode) const;
+  bool holdsNumbers() const { return !held_.empty(); }
+  // Gives back what the entry holds.
+  void releaseNumbers();
+  // Renews the holds (once a minute), so that they are not taken for the
+  // leftovers of a program that ended.
+  void keepNumbersHeld();
+  // How long a hold not renewed lasts, in seconds, and the time the holds
+  // are taken at: the computer's, the same for every program on the log
+  // whatever moment the program's own clock stands at (seconds since the
+  // epoch).
+  qint64 holdLifeSecs = 600;
+  std::function<qint64()> holdClock = [] { return QDateTime::currentSecsSinceEpoch(); };
+  // After a save: the notice that a serial number the contact sends was
+  // sent to another contact too, naming both; empty when it was not.
+  const QString& sentTwice() const { return sentTwice_; }
 
   // ---- The counts (log_judge.cpp)
 
@@ -172,9 +219,11 @@ class LogJudge {
 
   // Stores contact (the window's record): its numbers, points and padded
   // serial numbers, its verdicts on the contacts before it; the log judged
-  // again where the contact comes before others. contact's record then
-  // holds what was stored; points its points, storedNews the test of its
-  // multipliers.
+  // again where the contact comes before others. The numbers the entry
+  // held go to the contact (its row follows the number held, where no row
+  // has it); a serial number another contact sends too is kept, and
+  // sentTwice names both. contact's record then holds what was stored;
+  // points its points, storedNews the test of its multipliers.
   bool store(TdbContest& contact, StoreRequest& request, std::int32_t& points);
   const std::vector<MultiplierNews>& storedNews() const { return storedNews_; }
   // Before a correction or deletion: the contact of row ref as it is
@@ -201,7 +250,8 @@ class LogJudge {
   bool recount(bool renumber = true);
   // Opening: a log whose stored verdicts cannot be trusted is judged again
   // by the full road, changing nothing of its contacts but their marks,
-  // points and numbers; then the counts.
+  // points and numbers (and the calls an older version stored with slashed
+  // zeros); then the counts.
   bool open();
   // Closing: the header written with the counts.
   void close();
@@ -273,23 +323,65 @@ class LogJudge {
   // stands as it was when it was last read.
   std::int32_t numberAnswer(const QString& question, const std::function<std::int32_t()>& read);
 
+  // The numbers held (judge_held_numbers.cpp).
+  // The number after the highest one the entries on the log hold of scope
+  // (heldScope); 0 when none is held. Notes when the earliest of those
+  // holds runs out.
+  std::int32_t heldAbove(const QString& scope);
+  // The next number of that kind stored contacts leave.
+  std::int32_t storedNext(int serialKind, QChar band, const QString& mode);
+  // Inside a write transaction: the table of the holds made where it is
+  // missing; false where a table of its name is not the program's own.
+  bool keepHeldTable();
+  // Inside the save's transaction, row ref just added for contact q, whose
+  // entry held its numbers: the row takes the number held (its row, or its
+  // serial number over the log) where no row has it, the table's counter
+  // staying at least at highestGiven; the holds end. ref becomes the row.
+  bool handOverHeld(TdbContest& q, const StoreRequest& r, qint64 highestGiven, int& ref);
+  // The serial numbers contact q of row ref sends that another contact
+  // sends too: the notice naming both, into sentTwice_.
+  void noteSentTwice(TdbContest& q, int ref);
+  // Forgets the answers that count a hold run out since.
+  void forgetRunOutHolds();
+  qint64 nowSecs() const;
+  // This program's name in the holds: its process and a name of its own.
+  QString owner();
+  QString owner_;
+  std::map<QString, std::int32_t> held_;
+  qint64 heldRenewed_ = 0;
+  // When the earliest hold counted in the answers runs out (0: none).
+  qint64 holdsRunOut_ = 0;
+  QString sentTwice_;
+
   // The full road (judge_recount.cpp). rebuild judges every contact again,
   // with renumber the numbers of a log without serial numbers made to run
-  // in time order; within a change's transaction.
+  // in time order; within a change's transaction. judgeAll adds the counts
+  // and the header.
   bool rebuild(bool renumber);
+  bool judgeAll(bool renumber);
+  // A contact whose call (or second call) an older version stored with
+  // slashed zeros: read with the digit, with the prefix and country its
+  // call gives; false for a contact of today's form.
+  bool readOlderForm(TdbContest& contact);
   // How the numbers of the log stand, as opening and closing keep them.
   Numbering numbering();
   // The numbers of a log in time order whose last contacts were deleted:
   // the next contact takes the number after the last again, in a change
   // of its own, without the full road.
   bool freeLastNumbers();
+  // The numbers of a judged log out of time order (a late entry, a
+  // deletion, a corrected time): the rows out of their place take the
+  // numbers of their places, in a change of its own, without the full
+  // road.
+  bool numberInTimeOrder();
   // Rows from take the numbers to, and the next contact the number after
-  // the last.
-  bool renumberRows(const std::vector<std::pair<int, int>>& moves);
+  // the last; the progress window follows the moves.
+  bool renumberRows(const std::vector<std::pair<int, int>>& moves, ProgressWindow& progress);
   // Inside a change's transaction: the next contact takes the number after
-  // the highest row.
-  bool counterToLastRow();
-  bool moveRows(const std::vector<std::pair<int, int>>& moves);
+  // the highest row, or after atLeast where that is higher.
+  bool counterToLastRow(qint64 atLeast = 0);
+  // The moves themselves; a progress window, where one shows, follows them.
+  bool moveRows(const std::vector<std::pair<int, int>>& moves, ProgressWindow* progress = nullptr);
   void openScratch();
   // The view of the contacts made before the one the full road judges, and
   // the moment it stops at: the contact of date, time and row.

@@ -20,14 +20,12 @@
 // counts none and shows P, and those categories offer no file that claims
 // a score. They multiply too in a log of the generic VHF contest whose
 // header says so: its contacts carry no points, and its P is the distance
-// worked times the header's points per km (vhfScoreCounts), in the window
-// and in every file alike.
+// worked times the header's points per km (distance_summary.h), in the
+// window and in every file alike.
 
-#include <QChar>
 #include <cstdint>
 #include <vector>
 
-#include "contest/records/contest_kopf.h"
 #include "contest/records/contest_kopf_zus.h"
 #include "contest/records/contest_rec.h"
 
@@ -50,9 +48,14 @@ struct ScoreCounts {
   // Every band of the log, for the contests scored band by band.
   std::vector<BandScore> bands;
   // The distinct four-character locator fields of the log where its score
-  // multiplies by them (multipliesByLocatorFields, vhfScoreCounts), else 0.
+  // multiplies by them (multipliesByLocatorFields, distanceScoreCounts),
+  // else 0.
   std::int64_t locatorFields = 0;
 };
+
+// What one band adds to a score made band by band: its multipliers times
+// its points, its points where it has no multiplier.
+std::int64_t bandScore(const BandScore& band);
 
 // The bands of a header's extra record, 1 to 100.
 std::vector<BandScore> extraBands(const TContestKopfZus& zus);
@@ -67,17 +70,10 @@ bool multipliesByLocatorFields(std::uint8_t typ, std::uint8_t kategorie);
 // duplicates; a contact without a locator brings none.
 std::int64_t workedLocatorFields(TdbContest& qso);
 
-// Whether a log of contest type typ scores the distance worked: the
-// generic VHF contest, whose contacts carry no points of their own.
-bool scoresDistance(std::uint8_t typ);
-
-// What the score of a log of the generic VHF contest with header kopf is
-// made of, counted over the contacts of table qso that are no duplicates
-// (those on band `band` alone where one is given): the points are their
-// distance in km times the header's points per km, and where the header
-// counts locator fields as multipliers (stdBandauto_ukwlocmulti) their
-// distinct locator fields multiply them.
-ScoreCounts vhfScoreCounts(const TContestKopf& kopf, TdbContest& qso, QChar band = QChar());
+// The multipliers the points are multiplied by where the score is their
+// product: the log's, or one while points stand before the first
+// multiplier.
+std::int64_t appliedMultipliers(const ScoreCounts& counts);
 
 // The score of the log.
 std::int64_t logScore(const TContestRec& rec, const ScoreCounts& counts);

@@ -3,7 +3,11 @@
 // contact's number is its row, and a new contact takes the number after
 // the highest the table ever gave (a deleted last contact's included).
 
+#include <QChar>
+#include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class TdbContest;
 
@@ -25,8 +29,19 @@ enum class Numbering {
 // One pass over the index of date and time; a table that is not kept in
 // SQLite stands in time order.
 Numbering numberingOf(TdbContest& log);
+// The rows whose number is not their place in time order, each with the
+// number of that place (row, place), in time order: one pass over the
+// index of date and time. False when they cannot be read; a table that is
+// not kept in SQLite has none.
+bool rowsOutOfTimeOrder(TdbContest& log, std::vector<std::pair<int, int>>& moves);
 // The number the table gives the next contact; for a table that is not
 // kept in SQLite the number after the contacts.
 std::int32_t nextContactNumber(TdbContest& log);
+// The rows of the log, row except aside, whose contact sends number as its
+// serial number of kind serialKind (multiTyp::serialOverLog, serialPerBand
+// on band, serialPerMode in mode); none for a table that is not kept in
+// SQLite.
+std::vector<int> rowsSendingNumber(TdbContest& log, int serialKind, QChar band, const QString& mode,
+                                   std::int32_t number, int except);
 
 }  // namespace qy

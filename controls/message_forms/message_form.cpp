@@ -6,6 +6,7 @@
 #include "foundation/forms/winskal.h"
 #include "foundation/trace/language.h"
 #include "platform/widgets/builder.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/frame_metrics.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/static_text.h"
@@ -32,6 +33,15 @@ int lineBreaks(const QString& text) {
     }
   }
   return count;
+}
+
+// The frame the desktop draws around the window's client area.
+QMargins frameMarginsOf(const TForm* window) {
+  const QRect frame = window->BoundsRect();
+  const QPoint origin = window->ClientOrigin();
+  return {origin.x() - frame.left(), origin.y() - frame.top(),
+          frame.right() - (origin.x() + window->ClientWidth() - 1),
+          frame.bottom() - (origin.y() + window->ClientHeight() - 1)};
 }
 
 }  // namespace
@@ -146,14 +156,22 @@ void MessageForm::applyPosition() {
   }
   // The notice's frame is known only once it shows; the progress window's
   // frame, drawn by the same desktop, tells its size beforehand.
-  const QRect frame = progress->BoundsRect();
-  const QPoint origin = progress->ClientOrigin();
-  const QMargins margins(origin.x() - frame.left(), origin.y() - frame.top(),
-                         frame.right() - (origin.x() + progress->ClientWidth() - 1),
-                         frame.bottom() - (origin.y() + progress->ClientHeight() - 1));
-  const QRect own = QRect(Left(), Top(), ClientWidth(), ClientHeight()).marginsAdded(margins);
-  const QRect place = besideWindow(own, frame, progress->Monitor().WorkareaRect(), Wert2ScreenX(8, eFontFaktorNo));
+  const QRect own = QRect(Left(), Top(), ClientWidth(), ClientHeight()).marginsAdded(frameMarginsOf(progress));
+  const TButton* abbrechen = progress->Button1;
+  const QRect keepFree(abbrechen->ClientOrigin(), QSize(abbrechen->Width(), abbrechen->Height()));
+  const QRect place =
+      besideWindow(own, progress->BoundsRect(), keepFree, progress->Monitor().WorkareaRect(), gapToRun());
   SetBounds(place.left(), place.top(), Width(), Height());
+}
+
+int MessageForm::gapToRun() { return Wert2ScreenX(8, eFontFaktorNo); }
+
+QRect MessageForm::room(int clientWidth, int clientHeight) {
+  const TFortschrittWinForm* progress = shownProgressWindow();
+  if (!progress) return centringMonitor().WorkareaRect();
+  const QMargins margins = frameMarginsOf(progress);
+  return roomBesideWindow(QSize(clientWidth + margins.left() + margins.right(), framedHeight(clientHeight)),
+                          progress->BoundsRect(), progress->Monitor().WorkareaRect(), gapToRun());
 }
 
 void MessageForm::Panel2Resize(TObject*) {
@@ -254,10 +272,11 @@ void MessageForm::fitToText(const MessageFit& fit, bool mitcancel, bool unwrapFi
     case MessageFit::Extra::CaptionFramePlus10: e = C + F + V(10, eFontFaktorNo); break;
     case MessageFit::Extra::TwoCaptionsFrame: e = 2 * C + F; break;
   }
-  // A form taller than the screen leaves room for would hide its button
-  // and the end of its text: the text scrolls in the height left, beside
-  // its scroll bar.
-  const QRect room = centringMonitor().WorkareaRect();
+  // A form taller than the room it may take would hide its button and
+  // the end of its text: the text scrolls in the height left, beside its
+  // scroll bar. The room is the screen's; beside a run's progress window,
+  // the room that keeps the window and its "Abbrechen" free.
+  const QRect room = this->room(w, h + e - (C + 2 * F));
   const int excess = framedHeight(h + e - (C + 2 * F)) - room.height();
   if (!room.isEmpty() && excess > 0 && Label2->Height() > Image1->Height()) {
     const int shown = std::max(Label2->Height() - excess, Image1->Height());

@@ -12,7 +12,9 @@
 // the Tab key. Sizes are design units (pixels at 96 pixels per inch),
 // converted with Wert2ScreenX. A text taller than the screen leaves room
 // for scrolls in a box (textBox) at its place: the form stays on the
-// screen, and all of its text can be read.
+// screen, and all of its text can be read. Beside a run's progress window
+// the room is what the screen leaves beside that window, so that the
+// run's "Abbrechen" stays free.
 
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/message_forms/message_pictures.h"
@@ -106,6 +108,12 @@ class MessageForm : public TvqForm {
   QSize textExtent(int wrapWidth) const;
   // The outer height of the form with that client height.
   int framedHeight(int clientHeight) const;
+  // The room on the screen the form with that client size may take: the
+  // work area, or beside a progress window that shows, the room that
+  // keeps the window free (its text scrolls when it is taller).
+  QRect room(int clientWidth, int clientHeight);
+  // The distance the form keeps from a run's progress window.
+  int gapToRun();
   // Label2 in textBox, which shows height pixels of it.
   void scrollText(int height);
   // The width the visible buttons need side by side, with a gap around each.

@@ -267,16 +267,22 @@ void TFortschrittWinCtrl::noteProgress(const QString& zeile, int Progresspos) {
   if (TFortschrittWinForm* form = FortschrittWinForm.get()) form->noteProgress(zeile, Progresspos);
 }
 
+namespace {
+// A run that can be stopped stops at the end of the session.
+bool sessionEnds() { return Application && Application->SessionEnding(); }
+}  // namespace
+
 void TFortschrittWinCtrl::UpdateAnzeige(const QString& zeile, int Progresspos, bool& Abbruch, int Neuprogressmax) {
   if (Neuprogressmax > 0) progressmax = Neuprogressmax;
   if (TFortschrittWinForm* form = FortschrittWinForm.get()) form->UpdateAnzeige(zeile, Progresspos, progressmax, Abbruch);
+  if (MitAbbruch && sessionEnds()) Abbruch = true;
   // A click handled here is reported by the next call.
   if (MitAbbruch && Application) Application->ProcessMessages();
 }
 
 bool TFortschrittWinCtrl::cancelAsked() const {
   const TFortschrittWinForm* form = FortschrittWinForm.get();
-  return form && form->cancelAsked();
+  return (form && form->cancelAsked()) || (MitAbbruch && sessionEnds());
 }
 
 void TFortschrittWinCtrl::Bringtofront() {

@@ -6,7 +6,7 @@
 #include "contest/records/contest_kopf.h"
 #include "contest/records/contest_kopf_zus.h"
 #include "contest/records/contest_rec.h"
-#include "contest/score/contest_score.h"
+#include "contest/score/distance_summary.h"
 #include "dialogs/configuration/eing_cont_std_ctrl.h"
 #include "foundation/strings/vqstrings.h"
 
@@ -103,8 +103,11 @@ void TEingContStdCtrl::fillEvaluation(TEingContStdCtrlRec& R, const TContestKopf
   R.cdoppelqso_c = kopf.doppelqso < 2;
 
   const bool multis = !rec.MultiSet.empty();
-  const std::int64_t S = qy::logScore(rec, {P, M, qy::extraBands(zus), 0});
-  if (multis && M == 0 && P > 0) M = 1;
+  // A distance log scores what the header keeps of the distance worked.
+  const std::int64_t S = qy::logScore(rec, qy::scoresDistance(std::uint8_t(kopf.typ))
+                                               ? qy::distanceScoreCounts(kopf)
+                                               : qy::ScoreCounts{P, M, qy::extraBands(zus), 0});
+  if (multis) M = qy::appliedMultipliers({P, M, {}, 0});
 
   R.lQSOtotal_s = number(total.qso) + QStringLiteral(" QSO");
   if (multis) {

@@ -8,6 +8,7 @@
 #include "contest/records/contest_kopf_zus.h"
 #include "contest/records/contest_rec.h"
 #include "contest/records/multi_typ.h"
+#include "contest/score/distance_summary.h"
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/eing_cont_std_ctrl.h"
 #include "dialogs/configuration/own_call_country.h"
@@ -187,12 +188,8 @@ void TEingContStdCtrl::InitDatenRec(TEingContStdCtrlRec& R) {
     R.lverbindungen_s = oStrings->Str(std::int32_t(kopf.Verbindg), 6);
     R.lodx_s = oStrings->Str(std::int32_t(kopf.ODX), 6);
     R.lgesamtentfernung_s = oStrings->Str(std::int32_t(kopf.GesKm), 8);
-    qint64 punkte = qint64(kopf.PunktepKm) * kopf.GesKm;
-    if (kopf.stdBandauto_ukwlocmulti) {
-      R.lgrossfeldcaption_s = QStringLiteral("Gearbeitete Multi:");
-      punkte *= kopf.GrossF;
-    }
-    R.lgesamtpunkte_s = oStrings->Str(punkte, 8);
+    if (kopf.stdBandauto_ukwlocmulti) R.lgrossfeldcaption_s = QStringLiteral("Gearbeitete Multi:");
+    R.lgesamtpunkte_s = oStrings->Str(qint64(qy::logScore(rec, qy::distanceScoreCounts(kopf))), 8);
     R.locmulti_b = kopf.stdBandauto_ukwlocmulti;
     R.checkdok_b = !kopf.stdInsideDL_ukwndlDOK;
   }

@@ -5,6 +5,7 @@
 #include "contest/records/contest_kopf.h"
 #include "contest/records/contest_rec.h"
 #include "contest/rules/contest_fkt.h"
+#include "contest/score/distance_summary.h"
 #include "contest/tables/db_contest.h"
 #include "controls/bildressourcen_contest.h"
 #include "controls/buttons/vqbitbtn.h"
@@ -578,16 +579,13 @@ void ConfigurationWindow::checkdokClick() {
 }
 
 void ConfigurationWindow::checklocmultiClick() {
-  // The labels hold right-aligned numbers, some with a unit after them.
-  const auto number = [](const TLabel* l) { return l->Caption().trimmed().section(u' ', 0, 0).toLongLong(); };
-  const qint64 km = number(lgesamtentfernung) * kopfTab().getRecKopf().PunktepKm;
-  if (checklocmulti->Checked()) {
-    lgrossfeldcaption->SetCaption(QStringLiteral("Gearbeitete Multi:"));
-    lgesamtpunkte->SetCaption(QString::number(km * number(lgrossfeld)));
-  } else {
-    lgrossfeldcaption->SetCaption(QStringLiteral("Gearbeitete Großfelder:"));
-    lgesamtpunkte->SetCaption(QString::number(km));
-  }
+  // The score the log would have with the squares counted as multipliers
+  // or not, from what its header keeps of the distance worked.
+  TContestKopf k = kopfTab().getRecKopf();
+  k.stdBandauto_ukwlocmulti.set(checklocmulti->Checked());
+  lgrossfeldcaption->SetCaption(checklocmulti->Checked() ? QStringLiteral("Gearbeitete Multi:")
+                                                         : QStringLiteral("Gearbeitete Großfelder:"));
+  lgesamtpunkte->SetCaption(QString::number(qy::logScore(rules(), qy::distanceScoreCounts(k))));
 }
 
 void ConfigurationWindow::restoreLook(TControl* control) { control->SetColor(eZeitvon->Color()); }

@@ -56,7 +56,10 @@ void TContestEingabeStd2Ctrl::InitDatenRec(TContestEingabeStd2CtrlRec& R) {
   R.eRSTr2_v = eRSTr2;
   R.eRSTr3_v = eRSTr3;
   R.eRSTr4_v = eRSTr4;
-  R.lnummer_s = u"Nummer"_s + u":   "_s + QString::number(dbQSO.cllfdNummer());
+  // The contact's number as the log list shows it: its row, which a log
+  // without serial numbers numbers anew in time order on closing, while
+  // the running number it was typed with stays.
+  R.lnummer_s = u"Nummer"_s + u":   "_s + QString::number(dbQSO.clNummer());
   R.eCall_s = dbQSO.clCALL();
   R.eCall2_s = dbQSO.clCall2();
   R.eCall2_v = rec.SWLMode;

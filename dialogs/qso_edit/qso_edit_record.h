@@ -26,7 +26,7 @@ struct TContestEingabeStd2CtrlRec {
   QString emode_s;  // free mode text
   bool eRSTr2_v = false, eRSTr3_v = false, eRSTr4_v = false;
   bool eCall2_v = false, lcall2_v = false;
-  QString lnummer_s;  // "Nummer:   " and the running number
+  QString lnummer_s;  // "Nummer:   " and the contact's number in the log list
   QString lerstr_s;   // "RSTr", or "RST2" in a listener log
   // MHz; held as a double so that an unchanged frequency is stored
   // exactly as it was read.

@@ -1,10 +1,34 @@
 // The open, save and folder dialogs of the file service, through the
 // installed file chooser.
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "foundation/file_service/file_chooser.h"
 #include "foundation/file_service/filebaseoop.h"
 #include "foundation/messages/vqmessage.h"
+#include "foundation/paths/data_folder.h"
 #include "foundation/trace/language.h"
+
+namespace {
+
+// The data folder, however the path spells it.
+bool isDataFolder(const QString& folder) {
+  const QString canonical = QFileInfo(folder).canonicalFilePath();
+  return !canonical.isEmpty() && canonical == QFileInfo(qy::dataFolder()).canonicalFilePath();
+}
+
+}  // namespace
+
+QString TFileBaseSS::dialogStartFolder(const QString& asked) {
+  for (const QString& folder : {asked, lastFolder_})
+    if (!folder.isEmpty() && directoryexists(folder) && !isDataFolder(folder)) return folder;
+  return QDir::homePath();
+}
+
+void TFileBaseSS::noteLastFolder(const QString& folder) {
+  if (!isDataFolder(folder)) lastFolder_ = folder;
+}
 
 bool TFileBaseSS::OpenSaveFileDialog(TWinControl*, const QString& DefExt, const QString& Filter,
                                      const QString& InitialDir, const QString& Title, QString& FileName,
@@ -12,14 +36,18 @@ bool TFileBaseSS::OpenSaveFileDialog(TWinControl*, const QString& DefExt, const 
   qy::FileDialogRequest request;
   request.open = IsOpenDialog;
   request.title = Title;
-  request.initialDir = InitialDir;
-  request.fileName = FileName.left(260);
+  request.initialDir = dialogStartFolder(InitialDir);
+  // A proposed name in the data folder would take the dialog there: the
+  // name alone goes to the start folder.
+  const QFileInfo proposed(FileName.left(260));
+  request.fileName = proposed.isAbsolute() && isDataFolder(proposed.path()) ? proposed.fileName() : FileName.left(260);
   request.filter = Filter;
   request.defaultExt = DefExt;
   request.mustExist = IsOpenDialog;
   const QString chosen = qy::Hook<qy::FileChooser>::get().chooseFile(request);
   if (chosen.isEmpty()) return false;
   FileName = chosen;
+  noteLastFolder(QFileInfo(chosen).absolutePath());
   return true;
 }
 
@@ -72,11 +100,12 @@ QString TFileBaseSS::SaveDateinameDlg(const QString& Frage, const QString& Vorga
 bool TFileBaseSS::AdvSelectDirectory(const QString& Caption, const QString& Root, QString& Directory, bool,
                                      bool ShowFiles, bool AllowCreateDirs) {
   if (!directoryexists(Directory)) Directory.clear();
-  const QString chosen = qy::Hook<qy::FileChooser>::get().chooseFolder(Caption, Directory.isEmpty() ? Root : Directory,
-                                                        ShowFiles, AllowCreateDirs);
+  const QString chosen = qy::Hook<qy::FileChooser>::get().chooseFolder(
+      Caption, dialogStartFolder(Directory.isEmpty() ? Root : Directory), ShowFiles, AllowCreateDirs);
   if (chosen.isEmpty()) return false;
   Directory = chosen;
   chosenFolders_ << chosen;
+  noteLastFolder(chosen);
   return true;
 }
 

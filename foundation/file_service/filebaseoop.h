@@ -157,6 +157,10 @@ class TFileBaseSS : public Tssobject {
                const PFortschrittKopie& OnFortschritt);
 
   // ---- Dialogs (through the installed file chooser, see file_chooser.h)
+  // Each dialog opens in the folder asked for, else in the one the
+  // operator last chose a file or folder in, else in the home folder;
+  // never in the data folder, whose database files belong to SQLite alone.
+  QString dialogStartFolder(const QString& asked);
   // The open (IsOpenDialog) or save dialog; FileName becomes the chosen name.
   bool OpenSaveFileDialog(TWinControl* ParentHandle, const QString& DefExt, const QString& Filter,
                           const QString& InitialDir, const QString& Title, QString& FileName, bool IsOpenDialog);
@@ -206,6 +210,9 @@ class TFileBaseSS : public Tssobject {
  private:
   // Folders the operator chose in this service's folder dialogs.
   QStringList chosenFolders_;
+  // The folder of the operator's last choice in a dialog.
+  QString lastFolder_;
+  void noteLastFolder(const QString& folder);
   bool deleteTree(const QString& dir);
   bool mayReplace(const QString& target, std::uint8_t overwrite);
   bool transferFile(const QString& fromFile, const QString& toFile, std::uint8_t overwrite, bool move);

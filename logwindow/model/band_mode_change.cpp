@@ -27,9 +27,8 @@ void ContestLogModel::WechsleBand(QChar was, bool /*withMultipliers*/) {
   wagBand = oBaender->Code2BandName(bandMode_.aktBand, false);
   TdbContest t(kopf().GetQSOTyp(), kopf().getRecKopf().Nummer, eTreiberSQLite);
   t.copyFrom(dbContestQSO.get(), eDBcopyPrim, eDBAddStd);
-  std::int32_t lfd = 0;
-  std::int32_t modeSerial = 0;
-  judge().nextNumbers(false, bandMode_.aktBand, bandMode_.aktMode, lfd, contact_.aktnraufband, modeSerial);
+  std::int32_t lfd = 0, onBand = 0, modeSerial = 0;
+  judge().nextNumbers(false, bandMode_.aktBand, bandMode_.aktMode, lfd, onBand, modeSerial);
   zeigeLetzteZeile();
   ZaehleAktMulties();
   t.setclBandcode(bandMode_.aktBand);
@@ -37,7 +36,10 @@ void ContestLogModel::WechsleBand(QChar was, bool /*withMultipliers*/) {
   bandMode_.lastfreq = 0;
   dbContestQSO->Clear();
   dbContestQSO->copyFrom(&t, eDBcopyPrim, eDBAddStd);
-  dbContestQSO->setclNrAufBand(contact_.aktnraufband);
+  // The number on the new band, also in the sent exchange where that sends
+  // the entry's number on the band; a contact begun holds it.
+  showNumbers(contact_.aktlfdnummer, onBand, contact_.aktnraufmode);
+  if (contact_.begun) holdEntryNumbers();
   scoreLineCaptions();
   ZeigePunkte();
 }
@@ -60,6 +62,8 @@ void ContestLogModel::WechsleMode(const QString& m) {
     q.copyFrom(&t, eDBcopyPrim, eDBAddStd);
     q.setclNrAufMode(std::uint16_t(contact_.aktnraufmode));
   }
+  // A contact begun holds the number of its new mode.
+  if (contact_.begun) holdEntryNumbers();
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   if (!rec.SWLMode) {

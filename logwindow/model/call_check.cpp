@@ -40,6 +40,11 @@ bool in(float f, std::initializer_list<Segment> segments) {
 
 void ContestLogModel::eCallChange() {
   if (contact_.CallChangeSperre) return;
+  // The first key in the call begins the contact: its numbers stay put.
+  if (!contact_.begun && !contact_.imported && !batch_.isOpen() && !c(Control::eCall).text.isEmpty()) {
+    contact_.begun = true;
+    holdEntryNumbers();
+  }
   if (callCheck_.MitTimerCallchange && Hook<ContestModuleAccess>::installed()->ImportDateiname().isEmpty()) {
     // Restarted by every key: it fires 200 ms after the last one.
     c(Control::TimerCallChange).enabled = false;
@@ -136,6 +141,7 @@ bool ContestLogModel::checkDuplicates(bool withDays) {
 
 void ContestLogModel::startImportedContact() {
   callCheck_.wagcallchecked = true;
+  contact_.imported = true;
   dbContestQSO->Clear();
 }
 

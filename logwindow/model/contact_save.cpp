@@ -166,9 +166,11 @@ bool ContestLogModel::btnSpeichernaClick(bool imported) {
   StoreRequest request;
   request.imported = imported;
   request.clock = [this] { timerzeitTimer(); };
-  // A typed or preset number is kept; otherwise the log's next ones, which
-  // another program may have taken meanwhile.
+  // A typed or preset number is kept, and the numbers the entry showed
+  // since the operator began the contact; the others are the log's next
+  // ones, which another program may have taken meanwhile.
   request.ownNumbers = contact_.ownNumberTyped || setup.NaechsteLfdNr > 0;
+  if (contact_.begun) request.shownKinds = heldKinds();
   request.lfd = contact_.aktlfdnummer;
   request.onBand = contact_.aktnraufband;
   request.inMode = contact_.aktnraufmode;
@@ -227,7 +229,11 @@ bool ContestLogModel::btnSpeichernaClick(bool imported) {
   ZeigePunkte();
   zeigeLetzteZeile();
   if (batch_.isOpen()) storedInBatch();
+  // A number sent twice all the same is kept: the operator hears of it.
+  const QString sentTwice = judge().sentTwice();
   preeingabe(0, false);
+  if (!sentTwice.isEmpty())
+    oMessages->vqAchtung(TextDeutschEnglisch(u"Nummer doppelt gesendet"_s, u"Number sent twice"_s), sentTwice);
   return true;
 }
 

@@ -84,7 +84,13 @@ void ContestLogModel::DoOnFormShow() {
         bandMode_.aktBand = wagstartband;
         ZaehleAktMulties();
       }
+    } else if (!window_.logOpened) {
+      // The entry was prepared, and the log counted, before the window
+      // showed (as the facade opens it): the log is judged all the same.
+      NeuNummerierung(false, false);
+      ZaehleAktMulties();
     }
+    window_.logOpened = true;
     SchalteInLiveModus(window_.StartMitLive);
   }
   AktualisiereMultiesUndPunkteImEditor(false);
@@ -184,6 +190,8 @@ void ContestLogModel::BeendeContest() {
 
 void ContestLogModel::PreFormDestroy() {
   if (window_.aktiv) DoFormCloseOderHide(true);
+  // A contact begun and not stored gives its numbers back.
+  if (judge_) judge_->releaseNumbers();
   judge_.reset();
   contlogalle.reset();
   dbContestQSO.reset();

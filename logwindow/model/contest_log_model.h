@@ -439,12 +439,23 @@ class ContestLogModel {
   // lNummer: the number of the contact being typed, or the serial number
   // it sends.
   void showEntryNumber();
-  // Another program stored or deleted contacts since the entry took its
-  // numbers (numbersAt_, the log's stamp then): the entry shows the
-  // numbers the contact now gets, in the sent parts that still hold the
-  // entry's own.
+  // While the entry is empty: another program stored or deleted contacts,
+  // or began or emptied its entry, since the entry took its numbers
+  // (numbersAt_, the log's stamp then): the entry shows the numbers the
+  // contact now gets.
   void takeNumbersLeft();
   quint64 numbersAt_ = 0;
+  // The serial kinds whose numbers the entry holds from its first key (0:
+  // its row, where it shows no serial number); none for a number the
+  // operator preset.
+  std::vector<int> heldKinds() const;
+  // The numbers the entry shows held in the log (the first key in the
+  // call, a band or mode change of a contact begun): where another program
+  // took them meanwhile, the entry shows the ones held.
+  void holdEntryNumbers();
+  // The entry shows these serial numbers: in the record, in the sent parts
+  // that still hold the entry's own, and in lNummer.
+  void showNumbers(std::int32_t lfd, std::int32_t onBand, std::int32_t inMode);
   // Fills the exchange from the call tables into the record and shows the
   // station's country, heading and distance; the caller shows the record
   // in the entry afterwards.

@@ -32,6 +32,20 @@ QString ContestLogModel::defaultReport(const QString& mode) const {
   return oStrings->PadCut(bericht, 3, true);
 }
 
+namespace {
+
+// The serial number a preset next number replaces: the first kind the
+// contest sends, of over the log, on the band, in the mode; over the log
+// where it sends none.
+int presetKind(const TContestRec& rec) {
+  const auto sentKind = [&rec](int kind) { return rec.ZweitRSTs == kind || rec.DrittRSTs == kind; };
+  for (const int kind : {mt::serialOverLog, mt::serialPerBand, mt::serialPerMode})
+    if (sentKind(kind)) return kind;
+  return mt::serialOverLog;
+}
+
+}  // namespace
+
 void ContestLogModel::clearMultiplierNews() {
   c(Control::leinmultiname).text.clear();
   c(Control::leinmulti).text.clear();
@@ -43,6 +57,9 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
 
+  // The contact before is stored or gone: what its entry held goes back.
+  judge().releaseNumbers();
+  contact_.begun = contact_.imported = false;
   contact_.enamemanuell = contact_.eqthmanuell = false;
   contact_.partTyped = {};
   contact_.sentExchangeFromFile = false;
@@ -64,15 +81,10 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   numbersAt_ = judge().stamp();
   const int vorgabe = oSetups->getContest()->NaechsteLfdNr;
   if (wie == 0 && vorgabe > 0) {
-    const auto sentKind = [&rec](int kind) { return rec.ZweitRSTs == kind || rec.DrittRSTs == kind; };
-    if (sentKind(mt::serialOverLog))
-      contact_.aktlfdnummer = vorgabe;
-    else if (sentKind(mt::serialPerBand))
-      contact_.aktnraufband = vorgabe;
-    else if (sentKind(mt::serialPerMode))
-      contact_.aktnraufmode = vorgabe;
-    else
-      contact_.aktlfdnummer = vorgabe;
+    const int kind = presetKind(rec);
+    (kind == mt::serialPerBand   ? contact_.aktnraufband
+     : kind == mt::serialPerMode ? contact_.aktnraufmode
+                                 : contact_.aktlfdnummer) = vorgabe;
   }
   clearMultiplierNews();
 
@@ -138,41 +150,78 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
 }
 
 void ContestLogModel::takeNumbersLeft() {
-  if (saving_ || batch_.isOpen() || judge().stamp() == numbersAt_) return;
+  // A contact begun keeps the numbers its entry shows.
+  if (saving_ || batch_.isOpen() || contact_.begun || !judge().numbersChangedSince(numbersAt_)) return;
   numbersAt_ = judge().stamp();
   multipliers_.wagQSO = judge().nextNumber();
+  std::int32_t lfd = 0, onBand = 0, inMode = 0;
+  judge().nextNumbers(true, bandMode_.aktBand, bandMode_.aktMode, lfd, onBand, inMode);
+  // A preset number is the operator's.
+  if (contestRec().SWLMode || oSetups->getContest()->NaechsteLfdNr != 0) {
+    showEntryNumber();
+    return;
+  }
+  showNumbers(lfd, onBand, inMode);
+}
+
+void ContestLogModel::showNumbers(std::int32_t lfd, std::int32_t onBand, std::int32_t inMode) {
   const TContestRec& rec = contestRec();
   TdbContest& q = *dbContestQSO;
-  // A preset number is the operator's.
-  if (!rec.SWLMode && oSetups->getContest()->NaechsteLfdNr == 0) {
-    std::int32_t lfd = 0, onBand = 0, inMode = 0;
-    judge().nextNumbers(true, bandMode_.aktBand, bandMode_.aktMode, lfd, onBand, inMode);
-    const auto left = [&](int kind) {
-      return kind == mt::serialPerBand ? onBand : kind == mt::serialPerMode ? inMode : lfd;
-    };
-    bool shown = false;
+  const auto number = [&](int kind) {
+    return kind == mt::serialPerBand ? onBand : kind == mt::serialPerMode ? inMode : lfd;
+  };
+  bool shown = false;
+  if (!rec.SWLMode)
     for (const auto& [kind, edit] :
          {std::pair{int(rec.ZweitRSTs), Control::eRSTs2}, std::pair{int(rec.DrittRSTs), Control::eRSTs3}})
-      if (mt::isSerial(kind) && fieldText(edit).trimmed() == oStrings->NullStr(contact_.serialNumber(kind), 3)) {
-        setText(edit, oStrings->NullStr(left(kind), 3));
+      if (mt::isSerial(kind) && number(kind) != contact_.serialNumber(kind) &&
+          fieldText(edit).trimmed() == oStrings->NullStr(contact_.serialNumber(kind), 3)) {
+        setText(edit, oStrings->NullStr(number(kind), 3));
         shown = true;
       }
-    contact_.aktlfdnummer = lfd;
-    contact_.aktnraufband = onBand;
-    contact_.aktnraufmode = inMode;
-    q.setcllfdNummer(lfd);
-    q.setclNrAufBand(onBand);
-    q.setclNrAufMode(std::uint16_t(inMode));
-    if (shown) {
-      assembleReportParts(true);
-      showSentParts(q.clRSTs());
-    }
+  contact_.aktlfdnummer = lfd;
+  contact_.aktnraufband = onBand;
+  contact_.aktnraufmode = inMode;
+  q.setcllfdNummer(lfd);
+  q.setclNrAufBand(onBand);
+  q.setclNrAufMode(std::uint16_t(inMode));
+  if (shown) {
+    assembleReportParts(true);
+    showSentParts(q.clRSTs());
   }
   showEntryNumber();
 }
 
+std::vector<int> ContestLogModel::heldKinds() const {
+  const TContestRec& rec = contestRec();
+  if (rec.SWLMode) return {0};
+  std::vector<int> kinds;
+  for (const int kind : {int(rec.ZweitRSTs), int(rec.DrittRSTs)})
+    if (mt::isSerial(kind) && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+  if (kinds.empty()) return {0};
+  if (oSetups->getContest()->NaechsteLfdNr > 0) std::erase(kinds, presetKind(rec));
+  return kinds;
+}
+
+void ContestLogModel::holdEntryNumbers() {
+  const std::vector<int> kinds = heldKinds();
+  const QChar band = bandMode_.aktBand;
+  const QString& mode = bandMode_.aktMode;
+  if (kinds.empty() || !judge().holdNumbers(kinds, band, mode)) return;
+  std::int32_t lfd = contact_.aktlfdnummer, onBand = contact_.aktnraufband, inMode = contact_.aktnraufmode;
+  for (const int kind : kinds) {
+    const std::int32_t n = judge().heldNumber(kind, band, mode);
+    (kind == mt::serialPerBand   ? onBand
+     : kind == mt::serialPerMode ? inMode
+     : kind == mt::serialOverLog ? lfd
+                                 : multipliers_.wagQSO) = n;
+  }
+  showNumbers(lfd, onBand, inMode);
+}
+
 void ContestLogModel::clockTick() {
   if (!dbContestQSO) return;
+  if (contact_.begun) judge().keepNumbersHeld();
   takeNumbersLeft();
   timerzeitTimer();
 }

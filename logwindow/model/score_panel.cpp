@@ -2,7 +2,7 @@
 // per band, the totals and the score by the contest's formula, in the left
 // evaluation and copied into the right one.
 
-#include "contest/score/contest_score.h"
+#include "contest/score/distance_summary.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/trace/language.h"
 #include "logwindow/model/contest_log_model.h"
@@ -100,14 +100,10 @@ void ContestLogModel::ZeigePunkte() {
     counts.multipliers =
         4 * zeilenMultis[1] + 3 * zeilenMultis[2] + 2 * (zeilenMultis[3] + zeilenMultis[4] + zeilenMultis[5]);
   const std::int64_t M = counts.multipliers, P = counts.points;
-  if (scoresDistance(std::uint8_t(typ.unicode()))) {
-    // Its contacts carry no points: the score is the distance worked.
-    const TContestKopf header = kopf().getRecKopf();
-    TdbContest qsos(kopf().GetQSOTyp(), header.Nummer, eTreiberSQLite);
-    multipliers_.score = logScore(rec, vhfScoreCounts(header, qsos));
-  } else {
-    multipliers_.score = logScore(rec, counts);
-  }
+  // The contacts of a distance log carry no points: its score is the
+  // distance worked, as the judge keeps it in the header.
+  multipliers_.score = logScore(
+      rec, scoresDistance(std::uint8_t(typ.unicode())) ? distanceScoreCounts(kopf().getRecKopf()) : counts);
 
   c(Control::ltotalqso).text = QString::number(Q) + u" QSO"_s;
   QString multi;

@@ -60,6 +60,13 @@ struct TypedContact {
   }
   // The operator typed the sent serial number: the save keeps it.
   bool ownNumberTyped = false;
+  // The operator began the contact (the first key in its call): the
+  // numbers the entry shows stay put, held in the log, until the contact
+  // is stored with them or the entry is emptied.
+  bool begun = false;
+  // The contact is an imported record, which takes the log's next numbers
+  // when it is stored.
+  bool imported = false;
   // The sent exchange came from an imported file, as it was sent: the save
   // keeps it and does not put its own serial numbers into it.
   bool sentExchangeFromFile = false;

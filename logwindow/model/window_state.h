@@ -15,6 +15,9 @@ struct WindowState {
   bool aktiv = false;
   // The entry form was built once.
   bool InitContLogPrimok = false;
+  // The judge opened the log when the window first showed: judged it where
+  // its stored verdicts cannot be trusted, numbered and counted it.
+  bool logOpened = false;
   // Painting of the client panel is suspended.
   bool allwindowlocked = false;
   // Resizes are ignored while the window is created.

@@ -2,6 +2,7 @@
 
 #include "logwindow/window/bound_controls.h"
 
+#include "controls/edits/vqedit.h"
 #include "controls/pictures/pictures.h"
 #include "logwindow/model/contest_log_model.h"
 #include "platform/widgets/edit.h"
@@ -10,6 +11,25 @@
 #include "platform/widgets/timer.h"
 
 namespace qy {
+
+namespace {
+
+// The model's text into an edit: an entry edit takes it as its value, so
+// that it shows a zero slashed where it is set to.
+void putIn(TEdit& edit, const QString& text) {
+  if (auto* entry = dynamic_cast<TvqEdit*>(&edit))
+    entry->SetValue(text);
+  else
+    edit.SetText(text);
+}
+
+}  // namespace
+
+QString BoundControls::handedOver(TEdit& edit) {
+  QString value = edit.Text();
+  if (auto* entry = dynamic_cast<TvqEdit*>(&edit)) entry->GetValue(value);
+  return value;
+}
 
 void BoundControls::bind(const TComponent& form, ContestLogModel& model) {
   for (std::size_t i = 0; i < controlCount; ++i) {
@@ -20,7 +40,7 @@ void BoundControls::bind(const TComponent& form, ContestLogModel& model) {
     if (s.tag == 0) s.tag = comp->Tag();
     if (!s.text.isEmpty()) continue;
     if (auto* edit = dynamic_cast<TEdit*>(comp))
-      s.text = edit->Text();
+      s.text = handedOver(*edit);
     else if (auto* control = dynamic_cast<TControl*>(comp))
       s.text = control->Caption();
   }
@@ -42,7 +62,7 @@ void BoundControls::show(ContestLogModel& model) {
     auto* control = dynamic_cast<TControl*>(comp);
     if (!control) continue;
     if (auto* edit = dynamic_cast<TEdit*>(control)) {
-      if (edit->Text() != s.text) edit->SetText(s.text);
+      if (handedOver(*edit) != s.text) putIn(*edit, s.text);
     } else if (auto* image = dynamic_cast<TImage*>(control)) {
       if (pictures_.value(image) != s.text) {
         pictures_.insert(image, s.text);

@@ -12,6 +12,7 @@
 #include "logwindow/model/log_controls.h"
 
 class TComponent;
+class TEdit;
 class TImage;
 class TWinControl;
 
@@ -27,6 +28,12 @@ class BoundControls {
 
   // The control, or null when the form has none of that name.
   TComponent* operator[](Control k) const { return controls_[controlIndex(k)]; }
+
+  // The text an edit hands the model: an entry edit its value, in which a
+  // zero it shows slashed ("Ø") is the digit 0; the model's texts go back
+  // into it the same way. Every call and report thus reaches the model,
+  // and through it the log, with the digit.
+  static QString handedOver(TEdit& edit);
 
   // Shows the model's state in the controls and puts them in its tab order.
   void show(ContestLogModel& model);

@@ -151,7 +151,7 @@ void TContestLogStd::connectEvents() {
 void TContestLogStd::fieldChanged(Control name) {
   if (bound_.showing()) return;
   auto* edit = dynamic_cast<TEdit*>(bound_[name]);
-  inModel([&] { model_->typeInto(name, edit->Text()); });
+  inModel([&] { model_->typeInto(name, qy::BoundControls::handedOver(*edit)); });
 }
 
 void TContestLogStd::selectCallAfterNotice() {

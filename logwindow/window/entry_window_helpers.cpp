@@ -118,7 +118,10 @@ void btnDefaultClick_(TvqForm* aktivform) {
 }
 
 void CallKeyPress(TvqEdit* Sender, QChar& Key, TForm* AktivForm) {
-  if (Key == u'0' && Sender->MitNull && oSetups->getWeitere()->MitNull) Key = u'Ø';
+  // A zero shows as the settings ask, also one typed slashed (a key of
+  // Nordic keyboards): the call holds the digit either way.
+  if (Key == u'0' || Key == u'Ø' || Key == u'ø')
+    Key = Sender->MitNull && oSetups->getWeitere()->MitNull ? u'Ø' : u'0';
   if (Key != u'#' || Sender->Name() != u"eCall") return;
   // The edit shows capitals: "/P" counts as "/p".
   if (!Sender->Text().contains(u"/p"_s, Qt::CaseInsensitive)) Sender->SetText(Sender->Text() + u"/p"_s);

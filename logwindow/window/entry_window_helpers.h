@@ -46,8 +46,8 @@ void SetLabelColorMouseLeave(TPanel* paneleingabe, TObject* Sender);
 // handler gets the key 13 when it is an edit or a list box with one.
 void btnDefaultClick_(TvqForm* aktivform);
 // The key filter of the entry fields: "0" becomes "Ø" where the edit and
-// the settings ask for slashed zeros; "#" in the call field appends "/p"
-// once and acts as Enter.
+// the settings ask for slashed zeros, and a typed "Ø" becomes "0" where
+// they do not; "#" in the call field appends "/p" once and acts as Enter.
 void CallKeyPress(TvqEdit* Sender, QChar& Key, TForm* AktivForm);
 // The focus to the next edit of the entry panel in tab order after Sender
 // (wrapping; eMode included when it lies elsewhere).

@@ -3,7 +3,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSocketNotifier>
 #include <csignal>
@@ -17,9 +16,9 @@
 namespace qy {
 namespace {
 
-// SIGTERM reaches the event loop through a socket pair: the handler only
-// writes a byte, which waits in the pair until a main window runs; the loop
-// then reads it and closes the window.
+// SIGTERM reaches the event loops through a socket pair: the handler only
+// writes a byte, which the loop that handles events next reads, the main
+// loop or the loop of a modal window, a notice or a run's progress.
 int terminationPipe[2] = {-1, -1};
 
 void onTermination(int) {
@@ -37,28 +36,23 @@ SessionEnd::SessionEnd() {
   action.sa_flags = SA_RESTART;
   sigaction(SIGTERM, &action, &previous_);
   installed_ = true;
+  notifier_ = new QSocketNotifier(terminationPipe[1], QSocketNotifier::Read);
+  QObject::connect(notifier_, &QSocketNotifier::activated, [this] {
+    char byte = 0;
+    [[maybe_unused]] const auto read = ::read(terminationPipe[1], &byte, 1);
+    ended_ = true;
+    if (Application) Application->EndSession();
+  });
 }
 
 SessionEnd::~SessionEnd() {
   if (!installed_) return;
-  closes(nullptr);
+  delete notifier_;
   sigaction(SIGTERM, &previous_, nullptr);
   for (int& fd : terminationPipe) {
     ::close(fd);
     fd = -1;
   }
-}
-
-void SessionEnd::closes(TForm* window) {
-  delete notifier_;
-  notifier_ = nullptr;
-  if (!installed_ || !window) return;
-  notifier_ = new QSocketNotifier(terminationPipe[1], QSocketNotifier::Read);
-  QObject::connect(notifier_, &QSocketNotifier::activated, [window] {
-    char byte = 0;
-    [[maybe_unused]] const auto read = ::read(terminationPipe[1], &byte, 1);
-    window->Close();
-  });
 }
 
 bool prepareDataFolder() {
@@ -74,19 +68,26 @@ bool prepareDataFolder() {
 
 int runContestProgram(SessionEnd& sessionEnd) {
   Application->SetTitle(QStringLiteral("Brisvale"));
-  // The start folder is the data folder: the files the program looks for
-  // beside itself are kept there.
-  QDir::setCurrent(dataFolder());
+  // The working folder is the operator's home, wherever the program was
+  // started: its own files it finds in the data folder by their full
+  // names, and what lists the working folder by default (a dialog given
+  // no folder) must not look into the databases, which belong to SQLite
+  // alone.
+  QDir::setCurrent(QDir::homePath());
+  // A session that ended while the services started ends the program as
+  // soon as its window is made: the questions of a first start stay away.
+  if (sessionEnd.ended()) Application->EndSession();
   auto* window = createForm<TContestBrow>(Application);
   if (!window->datenbankGestartet()) {
     window->Free();
     return 1;
   }
   Application->SetMainForm(window);
-  sessionEnd.closes(window);
   window->Show();
-  QCoreApplication::exec();
-  sessionEnd.closes(nullptr);
+  Application->Run();
+  // Ended by the end of the session, the main window closes here, the
+  // ordinary way: no window's code is under way any more.
+  if (window->Visible()) window->Close();
   window->Free();
   return 0;
 }

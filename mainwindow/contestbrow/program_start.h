@@ -1,21 +1,24 @@
 #pragma once
 // The program's start after its services: the main window is made (its
 // start-up starts the database layer), shown and run until it closes. The
-// end of the session (SIGTERM) closes the main window the ordinary way:
-// settings stored, databases closed, no question.
+// end of the session (SIGTERM) ends the program the ordinary way whatever
+// window shows: modal windows and notices close as cancelled, a run that
+// can be stopped stops, and the main window closes (settings stored,
+// databases closed), with no question.
 
 #include <csignal>
 
 class QSocketNotifier;
-class TForm;
 
 namespace qy {
 
 // Catches the end of the session (SIGTERM) while it lives, from before the
 // services start to after they stopped: a session that ends while the
 // program starts, or while it stops, ends it the ordinary way too. The
-// signal waits until a main window runs, which it then closes. One at a
-// time: the handler has one pair of sockets.
+// signal is taken the next time any loop handles the events, and ends the
+// application's session (TApplication::EndSession). One at a time: the
+// handler has one pair of sockets. Made once the toolkit's application
+// object exists.
 class SessionEnd {
  public:
   SessionEnd();
@@ -23,12 +26,12 @@ class SessionEnd {
   SessionEnd(const SessionEnd&) = delete;
   SessionEnd& operator=(const SessionEnd&) = delete;
 
-  // The window the end of the session closes from the next time the events
-  // are handled on; nullptr: none (the window is about to go).
-  void closes(TForm* window);
+  // Whether the session has ended.
+  bool ended() const { return ended_; }
 
  private:
   bool installed_ = false;
+  bool ended_ = false;
   QSocketNotifier* notifier_ = nullptr;
   struct sigaction previous_{};
 };

@@ -6,13 +6,14 @@
 #include <QSet>
 
 #include "contest/records/contest_rec.h"
+#include "contest/score/distance_summary.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "output/engine/alle_rout.h"
 #include "output/engine/contest_types.h"
 #include "output/engine/qso_walk.h"
 
-void TAlleRout::Deckblatt_ZaehleGesamt(const TContestRec& contestRec, TdbContest* dbContestKopf,
+void TAlleRout::Deckblatt_ZaehleGesamt(const TContestRec&, TdbContest* dbContestKopf,
                                        TdbContest* dbContestKopfZus) {
   const TContestKopf k = dbContestKopf->getRecKopf();
   if (!k.NutzeZus) {
@@ -47,18 +48,14 @@ void TAlleRout::Deckblatt_ZaehleGesamt(const TContestRec& contestRec, TdbContest
   }
   // The contacts of a log that scores the distance carry no points: its
   // points are those of the distance worked, in either layout.
-  if (qy::scoresDistance(std::uint8_t(k.typ)))
-    totals_.pktges = std::int32_t(scoreCounts(contestRec, dbContestKopf, dbContestKopfZus).points);
+  if (qy::scoresDistance(std::uint8_t(k.typ))) totals_.pktges = std::int32_t(qy::distanceScoreCounts(k).points);
 }
 
 qy::ScoreCounts TAlleRout::scoreCounts(const TContestRec& contestRec, TdbContest* dbContestKopf,
-                                       TdbContest* dbContestKopfZus, QChar band) const {
+                                       TdbContest* dbContestKopfZus) const {
   const TContestKopf kopf = dbContestKopf->getRecKopf();
   const std::uint8_t typ = qy::contestType(dbContestKopf);
-  if (qy::scoresDistance(typ)) {
-    TdbContest qso(dbContestKopf->GetQSOTyp(), kopf.Nummer);
-    return qy::vhfScoreCounts(kopf, qso, band);
-  }
+  if (qy::scoresDistance(typ)) return qy::distanceScoreCounts(kopf);
   qy::ScoreCounts counts{totals_.pktges, totals_.multges, {}, 0};
   if (contestRec.MultiMalPunkteProBand && dbContestKopfZus)
     counts.bands = qy::extraBands(dbContestKopfZus->getRecKopfZus());

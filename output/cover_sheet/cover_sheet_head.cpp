@@ -3,6 +3,7 @@
 // some contests and the scoring period. Every call of StrOut is one line.
 
 #include "contest/records/contest_rec.h"
+#include "contest/score/distance_summary.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
@@ -129,7 +130,7 @@ void TAlleRout::Deckblatt_Drucke_KopfWeitere(const TContestRec& contestRec, TdbC
   line(QStringLiteral("ODX                : ") + zahl(kopf.ODX));
   // The log's score, as the log window shows it and every file claims it.
   wert(QStringLiteral("Gesamtpunktzahl    : "), QStringLiteral("points             : "),
-       zahl(qy::logScore(contestRec, scoreCounts(contestRec, dbContestKopf, nullptr))));
+       zahl(qy::logScore(contestRec, qy::distanceScoreCounts(kopf))));
 }
 
 void TAlleRout::Deckblatt_DruckeWertungszeitraum(const TZeitraumVonBis& zvb) {

@@ -57,8 +57,9 @@ void TAlleRout::Deckblatt_DruckeTabelle_Bandzeile(int i, const TContestRec& cont
     if (m1) s += figure(z.datzuscmulti1[n], "   ");
     if (m2) s += figure(z.datzuscmulti2[n], "   ");
     if (m3) s += figure(z.datzuscmulti3[n], "   ");
+    // What the band adds to the final score, which the column adds up to.
     if (contestRec.MultiMalPunkteProBand)
-      s += QStringLiteral("  ") + oStrings->Str(qint64(z.datzusPunkte[n]) * z.datzusMulti[n], 6);
+      s += QStringLiteral("  ") + oStrings->Str(qint64(qy::bandScore({z.datzusMulti[n], z.datzusPunkte[n]})), 6);
   } else {
     std::int32_t qso, pkt, zc1, zc2;
     if (i <= 5) {
@@ -109,10 +110,10 @@ void TAlleRout::Deckblatt_DruckeEndergebnis(const TContestRec& contestRec, TdbCo
   const bool byFields = counts.locatorFields > 0;
   if (byFields) totals_.multges = std::int32_t(counts.locatorFields);
   const qint64 e = qy::logScore(contestRec, counts);
-  // Points before the first multiplier: the line shows one multiplier.
-  if (multis && !contestRec.nMultiMal && !contestRec.MultiSindPunkte && !contestRec.MultiMalPunkteProBand &&
-      totals_.multges == 0 && totals_.pktges > 0)
-    totals_.multges = 1;
+  // Points before the first multiplier: the line shows the one multiplier
+  // they count with.
+  if (multis && !contestRec.nMultiMal && !contestRec.MultiSindPunkte && !contestRec.MultiMalPunkteProBand)
+    totals_.multges = std::int32_t(qy::appliedMultipliers(counts));
   StrOut(QStringLiteral(" "), true, true);
 
   const auto n = [](qint64 v) { return QString::number(v); };
@@ -128,7 +129,8 @@ void TAlleRout::Deckblatt_DruckeEndergebnis(const TContestRec& contestRec, TdbCo
     rest = n(totals_.pktges) + TextDeutschEnglisch(QStringLiteral(" Punkte   "), QStringLiteral(" Points   ")) +
            n(totals_.multges) + QStringLiteral(" Präfixe");
   } else if (multis && contestRec.nMultiMal) {
-    rest = QString::number(totals_.pktges / 10.0, 'f', 1).replace(u'.', u',').rightJustified(5) +
+    // The multipliers do not multiply: the points are the score.
+    rest = oStrings->Str(qint64(totals_.pktges), 5) +
            TextDeutschEnglisch(QStringLiteral(" Punkte ("), QStringLiteral(" Points (")) + n(totals_.multges) +
            QStringLiteral(" Multi) = ") + n(e) + punkte;
   } else if (multis && contestRec.MultiSindPunkte) {

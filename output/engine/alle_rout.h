@@ -131,7 +131,8 @@ class TAlleRout {
   // ---- Cover sheet totals and counts (cover_sheet_counts.cpp)
 
   // The totals of the log from the header's per-band counters; the points
-  // of a log that scores the distance worked from its contacts.
+  // of a log that scores the distance worked from what its header keeps of
+  // that distance.
   void Deckblatt_ZaehleGesamt(const TContestRec& contestRec, TdbContest* dbContestKopf,
                               TdbContest* dbContestKopfZus);
   // pktges: the points of the contacts inside the scoring period.
@@ -139,10 +140,9 @@ class TAlleRout {
   // The totals as a score is made of; for a contest scored band by band
   // with the bands of the header's extra record, for a log scored by the
   // locator fields worked with those of its contacts. A log that scores
-  // the distance worked counts it over its contacts, those on band `band`
-  // alone where one is given.
-  qy::ScoreCounts scoreCounts(const TContestRec& contestRec, TdbContest* dbContestKopf, TdbContest* dbContestKopfZus,
-                              QChar band = QChar()) const;
+  // the distance worked makes it of what its header keeps of that distance.
+  qy::ScoreCounts scoreCounts(const TContestRec& contestRec, TdbContest* dbContestKopf,
+                              TdbContest* dbContestKopfZus) const;
   // Best contact by points ("call;locator;points"), distinct locator
   // fields and distinct DXCC prefixes of the log.
   void Deckblatt_Get_GesODX_Loc_DXCC(std::int32_t& gesodx, std::int32_t& gesloc, std::int32_t& gesdxcc,

@@ -8,6 +8,7 @@
 
 #include "contest/notes/text_file_lines.h"
 #include "contest/records/contest_rec.h"
+#include "contest/score/distance_summary.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/ascii_chars.h"
@@ -25,30 +26,47 @@ namespace {
 
 QString ediValue(const QString& s) { return QString(s).replace(u';', u' '); }
 
-// What the head counts over the contacts of the band.
+// What the head counts over the contacts of the band: the contacts
+// written, and the valid ones, locator fields, DOKs and countries claimed
+// with the farthest contact. A log that scores the distance claims the
+// summary of its valid contacts, as its header keeps it for the whole log;
+// another log counts every contact and names its farthest.
 struct EdiCounts {
   int kontakte = 0;
-  QSet<QString> dxccs, locs, doks;
-  QString bester;  // call;locator;points or distance
+  qint64 gueltig = 0, locs = 0, doks = 0, dxccs = 0;
+  QString bester;  // call;locator;distance
+  // The summary of a log that scores the distance.
+  qy::DistanceSummary distanz;
 };
 
 EdiCounts countContacts(TdbContest* kopf, QChar band) {
-  const bool ukw = qy::contestType(kopf) == qy::ctyp::ukw;
   EdiCounts c;
   TdbContest qso(kopf->GetQSOTyp(), kopf->getRecKopf().Nummer);
+  QSet<QString> dxccs, locs, doks;
   qint64 bestWert = -1;
   qy::walkQsos(&qso, qy::keyDatumZeit, [&] {
     if (!band.isNull() && qso.clBandcode() != band) return;
     ++c.kontakte;
-    c.dxccs.insert(qso.clDXCC().toLower());
-    if (!oStrings->trim(qso.clLOC()).isEmpty()) c.locs.insert(qso.clLOC().left(4).toLower());
-    if (!qso.clDOK().isEmpty()) c.doks.insert(qso.clDOK().toLower());
-    const qint64 wert = ukw ? qint64(qso.clPkt()) : qint64(qso.clkm());
-    if (wert > bestWert) {
-      bestWert = wert;
-      c.bester = ediValue(qso.clCALL()) + u';' + ediValue(qso.clLOC()) + u';' + QString::number(wert);
+    dxccs.insert(qso.clDXCC().toLower());
+    if (!oStrings->trim(qso.clLOC()).isEmpty()) locs.insert(qso.clLOC().left(4).toLower());
+    if (!qso.clDOK().isEmpty()) doks.insert(qso.clDOK().toLower());
+    if (qso.clkm() > bestWert) {
+      bestWert = qso.clkm();
+      c.bester = ediValue(qso.clCALL()) + u';' + ediValue(qso.clLOC()) + u';' + QString::number(bestWert);
     }
   });
+  c.gueltig = c.kontakte;
+  c.locs = locs.size();
+  c.doks = doks.size();
+  c.dxccs = dxccs.size();
+  if (!qy::scoresDistance(qy::contestType(kopf))) return c;
+  const qy::DistanceSummary& s = c.distanz = qy::distanceSummary(qso, band);
+  c.gueltig = s.contacts;
+  c.locs = s.squares;
+  c.dxccs = s.countries;
+  c.bester = s.odxCall.isEmpty() ? QString()
+                                 : ediValue(s.odxCall) + u';' + ediValue(s.odxLocator) + u';' +
+                                       QString::number(s.odxKm);
   return c;
 }
 
@@ -87,10 +105,12 @@ void TAlleRout::writeEdiHead(const TContestRec& contestRec, TdbContest* dbContes
   const bool ukw = qy::contestType(dbContestKopf) == qy::ctyp::ukw;
   const EdiCounts c = countContacts(dbContestKopf, bandlogband);
   // The file of the VHF contest holds one band, or the whole log, and
-  // claims its score; the file of any other contest holds the whole log.
+  // claims the score of its contacts; the file of any other contest holds
+  // the whole log.
   TdbContest zus(eContestKopfZus, 0);
   const bool extras = zus.FindeNr(kopf.Nummer);
-  const qy::ScoreCounts score = scoreCounts(contestRec, dbContestKopf, extras ? &zus : nullptr, bandlogband);
+  const qy::ScoreCounts score = ukw ? qy::distanceScoreCounts(kopf, c.distanz)
+                                    : scoreCounts(contestRec, dbContestKopf, extras ? &zus : nullptr);
   if (ukw) totals_.pktges = std::int32_t(score.points);
   const auto line = [this](const QString& s) { StrOut(s, true, true); };
 
@@ -129,14 +149,14 @@ void TAlleRout::writeEdiHead(const TContestRec& contestRec, TdbContest* dbContes
   line(QStringLiteral("SAntH=") + (ukw ? QString::number(kopf.HoeheGrund) + u';' + QString::number(kopf.HoeheNN)
                                        : QStringLiteral("0;0")));
   line(QStringLiteral("CQSOs=") +
-       QString::number(ukw ? c.kontakte : TdbContest(dbContestKopf->GetQSOTyp(), kopf.Nummer).UsedRecs()) +
+       QString::number(ukw ? c.gueltig : TdbContest(dbContestKopf->GetQSOTyp(), kopf.Nummer).UsedRecs()) +
        QStringLiteral(";1"));
   line(QStringLiteral("CQSOP=") + QString::number(totals_.pktges));
-  line(QStringLiteral("CWWLs=") + QString::number(c.locs.size()) + QStringLiteral(";0;1"));
+  line(QStringLiteral("CWWLs=") + QString::number(c.locs) + QStringLiteral(";0;1"));
   line(QStringLiteral("CWWLB=0"));
-  line(QStringLiteral("CExcs=") + QString::number(c.doks.size()) + QStringLiteral(";0;1"));
+  line(QStringLiteral("CExcs=") + QString::number(c.doks) + QStringLiteral(";0;1"));
   line(QStringLiteral("CExcB="));
-  line(QStringLiteral("CDXCs=") + QString::number(c.dxccs.size()) + QStringLiteral(";0;1"));
+  line(QStringLiteral("CDXCs=") + QString::number(c.dxccs) + QStringLiteral(";0;1"));
   line(QStringLiteral("CDXCB=0"));
   line(QStringLiteral("CToSc=") + QString::number(qy::logScore(contestRec, score)));
   line(QStringLiteral("CODXC=") + c.bester);

@@ -181,14 +181,26 @@ void TAlleRout::Liste_DruckeEnde_Papier_ELog(int MaxZeilenlaenge, const TContest
   const auto total = [&](const QString& s) { StrOut(s.rightJustified(MaxZeilenlaenge), true, true); };
   const auto punkte = [](qint64 value) { return oStrings->Str(value, 7) + QStringLiteral(" Punkte"); };
   total(QStringLiteral(" "));
-  const qint64 summe = qy::logScore(contestRec, scoreCounts(contestRec, dbContestKopf, dbContestKopfZus));
+  const qy::ScoreCounts counts = scoreCounts(contestRec, dbContestKopf, dbContestKopfZus);
+  const qint64 summe = qy::logScore(contestRec, counts);
   if (contestRec.MultiSet.empty() || contestRec.nMultiMal || contestRec.MultiMalPunkteProBand ||
       contestRec.MultiSindPunkte) {
     total(punkte(summe));
   } else {
+    // The formula gives the numbers that make the total: the totals of the
+    // multiplier columns where they add up to the multipliers applied (the
+    // one of points before the first multiplier is left out), else the
+    // multipliers applied, which the columns do not show as they count
+    // (weighed by band, as in the WAE contest, or kinds without a column).
+    const qint64 m = qy::appliedMultipliers(counts);
     QStringList multis;
+    qint64 spalten = 0;
     for (const std::int32_t n : {totals_.zcmultiges, totals_.zcmulti2ges, totals_.zcmulti3ges})
-      if (n > 0) multis << oStrings->Str(qint64(n), 5);
+      if (n > 0) {
+        multis << oStrings->Str(qint64(n), 5);
+        spalten += n;
+      }
+    if (spalten != m && !(spalten == 0 && m == 1)) multis = QStringList{oStrings->Str(m, 5)};
     QString formel = QStringLiteral(" ");
     if (!multis.isEmpty()) formel += u'(' + multis.join(QStringLiteral(" + ")) + u')';
     total(formel + QStringLiteral(" x ") + oStrings->Str(qint64(totals_.pktges), 7));

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/widgets/application.h"
+
 namespace {
 
 // The family's style nearest to the font: upright or slanted as it is, the
@@ -44,7 +46,7 @@ bool TFontDialog::Execute() {
   QFontDialog dialog(initial, QApplication::activeWindow());
   dialog.setObjectName(QStringLiteral("fontDialog"));
   dialog.setOption(QFontDialog::DontUseNativeDialog, true);
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (qy::execDialog(dialog) != QDialog::Accepted) return false;
   const QFont chosen = dialog.selectedFont();
   font_.SetName(chosen.family());
   if (chosen.pointSize() > 0) font_.SetSize(chosen.pointSize());

@@ -143,6 +143,8 @@ unsigned TForm::ModalRunsBegun() { return modalRuns; }
 int TForm::ShowModal() {
   qy::FormWidget* w = window();
   if (modal_ || w->isVisible()) throw std::logic_error("ShowModal: the form is shown already");
+  // While the session ends no one answers: the run is cancelled unseen.
+  if (Application && Application->SessionEnding()) return mrCancel;
   ++modalRuns;
   AfterConstruction();
   qy::keepKeysOfClosedWindows();
@@ -194,6 +196,12 @@ int TForm::ShowModal() {
       break;
     }
     if (closeModal(opener != w ? opener.data() : nullptr)) break;
+    if (Application && Application->SessionEnding()) {
+      // The form would stay; the end of the session takes it away.
+      modalResult_ = mrCancel;
+      Hide();
+      break;
+    }
   }
   giveBack();
   ahead.replay();

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/widgets/application.h"
+
 TPrinter* Printer = nullptr;
 
 namespace qy {
@@ -19,13 +21,13 @@ namespace qy {
 bool PrinterDialogs::printDialog(QPrinter& printer) const {
   QPrintDialog dialog(&printer, QApplication::activeWindow());
   dialog.setObjectName(QStringLiteral("printDialog"));
-  return dialog.exec() == QDialog::Accepted;
+  return execDialog(dialog) == QDialog::Accepted;
 }
 
 bool PrinterDialogs::pageSetupDialog(QPrinter& printer) const {
   QPageSetupDialog dialog(&printer, QApplication::activeWindow());
   dialog.setObjectName(QStringLiteral("pageSetupDialog"));
-  return dialog.exec() == QDialog::Accepted;
+  return execDialog(dialog) == QDialog::Accepted;
 }
 
 QStringList InstalledPrinters::names() const { return QPrinterInfo::availablePrinterNames(); }

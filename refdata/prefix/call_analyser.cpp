@@ -316,7 +316,8 @@ std::uint8_t ToPrefix::GetCallSuffixNoStat(const QString& c) {
   return analysis.suffixCode;
 }
 
-QString ToPrefix::HolePrefixAusCall(const QString& Call, bool wpxkonform) const {
+QString ToPrefix::HolePrefixAusCall(const QString& slashed, bool wpxkonform) const {
+  const QString Call = oStrings->EntferneStrichNull(slashed);
   if (Call.isEmpty()) return QString();
   QString r = Call.left(1);
   bool inDigits = false;

@@ -60,8 +60,8 @@ class ToPrefix {
   // D), 255 when none matched.
   std::uint8_t GetCallSuffixNoStat(const QString& c);
   // The WPX prefix: up to the end of the first run of digits after the first
-  // character; with wpxkonform false a run that starts at the third
-  // character ends after its first digit.
+  // character (a slashed zero "Ø" read as the digit); with wpxkonform false
+  // a run that starts at the third character ends after its first digit.
   QString HolePrefixAusCall(const QString& Call, bool wpxkonform) const;
   // Whether the entity has states and counties: K, KL7, KH6, KP5, KP2, KP4.
   bool HatStateCounty(const QString& DXCC) const;

@@ -46,16 +46,18 @@ bool waitForText(const QString& file, const QString& text, int timeoutMs) {
   return true;
 }
 
-// Starts the program in a data folder of one contest log, sends SIGTERM
-// once its trace holds the text, and expects the ordinary end: the main
-// window made and closed, exit code 0, the databases closed.
-void endsOrdinarilyOnSigtermAfter(const QString& traceText) {
+// Starts the program in a data folder of one contest log (or of none: the
+// first start, which asks for a new log at once), sends SIGTERM once its
+// trace holds the text, and expects the ordinary end: the main window made
+// and closed, exit code 0, the databases closed.
+void endsOrdinarilyOnSigtermAfter(const QString& traceText, bool withLog = true) {
   QTemporaryDir home;
   ASSERT_TRUE(home.isValid());
   const QString folder = home.path() + u"/data/quillory/"_s;
   ASSERT_TRUE(QDir().mkpath(folder));
   {
-    // One contest log and a filled prefix table: no dialog waits at the start.
+    // A filled prefix table and one contest log: no dialog waits at the
+    // start. Without a log the start asks for one.
     setDataFolder(folder);
     services::ServicesScope scope{
         {&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer, &mainwindowLayer}};
@@ -66,7 +68,9 @@ void endsOrdinarilyOnSigtermAfter(const QString& traceText) {
     k.typ = 'f';
     setShortText(k.Name, u"Brisvale 2024"_s);
     kopf.setRec(k);
-    ASSERT_TRUE(kopf.Add());
+    if (withLog) {
+      ASSERT_TRUE(kopf.Add());
+    }
   }
   setDataFolder(QString());
   const QString trace = folder + u"protokoll.dat"_s;
@@ -89,7 +93,11 @@ void endsOrdinarilyOnSigtermAfter(const QString& traceText) {
   const QString beforeEnd = readAll(trace);
 
   ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
-  ASSERT_TRUE(program.waitForFinished(60000));
+  if (!program.waitForFinished(60000)) {
+    program.kill();
+    program.waitForFinished(10000);
+    FAIL() << "the program ran on 60 s after SIGTERM";
+  }
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
   // The window's close handed the list's column layout to the trace and
@@ -108,6 +116,13 @@ TEST(ProgramRun, ReachesItsMainWindowAndEndsOrdinarilyOnSigterm) {
 // The session ends while the program opens its first database: it still
 // comes to its main window and closes it the ordinary way.
 TEST(ProgramRun, EndsOrdinarilyOnSigtermWhileItStarts) { endsOrdinarilyOnSigtermAfter(u"IC 1 "_s); }
+
+// The session ends while the first start's notice "Versionsprüfung" waits
+// for the operator, before the main window runs: the notice closes, no
+// configuration follows, and the program ends the ordinary way.
+TEST(ProgramRun, EndsOrdinarilyOnSigtermWhileTheStartNoticeShows) {
+  endsOrdinarilyOnSigtermAfter(u"ScaleF: HinweisForm"_s, false);
+}
 
 }  // namespace
 }  // namespace qy::test

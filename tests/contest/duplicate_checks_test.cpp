@@ -118,18 +118,6 @@ TEST_F(DuplicateChecks, OtherFormsOfACallAreTheSameStation) {
   EXPECT_FALSE(check(CallBand, u"DL1ABCD"_s, u'e', u"CW"_s).refused);
 }
 
-// A call typed where the settings ask for a slashed zero is stored with
-// "Ø", an imported one with "0": on the same band both are the station.
-TEST_F(DuplicateChecks, SlashedAndPlainZerosAreTheSameStation) {
-  add(u"DLØGTH"_s, u'k', u"SSB"_s);
-  add(u"DK0NA/P"_s, u'k', u"SSB"_s);
-  for (const QString& call : {u"DLØGTH"_s, u"DL0GTH"_s, u"DKØNA"_s, u"DK0NA"_s}) {
-    SCOPED_TRACE(call.toStdString());
-    EXPECT_TRUE(check(CallBandNurMeldung, call, u'k', u"CW"_s).marked);
-    EXPECT_FALSE(check(CallBandNurMeldung, call, u'l', u"CW"_s).marked);
-  }
-}
-
 TEST_F(DuplicateChecks, BandRuleDetails) {
   add(u"DL1ABC"_s, u'e', u"SSB"_s);
   // In contest type '9' another prefix in front makes another station.

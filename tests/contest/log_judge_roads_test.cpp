@@ -54,13 +54,13 @@ class JudgeRoads : public ContestTablesTest {
     rules.reset();
   }
 
-  // A new log of contest type 'x' in the header table, on which the judge
+  // A new log of contest type typ in the header table, on which the judge
   // stands (once rules are set).
-  void newLog() {
+  void newLog(char typ = 'x') {
     judge.reset();
     rules.reset();
     TContestKopf k{};
-    k.typ = 'x';
+    k.typ = typ;
     setShortText(k.Name, u"Richter"_s);
     kopf.Clear();
     kopf.setRec(k);
@@ -221,6 +221,31 @@ TEST_F(JudgeRoads, EachRoadLeavesTheMarksOfTheRules) {
   EXPECT_EQ(header(), "b 3/1 c 2/2");
 }
 
+// An older version stored a call as its entry showed it, its zeros
+// slashed; another program the same station with the digit. Opened, the
+// log holds every call with the digit, and a station's second contact on a
+// band is a duplicate in whichever form either came; so is one stored now.
+TEST_F(JudgeRoads, AnOlderLogsSlashedZerosAreTheDigit) {
+  const auto older = [&](const QString& call, QChar band, const QString& time, const QString& dok) {
+    TdbContest q(kopf.GetQSOTyp(), log);
+    q.Clear();
+    fill(q, call, band, time, dok, u"DL"_s);
+    EXPECT_TRUE(q.Add());
+  };
+  older(u"DLØGTH"_s, u'b', u"10:00"_s, u"A01"_s);
+  older(u"DK0NA/P"_s, u'b', u"10:01"_s, u"B02"_s);
+  older(u"DL0GTH"_s, u'b', u"10:02"_s, u"A01"_s);
+  older(u"DKØNA"_s, u'b', u"10:03"_s, u"B02"_s);
+  older(u"DKØNA"_s, u'c', u"10:04"_s, u"B02"_s);
+  ASSERT_TRUE(judge->open());
+  ASSERT_TRUE(save(u"DL0GTH"_s, u'c', u"10:05"_s, u"A01"_s, u"DL"_s));
+  ASSERT_TRUE(save(u"DK0NA"_s, u'c', u"10:06"_s, u"B02"_s, u"DL"_s));
+  EXPECT_EQ(marks(), lines({u"1 DL0GTH 10:00 b - A01/"_s, u"2 DK0NA/P 10:01 b - B02/"_s, u"3 DL0GTH 10:02 b D /"_s,
+                            u"4 DK0NA 10:03 b D /"_s, u"5 DK0NA 10:04 c - B02/"_s, u"6 DL0GTH 10:05 c - A01/"_s,
+                            u"7 DK0NA 10:06 c D /"_s}));
+  EXPECT_EQ(header(), "b 4/2 c 3/2");
+}
+
 // A duplicate carries no multiplier, whatever value it brings: the header
 // counts the multipliers its contacts are marked with. Its first contact
 // deleted, the second is no duplicate and brings its DOK.
@@ -349,6 +374,72 @@ TEST_F(JudgeRoads, AnImportBatchLeavesTheMarksOfTheRules) {
                             u"2 DL2BB 10:01 b - /"_s, u"3 F5CC 10:02 b - /F"_s, u"4 DL1AA 10:03 b D /"_s,
                             u"5 DL1AA 10:04 c - A01/"_s, u"6 G4DD 10:05 b - /G"_s}));
   EXPECT_EQ(header(), "b 6/3 c 2/2");
+}
+
+// A log of the generic VHF contest keeps in its header what it worked, as
+// each road leaves the log: the km, locator fields, countries and number
+// of its contacts that are no duplicates, and the distance of the farthest.
+// A contact another program stored past the judge counts once the log
+// opens again.
+TEST_F(JudgeRoads, ADistanceLogKeepsWhatItWorkedInItsHeader) {
+  newLog('0');
+  rules.emplace(kopf.GetQSOTyp(), log);
+  judge.emplace(*rules, rec, kopf, kopfZus);
+  const auto summary = [&] {
+    TdbContest h(eContestKopf, 0);
+    EXPECT_TRUE(h.FindeNr(log));
+    const TContestKopf k = h.getRecKopf();
+    return u"%1 km, %2 squares, %3 countries, %4 contacts, ODX %5"_s.arg(k.GesKm)
+        .arg(k.GrossF)
+        .arg(k.Laender)
+        .arg(k.Verbindg)
+        .arg(k.ODX)
+        .toStdString();
+  };
+  const auto at = [](const QString& locator, std::int32_t km) {
+    return [=](TdbContest& q) {
+      q.setclLOC(locator);
+      q.setclkm(km);
+    };
+  };
+  ASSERT_TRUE(judge->open());
+  EXPECT_EQ(summary(), "0 km, 0 squares, 0 countries, 0 contacts, ODX 0");
+
+  // Typed: DL1AA again on 80 m is a duplicate and brings nothing.
+  ASSERT_TRUE(save(u"DL1AA"_s, u'b', u"10:00"_s, QString(), u"DL"_s, at(u"JO31AA"_s, 312)));
+  ASSERT_TRUE(save(u"F5CC"_s, u'b', u"10:01"_s, QString(), u"F"_s, at(u"JN18AA"_s, 700)));
+  ASSERT_TRUE(save(u"DL1AA"_s, u'b', u"10:02"_s, QString(), u"DL"_s, at(u"JO31AA"_s, 312)));
+  ASSERT_TRUE(save(u"OK1FF"_s, u'c', u"10:03"_s, QString(), u"OK"_s, at(u"JO70AA"_s, 250)));
+  EXPECT_EQ(summary(), "1262 km, 3 squares, 3 countries, 3 contacts, ODX 700");
+
+  // Imported, one of them before the others, in a square worked already.
+  ASSERT_TRUE(judge->beginBatch());
+  ASSERT_TRUE(save(u"G4DD"_s, u'b', u"10:04"_s, QString(), u"G"_s, at(u"IO91AA"_s, 900)));
+  ASSERT_TRUE(judge->storedInBatch());
+  ASSERT_TRUE(save(u"DL2BB"_s, u'b', u"09:59"_s, QString(), u"DL"_s, at(u"jo31bb"_s, 310)));
+  ASSERT_TRUE(judge->storedInBatch());
+  ASSERT_TRUE(judge->endBatch());
+  EXPECT_EQ(summary(), "2472 km, 4 squares, 4 countries, 5 contacts, ODX 900");
+
+  // Corrected: F5CC's locator; then the call of DL2BB's contact, which
+  // makes the later DL1AA the duplicate, and deleted: G4DD.
+  ASSERT_TRUE(correct(u"F5CC"_s, u"10:01"_s, at(u"JN19AA"_s, 650)));
+  EXPECT_EQ(summary(), "2422 km, 4 squares, 4 countries, 5 contacts, ODX 900");
+  ASSERT_TRUE(correct(u"DL2BB"_s, u"09:59"_s, [](TdbContest& q) { q.setclCALL(u"DL1AA"_s); }));
+  EXPECT_EQ(summary(), "2110 km, 4 squares, 4 countries, 4 contacts, ODX 900");
+  ASSERT_TRUE(remove(u"G4DD"_s, u"10:04"_s));
+  EXPECT_EQ(summary(), "1210 km, 3 squares, 3 countries, 3 contacts, ODX 650");
+
+  // Another program's contact, and the log opened again.
+  TdbContest t(kopf.GetQSOTyp(), log);
+  t.Clear();
+  fill(t, u"SP9HH"_s, u'c', u"10:05"_s, QString(), u"SP"_s);
+  at(u"JO90AA"_s, 480)(t);
+  ASSERT_TRUE(t.Add());
+  judge.reset();
+  judge.emplace(*rules, rec, kopf, kopfZus);
+  ASSERT_TRUE(judge->open());
+  EXPECT_EQ(summary(), "1690 km, 4 squares, 4 countries, 4 contacts, ODX 650");
 }
 
 // The full road on opening: a log whose verdicts were never written (a

@@ -23,6 +23,7 @@ class LogSession {
   std::string error() const { return road_.error().toStdString(); }
 
   ProgramSession& session() { return road_.session(); }
+  OperatorRoad& road() { return road_; }
   XDisplay& x() { return road_.session().x(); }
   // The log window's inner area, and its entry above the log list.
   QRect window() { return session().area(road_.logWindowId()); }

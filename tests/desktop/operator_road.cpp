@@ -53,7 +53,7 @@ const QRect logList(402, 281, 760, 120);
 QRect mainButtons(const QRect& window) { return {window.x() + 390, window.y() + 690, 780, 40}; }
 // The ADIF import, and its progress window's line above the bar and its
 // "Abbrechen".
-const QPoint chooseAdif(97, 47), modeBandCheck(18, 372), startImport(364, 399);
+const QPoint chooseAdif(97, 47), modeBandCheck(18, 372), dateTimeCheck(18, 400), startImport(364, 399);
 const QRect progressLine(0, 0, 296, 28), progressStop(296, 20, 89, 41);
 }  // namespace at
 
@@ -64,18 +64,6 @@ const QString call = u"DL1ABC"_s, name = u"Hans Muster"_s, street = u"Hauptstr. 
 }  // namespace own
 
 
-// Contacts in CW on 20 m of count other stations, each of a call of its
-// own: DL0AAA, DL1AAA, ... DL9AAA, DL0AAB, ..., from the first-th on.
-QList<Contact> otherStations(int first, int count) {
-  QList<Contact> contacts;
-  for (int i = first; i < first + count; ++i) {
-    QString suffix;
-    for (int rest = i / 10, k = 0; k < 3; ++k, rest /= 26) suffix.prepend(QChar(u'A' + rest % 26));
-    contacts << Contact{u"DL"_s + QString::number(i % 10) + suffix, u"20 m"_s, u"CW"_s, QString::number(i + 1),
-                        QString::number(1000 + i % 9000)};
-  }
-  return contacts;
-}
 
 // Two lists of a file and of the rescore, compared item by item; the
 // message names the first difference.
@@ -507,8 +495,18 @@ void OperatorRoad::deleteOne() {
   s_.picture(u"deleted"_s);
 }
 
-WindowId OperatorRoad::startImport(const QList<Contact>& contacts, int secondsApart, const QString& fileName) {
-  if (broken_) return 0;
+QList<Contact> otherStations(int first, int count) {
+  QList<Contact> contacts;
+  for (int i = first; i < first + count; ++i) {
+    QString suffix;
+    for (int rest = i / 10, k = 0; k < 3; ++k, rest /= 26) suffix.prepend(QChar(u'A' + rest % 26));
+    contacts << Contact{u"DL"_s + QString::number(i % 10) + suffix, u"20 m"_s, u"CW"_s, QString::number(i + 1),
+                        QString::number(1000 + i % 9000)};
+  }
+  return contacts;
+}
+
+QString OperatorRoad::writeAdif(const QList<Contact>& contacts, int secondsApart, const QString& fileName) {
   // A file of another log book: UTF-8 text as ADIF 3 writes it, the
   // contacts from ten minutes after the typed ones.
   QByteArray adif = "Exported by another log book\n<ADIF_VER:5>3.1.4 <EOH>\n";
@@ -532,18 +530,22 @@ WindowId OperatorRoad::startImport(const QList<Contact>& contacts, int secondsAp
     when = when.addSecs(secondsApart);
   }
   const QString file = s_.filesFolder() + fileName;
-  {
-    QFile f(file);
-    if (!f.open(QIODevice::WriteOnly) || f.write(adif) != adif.size()) {
-      ADD_FAILURE() << "the ADIF file " << file.toStdString() << " could not be written";
-      broken_ = true;
-      return 0;
-    }
+  QFile f(file);
+  if (!f.open(QIODevice::WriteOnly) || f.write(adif) != adif.size()) {
+    ADD_FAILURE() << "the ADIF file " << file.toStdString() << " could not be written";
+    broken_ = true;
+    return QString();
   }
-  return openImport(file);
+  return file;
 }
 
-WindowId OperatorRoad::openImport(const QString& file, bool modeBandCheck) {
+WindowId OperatorRoad::startImport(const QList<Contact>& contacts, int secondsApart, const QString& fileName) {
+  if (broken_) return 0;
+  const QString file = writeAdif(contacts, secondsApart, fileName);
+  return file.isEmpty() ? 0 : openImport(file);
+}
+
+WindowId OperatorRoad::openImport(const QString& file, bool modeBandCheck, bool dateTimeCheck) {
   if (broken_) return 0;
   s_.clickIn(log_, at::importAdif);
   const WindowId import = expectWindow(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
@@ -567,14 +569,15 @@ WindowId OperatorRoad::openImport(const QString& file, bool modeBandCheck) {
   }
   if (readWord(s_.area(import), u"CALL"_s).isEmpty()) return 0;
   if (modeBandCheck) s_.clickIn(import, at::modeBandCheck);
+  if (dateTimeCheck) s_.clickIn(import, at::dateTimeCheck);
   s_.picture(u"adif_import_fields"_s);
   s_.clickIn(import, at::startImport);
   return import;
 }
 
-QString OperatorRoad::importFile(const QString& file, bool modeBandCheck,
+QString OperatorRoad::importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck,
                                  const std::function<bool(const QString&)>& shows) {
-  if (!openImport(file, modeBandCheck)) return QString();
+  if (!openImport(file, modeBandCheck, dateTimeCheck)) return QString();
   const WindowId closing = expectWindow(notice, u"the import's closing message"_s);
   if (!closing) return QString();
   const QString message = readUntil(s_.x(), s_.area(closing), shows);

@@ -100,6 +100,10 @@ Road darcTrainingRoad();
 // distance points, EDI, a log seeded from another build.
 Road iaruVhfRoad();
 
+// Contacts in CW on 20 m of count other stations, each of a call of its
+// own: DL0AAA, DL1AAA, ... DL9AAA, DL0AAB, ..., from the first-th on.
+QList<Contact> otherStations(int first, int count);
+
 class OperatorRoad {
  public:
   explicit OperatorRoad(Road road);
@@ -118,12 +122,17 @@ class OperatorRoad {
   void correctAndLook();
   void deleteOne();
   void importAdif();
+  // Writes the contacts as a file of another log book (fileName in the
+  // files folder), secondsApart from one to the next, from ten minutes
+  // after the program's clock on; its path, or empty, failing the step.
+  QString writeAdif(const QList<Contact>& contacts, int secondsApart, const QString& fileName);
   // Imports a file of another log book through the log window's import,
-  // with its "Mode/Band-Überprüfung" ticked or not; the log then holds the
-  // road's imported contacts. The closing message as the screen shows it,
-  // read until shows holds for it, which is saved as a picture and
-  // answered.
-  QString importFile(const QString& file, bool modeBandCheck, const std::function<bool(const QString&)>& shows);
+  // with its "Mode/Band-Überprüfung" and "Datum/Zeit-Überprüfung" ticked or
+  // not; the log then holds the road's imported contacts. The closing
+  // message as the screen shows it, read until shows holds for it, which
+  // is saved as a picture and answered.
+  QString importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck,
+                     const std::function<bool(const QString&)>& shows);
   // The text of the log list's rows the log window shows, read until
   // shows holds for it and saved as a picture.
   QString logListText(const std::function<bool(const QString&)>& shows);
@@ -153,14 +162,14 @@ class OperatorRoad {
 
  private:
   bool openSeededLog();
-  // Writes the contacts as a file of another log book (fileName in the
-  // files folder), secondsApart from one to the next, opens the import,
-  // chooses the file and starts it; the import window, or 0 when a step
-  // failed.
+  // Writes the contacts as a file of another log book (writeAdif), opens
+  // the import, chooses the file and starts it; the import window, or 0
+  // when a step failed.
   WindowId startImport(const QList<Contact>& contacts, int secondsApart, const QString& fileName);
-  // Opens the import, chooses the file, ticks "Mode/Band-Überprüfung"
-  // when asked and starts it; the import window, or 0 when a step failed.
-  WindowId openImport(const QString& file, bool modeBandCheck = false);
+  // Opens the import, chooses the file, ticks "Mode/Band-Überprüfung" and
+  // "Datum/Zeit-Überprüfung" when asked and starts it; the import window,
+  // or 0 when a step failed.
+  WindowId openImport(const QString& file, bool modeBandCheck = false, bool dateTimeCheck = false);
   bool configure(WindowId configuration);
   void typeContact(const Typed& t);
   // Opens "QSO ändern" for the typed contact, minutes after the last step;

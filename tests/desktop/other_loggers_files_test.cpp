@@ -100,7 +100,7 @@ void importAndReadBack(OtherLoggersFile f) {
            std::all_of(named.begin(), named.end(), [&](const QString& word) { return screenShows(message, word); });
   };
   takeSession(f.road, [&](OperatorRoad& o) {
-    const QString message = o.importFile(fixturePath(u"adif/"_s + f.fixture + u".adi"_s), wanted.modeBand, complete);
+    const QString message = o.importFile(fixturePath(u"adif/"_s + f.fixture + u".adi"_s), wanted.modeBand, false, complete);
     EXPECT_EQ(numberBefore(message, u"QSOs"_s), contacts.size()) << message.toStdString();
     for (const QString& word : named)
       EXPECT_TRUE(screenShows(message, word))

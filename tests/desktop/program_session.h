@@ -61,6 +61,8 @@ class ProgramSession {
 
   // Waits until the program has ended by itself; its exit code, or -1.
   int waitForEnd(int timeoutMs);
+  // The program's process.
+  pid_t pid() const { return program_.pid(); }
   // What the program wrote to its standard output and error.
   QString programLog() const { return program_.logTail(40); }
 

@@ -67,8 +67,7 @@ std::optional<QStringList> StoredLog::contacts() {
   const std::optional<QList<QStringList>> rows = select(u"Call, DatumS, ZeitS"_s);
   if (!rows) return std::nullopt;
   QStringList contacts;
-  // A call's zero is stored as the call field writes it, slashed (Ø).
-  for (const QStringList& r : *rows) contacts << (r[0].trimmed().replace(u'Ø', u'0') + u' ' + r[1] + u' ' + r[2]);
+  for (const QStringList& r : *rows) contacts << (r[0].trimmed() + u' ' + r[1] + u' ' + r[2]);
   return contacts;
 }
 
@@ -77,7 +76,7 @@ std::optional<QList<StoredLog::Row>> StoredLog::rows() {
   if (!rows) return std::nullopt;
   QList<Row> contacts;
   for (const QStringList& r : *rows)
-    contacts << Row{r[0].trimmed().replace(u'Ø', u'0'), r[1], r[2], r[3], r[4].trimmed(), r[5], r[6], r[7].trimmed()};
+    contacts << Row{r[0].trimmed(), r[1], r[2], r[3], r[4].trimmed(), r[5], r[6], r[7].trimmed()};
   return contacts;
 }
 

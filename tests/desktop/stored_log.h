@@ -17,10 +17,9 @@ class StoredLog {
   // The log named logName in the program's data folder.
   StoredLog(const QString& dataFolder, const QString& logName);
 
-  // The calls of the log's contacts (a zero as the digit, not the slashed
-  // Ø the program stores), each with its date and time as stored ("DL1AA
-  // 01.01.2025 09:02"), in the order of their rows; nothing, with error(),
-  // while the file or the log cannot be read.
+  // The calls of the log's contacts as stored, each with its date and time
+  // ("DL1AA 01.01.2025 09:02"), in the order of their rows; nothing, with
+  // error(), while the file or the log cannot be read.
   std::optional<QStringList> contacts();
 
   // A contact's row as the log file stores it: the exchanges sent and

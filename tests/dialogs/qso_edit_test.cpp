@@ -53,7 +53,9 @@ TEST_F(QsoEditTest, TheRecordShowsTheContactAndTheContestsLists) {
   EXPECT_EQ(R.eCall_s, u"F5ABC"_s);
   EXPECT_EQ(R.eDatum_s, u"07.03.2024"_s);
   EXPECT_EQ(R.ezeit_s, u"12:34"_s);
-  EXPECT_EQ(R.lnummer_s, u"Nummer:   12"_s);
+  // The number the log list shows (the contact's row), not the serial
+  // number 12 it sent.
+  EXPECT_EQ(R.lnummer_s, u"Nummer:   1"_s);
   EXPECT_EQ(R.eRSTs1_s + u"|"_s + R.eRSTs2_s, u"599|012"_s);
   EXPECT_EQ(R.eRSTr1_s + u"|"_s + R.eRSTr2_s, u"579|034"_s);
   EXPECT_EQ(R.lerstr_s, u"RSTr"_s);

@@ -149,7 +149,7 @@ TEST_F(QsoEditWindowTest, TheWindowShowsTheContact) {
     q.setclqsls(u'Y');
   });
   zeige([&](Form* f) {
-    EXPECT_EQ(f->lnummer->Caption(), u"Nummer:   12"_s);
+    EXPECT_EQ(f->lnummer->Caption(), u"Nummer:   1"_s);
     EXPECT_EQ(f->eCall->Text(), u"F5ABC"_s);
     EXPECT_FALSE(f->eCall2->Visible());
     EXPECT_EQ(f->eRSTs1->Text() + f->eRSTs2->Text(), u"599012"_s);

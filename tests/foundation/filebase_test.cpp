@@ -277,7 +277,7 @@ TEST_F(FileService, Dialogs) {
   const QString before = f.GetDir();
   EXPECT_TRUE(f.SelectDirectory("Datenordner", dir));
   EXPECT_EQ(dir, folder.path());
-  EXPECT_EQ(chooser.folderRequests.last(), (QStringList{"Ordner wählen:", ""}));  // a missing start is dropped
+  EXPECT_EQ(chooser.folderRequests.last(), (QStringList{"Ordner wählen:", QDir::homePath()}));  // not the missing one
   EXPECT_EQ(f.GetDir(), before);
 
   // Open: the name, its folder and bare name; a name without the test name
@@ -306,6 +306,65 @@ TEST_F(FileService, Dialogs) {
 
   EXPECT_EQ(qy::toolkitFileFilter("alle Dateien (*.adi,*.cbr)|*.adi;*.cbr|EDI-Dateien (*.edi)|*.edi|"),
             "alle Dateien (*.adi,*.cbr) (*.adi *.cbr);;EDI-Dateien (*.edi) (*.edi)");
+}
+
+// The dialogs open in the operator's folders: the one asked for, the last
+// one chosen in, or home; never in the data folder, which holds the
+// databases, nor by a proposed name in it.
+TEST_F(FileService, DialogsStartInTheOperatorsFolders) {
+  TFileBaseSS& f = *oFileBaseSS;
+  const QTemporaryDir asked, chosen;
+  const QString home = QDir::homePath();
+  const auto openIn = [&](const QString& start) {
+    QString name;
+    chooser.answer.clear();
+    f.OpenSaveFileDialog(nullptr, "", "", start, "", name, true);
+    return chooser.fileRequests.last().initialDir;
+  };
+  const auto folderDialogIn = [&](const QString& start) {
+    QString dir = start;
+    chooser.answer.clear();
+    f.AdvSelectDirectory("", "", dir, false, false, true);
+    return chooser.folderRequests.last().value(1);
+  };
+  const QString dataWithoutSlash = QDir::cleanPath(folder.path());
+  const struct {
+    const char* what;
+    QString start;
+    QString beforeAChoice, afterAChoice;
+  } cases[] = {
+      {"a folder of the operator's", asked.path(), asked.path(), asked.path()},
+      {"none", "", home, chosen.path()},
+      {"a missing one", data("fehlt"), home, chosen.path()},
+      {"the data folder", folder.path(), home, chosen.path()},
+      {"the data folder spelt otherwise", dataWithoutSlash + "/../" + QFileInfo(dataWithoutSlash).fileName(), home,
+       chosen.path()},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(openIn(c.start), c.beforeAChoice) << c.what;
+    EXPECT_EQ(folderDialogIn(c.start), c.beforeAChoice) << c.what;
+  }
+  // A choice in the data folder is not the operator's folder; one outside
+  // it is, for every dialog after it.
+  chooser.answer = data("log.adi");
+  QString name;
+  ASSERT_TRUE(f.OpenSaveFileDialog(nullptr, "", "", "", "", name, true));
+  EXPECT_EQ(openIn(""), home);
+  chooser.answer = chosen.filePath("import.adi");
+  ASSERT_TRUE(f.OpenSaveFileDialog(nullptr, "", "", "", "", name, true));
+  for (const auto& c : cases) {
+    EXPECT_EQ(openIn(c.start), c.afterAChoice) << c.what;
+    EXPECT_EQ(folderDialogIn(c.start), c.afterAChoice) << c.what;
+  }
+
+  // A name proposed in the data folder is proposed alone, in the start
+  // folder; one elsewhere keeps its folder.
+  chooser.answer.clear();
+  EXPECT_EQ(f.SaveDateinameDlg("", folder.path(), "notiz.TXT", "", ""), "");
+  EXPECT_EQ(chooser.fileRequests.last().fileName, "notiz.TXT");
+  EXPECT_EQ(chooser.fileRequests.last().initialDir, chosen.path());
+  EXPECT_EQ(f.SaveDateinameDlg("", asked.path(), "notiz.TXT", "", ""), "");
+  EXPECT_EQ(chooser.fileRequests.last().fileName, asked.path() + "/notiz.TXT");
 }
 
 TEST_F(FileService, CopyWithProgress) {

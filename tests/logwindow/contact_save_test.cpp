@@ -123,12 +123,11 @@ TEST_F(ContactSaveTest, SerialNumbers) {
   EXPECT_EQ(m.contact().aktlfdnummer, 18);
 }
 
-// Another program stores a contact with the serial number the entry shows:
-// at the clock's next tick the entry shows the next one, in its number and
-// in the sent part, and the contact is stored with it. Saved before the
-// tick, the contact takes the next number all the same (the number the
-// entry put into the sent part is not one the operator typed): no serial
-// number is sent twice.
+// Another program stores a contact with the serial number the empty entry
+// shows: at the clock's next tick the entry shows the next one, in its
+// number and in the sent part, and the contact is stored with it. Begun
+// before the tick, the contact takes the next free number at the first
+// key in its call: no serial number is sent twice.
 TEST_F(ContactSaveTest, TheSentSerialFollowsAnotherProgramsSave) {
   const struct {
     const char* what;

@@ -7,7 +7,9 @@
 // contacts in a fresh log.
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <thread>
 
 #include "contest/log/log_judge.h"
@@ -76,22 +78,27 @@ class LogJudgeTest : public LogModelTest {
     open(contestType, r);
     model->useCallTimer(false);
   }
-  // One contact as the operator types it: band, call, exchange, Enter;
-  // then the clock moves on a minute.
-  bool typeCall(const QString& call, QChar band, const QString& dok) {
+  // One contact as the operator types it: band, call, the exchange parts
+  // received (each into its edit), Enter; then the clock moves on a minute.
+  bool typeExchange(const QString& call, QChar band, const QList<std::pair<Control, QString>>& exchange) {
     if (model->bandMode().aktBand != band) model->WechsleBand(band, true);
     model->setText(Control::eDatumD, now.date().toString(u"dd.MM.yyyy"_s));
     model->setText(Control::eZeitD, now.time().toString(u"hh:mm"_s));
     model->setText(Control::eCall, call);
     model->wagPost_Edit(Control::eCall);
-    if (!dok.isEmpty()) {
-      model->setText(Control::eRSTr2, dok);
-      model->wagPost_Edit(Control::eRSTr2);
+    for (const auto& [part, text] : exchange) {
+      if (text.isEmpty()) continue;
+      model->setText(part, text);
+      model->wagPost_Edit(part);
     }
     const bool stored = model->PruefeVorSpeichern() && model->btnSpeichernaClick();
     model->btnCleara1Click(true);
     now = now.addSecs(60);
     return stored;
+  }
+  // The DOK received as the exchange's first part.
+  bool typeCall(const QString& call, QChar band, const QString& dok) {
+    return typeExchange(call, band, {{Control::eRSTr2, dok}});
   }
   void typeSome(int n) {
     for (int i = 0; i < n; ++i) typeCall(someCalls[i % 10], u"bce"_s[i % 3], someDoks[i % 5]);
@@ -276,6 +283,99 @@ TEST_F(LogJudgeTest, ALateEntryTakesTheNextNumber) {
   create(0);
   EXPECT_EQ(numbersInTimeOrder(logNumber, module.kopf.GetQSOTyp()), (QList<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
   equalsARecount(u"renumbered"_s);
+}
+
+// Closing the log after a late entry, or after a deletion in the middle of
+// its numbers, numbers it 1, 2, 3 ... in the order of time anew, and the
+// log equals a recount of its contacts: in a DOK contest, and in the
+// Cologne-Aachen contest, where a station of the own DOK counts once, for
+// the contact the log numbers first, so that its points follow the
+// numbers.
+TEST_F(LogJudgeTest, ClosingAfterALateEntryOrADeletionEqualsARecount) {
+  struct Contest {
+    const char* name;
+    std::function<void()> open;
+    // Contact i typed: the calls and DOKs of typeSome, on one band.
+    std::function<bool(const QString& call, const QString& dok, int i)> type;
+  };
+  const Contest contests[] = {
+      {"DOK contest", [this] { openQuiet(u'x', dokRules()); },
+       [this](const QString& call, const QString& dok, int) { return typeCall(call, u'b', dok); }},
+      {"own DOK once",
+       [this] {
+         oSetups->getContest()->MeldungenUnterdruecken = true;
+         // The contest keeps its counts in the header's extra record.
+         headerFill = [](TContestKopf& k) {
+           setShortText(k.DOK, u"A01"_s);
+           k.NutzeZus.setRaw(255);
+         };
+         openWithRules(75, headerFill);
+         rec = module.rec;
+         type = 75;
+         model->useCallTimer(false);
+       },
+       // A serial number on the band, then the DOK.
+       [this](const QString& call, const QString& dok, int i) {
+         const QString serial = QString::number(i + 1).rightJustified(3, u'0');
+         return typeExchange(call, rec.BandArray[1], {{Control::eRSTr2, serial}, {Control::eRSTr3, dok}});
+       }},
+  };
+  struct Road {
+    const char* name;
+    std::function<bool(const Contest&)> change;
+  };
+  // After eight contacts typed a minute apart; the late contact brings the
+  // own DOK.
+  const Road roads[] = {
+      {"a late entry before every contact",
+       [this](const Contest& c) {
+         now = now.addSecs(-10 * 60);
+         return c.type(u"DL4DD"_s, u"A01"_s, 8);
+       }},
+      {"a late entry in the middle",
+       [this](const Contest& c) {
+         now = now.addSecs(-5 * 60 - 30);
+         return c.type(u"DL4DD"_s, u"A01"_s, 8);
+       }},
+      {"the contact in the middle of the numbers deleted",
+       [this](const Contest&) {
+         presenter.scriptResult(6);
+         return model->LoeschenPrim(refs()[3]);
+       }},
+      {"the first contact deleted",
+       [this](const Contest&) {
+         presenter.scriptResult(6);
+         return model->LoeschenPrim(refs()[0]);
+       }},
+  };
+  for (const Contest& contest : contests) {
+    for (const Road& road : roads) {
+      SCOPED_TRACE(std::string(contest.name) + ", " + road.name);
+      contest.open();
+      for (int i = 0; i < 8; ++i) ASSERT_TRUE(contest.type(someCalls[i], someDoks[i % 5], i));
+      ASSERT_TRUE(road.change(contest));
+      // The window closed as the operator closes it.
+      progress.setups.clear();
+      model->PreFormDestroy();
+      model.reset();
+      EXPECT_TRUE(std::any_of(progress.setups.begin(), progress.setups.end(),
+                              [](const ProgressSetup& p) { return p.Zeile == u"Neunummerierung"_s; }));
+      const QList<std::int32_t> numbers = numbersInTimeOrder(logNumber, module.kopf.GetQSOTyp());
+      QList<std::int32_t> inOrder(numbers.size());
+      std::iota(inOrder.begin(), inOrder.end(), 1);
+      EXPECT_EQ(numbers, inOrder);
+      // What the closing stored (the points, the header), before an
+      // opening counts the log again.
+      const Figures should = recounted(rec, type, true, headerFill);
+      EXPECT_EQ(listedRows(logNumber, module.kopf.GetQSOTyp()), should.listedRows);
+      EXPECT_EQ(headerFigures(logNumber), should.header);
+      create(0);
+      model->useCallTimer(false);
+      equalsARecount(u"closed and opened"_s);
+      headerFill = {};
+      model.reset();
+    }
+  }
 }
 
 // Another program holds the log for longer than a database waits for a

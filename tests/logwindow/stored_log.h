@@ -2,8 +2,10 @@
 // A contest log stored for tests that run the program in processes of their
 // own: a header of contest type x, its extras, and its contact table.
 
+#include <functional>
 #include <memory>
 
+#include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 
 namespace qy::test {
@@ -27,6 +29,35 @@ inline std::int32_t storeLog() {
   // The contact table exists before the processes start.
   TdbContest qso(header.GetQSOTyp(), log);
   return log;
+}
+
+// The same with count contacts, the i-th (1 ... count) as fill makes it;
+// 0 when a store failed.
+inline std::int32_t storeLog(int count, const std::function<void(int i, TdbContest& q)>& fill) {
+  const std::int32_t log = storeLog();
+  TdbContest header(eContestKopf, 0);
+  if (log <= 0 || !header.FindeNr(log)) return 0;
+  TdbContest q(header.GetQSOTyp(), log);
+  q.StartCache(false);
+  for (int i = 1; i <= count; ++i) {
+    q.Clear();
+    fill(i, q);
+    if (!q.Add()) return 0;
+  }
+  return q.EndCache(true) ? log : 0;
+}
+
+// A contest on 80 and 40 m in CW that sends a serial number over the log
+// and counts countries once over all bands.
+inline TContestRec serialNumberContest() {
+  TContestRec r;
+  r.BandArray[1] = u'b';
+  r.BandArray[2] = u'c';
+  r.ModeArray[1] = QStringLiteral("CW");
+  r.ZweitRSTs = multiTyp::serialOverLog;
+  r.MultiSet.include(multiTyp::dxcc);
+  r.MultiProAbweichendMulti4 = 4;
+  return r;
 }
 
 }  // namespace qy::test

@@ -32,17 +32,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-TContestRec rules() {
-  TContestRec r;
-  r.BandArray[1] = u'b';
-  r.BandArray[2] = u'c';
-  r.ModeArray[1] = u"CW"_s;
-  r.ZweitRSTs = multiTyp::serialOverLog;
-  r.MultiSet.include(multiTyp::dxcc);
-  r.MultiProAbweichendMulti4 = 4;
-  return r;
-}
-
 // One copy of the program: opens the log's window model and saves anzahl
 // contacts through the save road, pauseMs apart; then waits for the other
 // copy (when warte is a pipe) and checks that a band change brings its
@@ -54,7 +43,7 @@ int copy(std::int32_t log, char name, int howMany, int pauseMs, int waitFor) {
   Hook<ContestModuleAccess>::Scope moduleScope{&module};
   if (!module.kopf.FindeNr(log)) return 90;
   if (!module.zus.FindeNr(log)) module.zus.Clear();
-  module.rec = rules();
+  module.rec = serialNumberContest();
   int error = 0;
   {
     ContestLogModel m(0, nullptr);

@@ -9,9 +9,6 @@
 // minute from 05:47; contact 39 is DH2GMN at 06:25, contact 40 OK9FGA at
 // 06:26.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -37,6 +34,7 @@
 #include "tests/fixtures/contest/test_doubles.h"
 #include "tests/fixtures/dialogs/configuration_fixture.h"
 #include "tests/fixtures/logwindow/log_model_fixture.h"
+#include "tests/fixtures/logwindow/program_process.h"
 #include "tests/logwindow/stored_log.h"
 
 namespace qy::test {
@@ -65,148 +63,13 @@ QString callOf(int i) {
 }
 std::int32_t minuteOf(int i) { return (5 * 60 + 46 + i) * 60; }
 
-// The services and the log's window model, as one program has them.
-class Program {
- public:
-  explicit Program(std::int32_t log) {
-    oSetups->getContest()->MeldungenUnterdruecken = true;
-    module.kopf.FindeNr(log);
-    if (!module.zus.FindeNr(log)) module.zus.Clear();
-    module.rec = dokContest();
-    model.FormCreate(1080);
-    model.DoOnFormShow();
-  }
-  ~Program() { model.PreFormDestroy(); }
-
-  // The row of the contact of that call.
-  int rowOf(const QString& call) {
-    TdbContest t(module.kopf.GetQSOTyp(), module.kopf.getRecKopf().Nummer);
-    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
-      if (t.clCALL() == call) return t.getWorkRefNr();
-    return 0;
-  }
-  // A contact typed and saved.
-  bool save(const QString& call, std::int32_t time, const QString& dok) {
-    model.setText(Control::eCall, call);
-    model.setText(Control::eDatumD, oDates->DateToDateString(contestDay, DefaultDatePicture));
-    model.setText(Control::eZeitD, oDates->TimeToTimeString(time, u"hh:mm"_s));
-    model.setText(Control::eRSTr2, dok);
-    const bool saved = model.btnSpeichernaClick();
-    model.btnCleara1Click(true);
-    return saved;
-  }
-  // "QSO ändern" on the contact of row ref, as the log list opens it: the
-  // contact read for the dialog, which shows until the operator stores the
-  // change.
-  bool pick(int ref) {
-    contact = std::make_unique<TdbContest>(module.kopf.GetQSOTyp(), module.kopf.getRecKopf().Nummer);
-    return model.LadeKontakt(ref) && model.KontaktZumAendern(*contact, ref);
-  }
-  // The dialog stores what change makes of the contact.
-  bool storeCorrection(const std::function<void(TdbContest&)>& change) {
-    change(*contact);
-    if (!model.speichereKorrektur(true, contact.get())) return false;
-    model.dbContestQSO->FindByRef(contact->getWorkRefNr());
-    model.NachAendern(true);
-    return true;
-  }
-  QStringList messages() const {
-    QStringList texts;
-    for (const MessageRequest& m : presenter.messages)
-      if (!m.isQuestion()) texts << m.text;
-    return texts;
-  }
-
-  RecordingPresenter presenter;
-  RecordingProgress progress;
-  std::unique_ptr<TdbContest> contact;
-  Hook<ProgressWindows>::Scope progressScope{&progress};
-  ModuleDouble module;
-  Hook<ContestModuleAccess>::Scope moduleScope{&module};
-  ContestLogModel model{0, nullptr};
-};
-
-// A process running one program's road; the road and the test take turns
-// through two pipes: the road waits at await() until the test lets it go
-// on (go()), the test at waitFor() until the road says it got there
-// (reached()).
-class ProgramProcess {
- public:
-  using Road = std::function<int(Program&, ProgramProcess&)>;
-  ProgramProcess(std::int32_t log, const Road& road) {
-    if (pipe(toRoad_) != 0 || pipe(toTest_) != 0) return;
-    pid_ = fork();
-    if (pid_ != 0) {
-      close(toRoad_[0]);
-      close(toTest_[1]);
-      return;
-    }
-    close(toRoad_[1]);
-    close(toTest_[0]);
-    int result = 90;
-    {
-      services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
-      Program program(log);
-      result = road(program, *this);
-      for (const QString& m : program.messages()) std::fprintf(stderr, "told: %s\n", qPrintable(m));
-    }
-    _exit(result);
-  }
-  ~ProgramProcess() { static_cast<void>(finish()); }
-
-  // In the road.
-  void reached() {
-    const char c = 'r';
-    static_cast<void>(write(toTest_[1], &c, 1));
-  }
-  bool await() {
-    char c = 0;
-    return read(toRoad_[0], &c, 1) == 1;
-  }
-  // In the test.
-  bool started() const { return pid_ > 0; }
-  bool waitFor() {
-    char c = 0;
-    return read(toTest_[0], &c, 1) == 1;
-  }
-  void go() {
-    const char c = 'g';
-    static_cast<void>(write(toRoad_[1], &c, 1));
-  }
-  // The road's answer, once the process ended.
-  int finish() {
-    if (pid_ <= 0) return result_;
-    go();
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = 0;
-    close(toRoad_[1]);
-    close(toTest_[0]);
-    result_ = WIFEXITED(status) ? WEXITSTATUS(status) : 99;
-    return result_;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int toRoad_[2]{-1, -1};
-  int toTest_[2]{-1, -1};
-  int result_ = 98;
-};
-
 class TwoPrograms : public ::testing::Test {
  protected:
   void SetUp() override {
     // A road that ended before the test lets it go on closed its pipe.
     std::signal(SIGPIPE, SIG_IGN);
     services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
-    log = storeLog();
-    ASSERT_GT(log, 0);
-    TdbContest header(eContestKopf, 0);
-    ASSERT_TRUE(header.FindeNr(log));
-    TdbContest q(header.GetQSOTyp(), log);
-    q.StartCache(false);
-    for (int i = 1; i <= 60; ++i) {
-      q.Clear();
+    log = storeLog(60, [](int i, TdbContest& q) {
       q.setclCALL(callOf(i));
       q.setclBandcode(i % 3 ? u'b' : u'c');
       q.setclMode(u"CW"_s);
@@ -215,11 +78,10 @@ class TwoPrograms : public ::testing::Test {
       q.setclRSTs(u"599"_s);
       q.setclRSTr(u"599"_s);
       q.setclDOK(u"A"_s + QString::number(10 + i % 7), u'1');
-      ASSERT_TRUE(q.Add());
-    }
-    ASSERT_TRUE(q.EndCache(true));
+    });
+    ASSERT_GT(log, 0);
     // The log judged once, as the first opening leaves it.
-    ProgramProcess opened(log, [](Program&, ProgramProcess&) { return 0; });
+    ProgramProcess opened(log, dokContest(), [](Program&, ProgramProcess&) { return 0; });
     ASSERT_EQ(opened.finish(), 0);
   }
 
@@ -251,10 +113,10 @@ class TwoPrograms : public ::testing::Test {
   // The first program's road up to where it waits, the other's whole road
   // meanwhile, then the rest of the first's: the log ends as should.
   void meanwhile(const ProgramProcess::Road& mine, const ProgramProcess::Road& other, const QStringList& should) {
-    ProgramProcess a(log, mine);
+    ProgramProcess a(log, dokContest(), mine);
     ASSERT_TRUE(a.started());
     ASSERT_TRUE(a.waitFor());
-    ProgramProcess b(log, other);
+    ProgramProcess b(log, dokContest(), other);
     ASSERT_EQ(b.finish(), 0);
     ASSERT_EQ(a.finish(), 0);
     EXPECT_EQ(contacts().join(u'\n').toStdString(), should.join(u'\n').toStdString());
@@ -276,7 +138,9 @@ class TwoPrograms : public ::testing::Test {
 };
 
 // The late entry another program saves meanwhile.
-int lateEntry(Program& p, ProgramProcess&) { return p.save(u"DJ1LAT"_s, minuteOf(15), u"A12"_s) ? 0 : 1; }
+int lateEntry(Program& p, ProgramProcess&) {
+  return p.save(u"DJ1LAT"_s, contestDay, minuteOf(15), u"A12"_s) ? 0 : 1;
+}
 
 // The reproducer: "QSO ändern" on OK9FGA, and while the dialog shows, the
 // other program saves a contact made at 06:01.
@@ -375,19 +239,19 @@ TEST_F(TwoPrograms, AChangeOfAContactAnotherProgramChangedIsRefused) {
                {"deleted after a change of its call", asksToDelete, recalls}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ProgramProcess a(log, c.mine);
+    ProgramProcess a(log, dokContest(), c.mine);
     ASSERT_TRUE(a.started());
     ASSERT_TRUE(a.waitFor());
-    ProgramProcess b(log, c.other);
+    ProgramProcess b(log, dokContest(), c.other);
     ASSERT_EQ(b.finish(), 0);
     const QStringList before = contacts();
     ASSERT_EQ(a.finish(), 0);
     EXPECT_EQ(contacts(), before);
     // Back where the next case starts.
-    ProgramProcess restore(log, [](Program& p, ProgramProcess&) {
+    ProgramProcess restore(log, dokContest(), [](Program& p, ProgramProcess&) {
       const int ref = p.rowOf(u"OK9ZZZ"_s);
       if (ref > 0) return p.pick(ref) && p.storeCorrection([](TdbContest& q) { q.setclCALL(u"OK9FGA"_s); }) ? 0 : 1;
-      return p.save(u"OK9FGA"_s, minuteOf(40), u"A15"_s) ? 0 : 2;
+      return p.save(u"OK9FGA"_s, contestDay, minuteOf(40), u"A15"_s) ? 0 : 2;
     });
     ASSERT_EQ(restore.finish(), 0);
   }
@@ -397,13 +261,13 @@ TEST_F(TwoPrograms, AChangeOfAContactAnotherProgramChangedIsRefused) {
 // the next: at the clock's next tick the entry shows the number the
 // contact then gets, and it is stored with it.
 TEST_F(TwoPrograms, TheEntryShowsTheNumberLeftAfterAnotherProgramsSave) {
-  ProgramProcess a(log, [](Program& p, ProgramProcess& steps) {
+  ProgramProcess a(log, dokContest(), [](Program& p, ProgramProcess& steps) {
     const QString before = p.model.c(Control::lNummer).text;
     steps.reached();
     if (!steps.await()) return 1;
     p.model.clockTick();
     const QString shown = p.model.c(Control::lNummer).text;
-    if (!p.save(u"DF7NEW"_s, minuteOf(62), u"A14"_s)) return 2;
+    if (!p.save(u"DF7NEW"_s, contestDay, minuteOf(62), u"A14"_s)) return 2;
     const QString stored = QString::number(p.rowOf(u"DF7NEW"_s));
     if (before == u"61" && shown == u"62" && stored == shown) return 0;
     std::fprintf(stderr, "before %s, shown %s, stored %s\n", qPrintable(before), qPrintable(shown),
@@ -412,7 +276,9 @@ TEST_F(TwoPrograms, TheEntryShowsTheNumberLeftAfterAnotherProgramsSave) {
   });
   ASSERT_TRUE(a.started());
   ASSERT_TRUE(a.waitFor());
-  ProgramProcess b(log, [](Program& p, ProgramProcess&) { return p.save(u"G4OTH"_s, minuteOf(61), u"A13"_s) ? 0 : 1; });
+  ProgramProcess b(log, dokContest(), [](Program& p, ProgramProcess&) {
+    return p.save(u"G4OTH"_s, contestDay, minuteOf(61), u"A13"_s) ? 0 : 1;
+  });
   ASSERT_EQ(b.finish(), 0);
   EXPECT_EQ(a.finish(), 0);
 }
@@ -426,7 +292,7 @@ TEST_F(TwoPrograms, TheEntryShowsTheNumberLeftAfterAnotherProgramsSave) {
 TEST_F(TwoPrograms, TheLastContactsDeletedAndTheLogClosedWhileAnotherProgramTypes) {
   // Each time it is let go on: a tick of the clock, a contact saved after
   // every other, and the number the entry showed against the one stored.
-  ProgramProcess other(log, [](Program& p, ProgramProcess& steps) {
+  ProgramProcess other(log, dokContest(), [](Program& p, ProgramProcess& steps) {
     const int storedAs[] = {59, 60, 60};
     for (int i = 0; i < 3; ++i) {
       steps.reached();
@@ -434,7 +300,7 @@ TEST_F(TwoPrograms, TheLastContactsDeletedAndTheLogClosedWhileAnotherProgramType
       p.model.clockTick();
       const QString shown = p.model.c(Control::lNummer).text;
       const QString call = u"G4N"_s + QString::number(i) + u"EW"_s;
-      if (!p.save(call, minuteOf(61 + i), u"A13"_s)) return 2;
+      if (!p.save(call, contestDay, minuteOf(61 + i), u"A13"_s)) return 2;
       const int stored = p.rowOf(call);
       if (shown != QString::number(stored) || stored != storedAs[i]) {
         std::fprintf(stderr, "%s shown as %s, stored as %d\n", qPrintable(call), qPrintable(shown), stored);
@@ -459,13 +325,13 @@ TEST_F(TwoPrograms, TheLastContactsDeletedAndTheLogClosedWhileAnotherProgramType
   ASSERT_TRUE(other.started());
   ASSERT_TRUE(other.waitFor());
   {
-    ProgramProcess closing(log, deletesAndCloses({callOf(60), callOf(59)}, false));
+    ProgramProcess closing(log, dokContest(), deletesAndCloses({callOf(60), callOf(59)}, false));
     ASSERT_TRUE(closing.waitFor());
     ASSERT_EQ(closing.finish(), 0);
   }
   other.go();
   ASSERT_TRUE(other.waitFor());
-  ProgramProcess closing(log, deletesAndCloses({u"G4N0EW"_s}, true));
+  ProgramProcess closing(log, dokContest(), deletesAndCloses({u"G4N0EW"_s}, true));
   ASSERT_TRUE(closing.waitFor());
   other.go();
   ASSERT_TRUE(other.waitFor());
@@ -484,7 +350,7 @@ TEST_F(TwoPrograms, TheLastContactsDeletedAndTheLogClosedWhileAnotherProgramType
 // while the other saves contacts: both are stored, and each contact keeps
 // its row.
 TEST_F(TwoPrograms, ATimeCorrectionWhileAnotherProgramSaves) {
-  ProgramProcess a(log, [](Program& p, ProgramProcess& steps) {
+  ProgramProcess a(log, dokContest(), [](Program& p, ProgramProcess& steps) {
     const int ref = p.rowOf(u"OK9FGA"_s);
     if (!p.pick(ref)) return 1;
     steps.reached();
@@ -494,9 +360,9 @@ TEST_F(TwoPrograms, ATimeCorrectionWhileAnotherProgramSaves) {
   });
   ASSERT_TRUE(a.started());
   ASSERT_TRUE(a.waitFor());
-  ProgramProcess b(log, [](Program& p, ProgramProcess& steps) {
+  ProgramProcess b(log, dokContest(), [](Program& p, ProgramProcess& steps) {
     for (int i = 0; i < 20; ++i) {
-      if (!p.save(u"G4N"_s + QString::number(i) + u"EW"_s, minuteOf(61 + i), u"A13"_s)) return 1;
+      if (!p.save(u"G4N"_s + QString::number(i) + u"EW"_s, contestDay, minuteOf(61 + i), u"A13"_s)) return 1;
       if (i == 2) steps.reached();
     }
     return 0;
@@ -514,7 +380,7 @@ TEST_F(TwoPrograms, ATimeCorrectionWhileAnotherProgramSaves) {
 // a program without the judge) are not sealed as judged by this one's next
 // change: the next opening judges them.
 TEST_F(TwoPrograms, RowsAnotherProgramWritesAreJudgedOnTheNextOpening) {
-  ProgramProcess a(log, [](Program& p, ProgramProcess& steps) {
+  ProgramProcess a(log, dokContest(), [](Program& p, ProgramProcess& steps) {
     const auto correctDok = [&p](const QString& dok) {
       return p.pick(p.rowOf(u"OK9FGA"_s)) && p.storeCorrection([&](TdbContest& q) { q.setclDOK(dok, u'1'); });
     };
@@ -550,7 +416,7 @@ TEST_F(TwoPrograms, RowsAnotherProgramWritesAreJudgedOnTheNextOpening) {
   a.go();
   ASSERT_EQ(a.finish(), 0);
   // Reopened, the copy is marked as the duplicate it is.
-  ProgramProcess reopened(log, [](Program& p, ProgramProcess&) {
+  ProgramProcess reopened(log, dokContest(), [](Program& p, ProgramProcess&) {
     int duplicates = 0;
     TdbContest t(p.module.kopf.GetQSOTyp(), p.module.kopf.getRecKopf().Nummer);
     for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))

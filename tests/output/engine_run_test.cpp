@@ -149,8 +149,8 @@ TEST_F(OutputTest, GermanRunsExplainTheFileDialogFirst) {
 
 // The save dialog starts where the last file of its kind went while the
 // program runs; a kind without a file yet where the last file of any kind
-// went; the dialog's own folder before the first file and for a folder
-// that is gone.
+// went; in the operator's home before the first file, and where the last
+// file of any dialog went for a folder that is gone.
 TEST_F(OutputTest, SaveDialogStartsWhereTheLastFileWent) {
   TAlleRout& e = *oAlleRout;
   const QString logs = path(u"logs"_s), edi = path(u"edi"_s);
@@ -166,7 +166,7 @@ TEST_F(OutputTest, SaveDialogStartsWhereTheLastFileWent) {
     e.Entferne_Datei(rec);
     return chooser.fileRequests.value(0).initialDir;
   };
-  EXPECT_EQ(dialog(eDruckContest_Cabrillo, logs + u"/a.CBR"_s), u""_s);
+  EXPECT_EQ(dialog(eDruckContest_Cabrillo, logs + u"/a.CBR"_s), QDir::homePath());
   EXPECT_EQ(chooser.fileRequests[0].fileName, u"DL1ABC.CBR"_s);
   EXPECT_EQ(dialog(eDruckContest_EDI, edi + u"/a.EDI"_s), logs);
   EXPECT_EQ(dialog(eDruckContest_Cabrillo, QString()), logs);
@@ -174,7 +174,7 @@ TEST_F(OutputTest, SaveDialogStartsWhereTheLastFileWent) {
   EXPECT_EQ(dialog(eDruckContest_STF, QString()), edi);
   EXPECT_EQ(dialog(eDruckContest_EDI, QString()), edi);
   ASSERT_TRUE(QDir(logs).removeRecursively());
-  EXPECT_EQ(dialog(eDruckContest_Cabrillo, QString()), u""_s);
+  EXPECT_EQ(dialog(eDruckContest_Cabrillo, QString()), edi);
 }
 
 TEST_F(OutputTest, CancelledOrUncreatableFile) {

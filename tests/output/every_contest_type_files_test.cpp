@@ -8,7 +8,8 @@
 // differed and what they claim after the last step, which closes the log
 // window (the operator writes the files with the log window closed).
 // And every file of the contest that claims a score claims the score the
-// log window shows.
+// log window shows, and each line of its list and cover sheet that shows
+// how a total is made gives the numbers that make it.
 
 #include <QFile>
 #include <QRegularExpression>
@@ -45,21 +46,6 @@ struct ClaimingFile {
   QString (*claim)(const QByteArray& bytes);
 };
 
-// The final score of the cover sheet: the figure after the last "=", else
-// its first figure; the VHF contest's sheet gives its total points in its
-// head instead.
-QString finalScore(const QByteArray& bytes) {
-  static const QRegularExpression number(u"(\\d+)"_s);
-  for (const QString& line : QString::fromLatin1(bytes).split(u"\r\n"_s)) {
-    if (const qsizetype total = line.indexOf(u"Gesamtpunktzahl    : "_s); total >= 0) return line.mid(total + 21);
-    const qsizetype at = std::max(line.indexOf(u"Endergebnis:"_s), line.indexOf(u"Final Score:"_s));
-    if (at < 0) continue;
-    const QString rest = line.mid(at + 12);
-    return number.match(rest.contains(u'=') ? rest.section(u'=', -1) : rest).captured(1);
-  }
-  return QString();
-}
-
 // The total under a list: its last line of points.
 QString listTotal(const QByteArray& bytes) {
   static const QRegularExpression total(u"^\\s*(\\d+) Punkte\\s*$"_s);
@@ -67,6 +53,41 @@ QString listTotal(const QByteArray& bytes) {
   for (const QString& line : QString::fromLatin1(bytes).split(u"\r\n"_s))
     if (const QRegularExpressionMatch m = total.match(line); m.hasMatch()) last = m.captured(1);
   return last;
+}
+
+// What is wrong with the lines of a list or cover sheet that show how a
+// total is made, or nothing: each must give the numbers that make the
+// total. A list's formula "(a + b) x P" (" x P" for one multiplier) stands
+// above its total "T Punkte"; the cover sheet's final score reads
+// "P ... x M ... = T ..." or, where the multipliers are no factor,
+// "P ... (M Multi) = T ...".
+QString formulaFault(const QByteArray& bytes) {
+  static const QRegularExpression formula(u"^\\s*(?:\\(([\\d +]*)\\))?\\s*x\\s+(\\d+)\\s*$"_s);
+  static const QRegularExpression total(u"^\\s*(\\d+) Punkte\\s*$"_s);
+  static const QRegularExpression finalScore(u"(?:Endergebnis|Final Score):\\s+(.*\\S) = (\\d+)"_s);
+  static const QRegularExpression firstNumber(u"^([\\d,]+)"_s);
+  const QStringList lines = QString::fromLatin1(bytes).split(u"\r\n"_s);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (const QRegularExpressionMatch f = formula.match(lines[i]); f.hasMatch()) {
+      qint64 factor = 0;
+      for (const QString& part : f.captured(1).split(u'+', Qt::SkipEmptyParts)) factor += part.trimmed().toLongLong();
+      if (f.captured(1).isEmpty()) factor = 1;
+      qsizetype j = i + 1;
+      while (j < lines.size() && !total.match(lines[j]).hasMatch()) ++j;
+      const qint64 sum = j < lines.size() ? total.match(lines[j]).captured(1).toLongLong() : -1;
+      if (factor * f.captured(2).toLongLong() != sum)
+        return u"\"%1\" above \"%2\""_s.arg(lines[i].trimmed(), lines.value(j).trimmed());
+    }
+    if (const QRegularExpressionMatch f = finalScore.match(lines[i]); f.hasMatch()) {
+      const QString left = f.captured(1);
+      const QString p = firstNumber.match(left).captured(1);
+      const qsizetype times = left.indexOf(u" x "_s);
+      const QString m = times < 0 ? u"1"_s : firstNumber.match(left.mid(times + 3)).captured(1);
+      if (p.contains(u',') || p.toLongLong() * m.toLongLong() != f.captured(2).toLongLong())
+        return u"\"%1\""_s.arg(lines[i].trimmed());
+    }
+  }
+  return QString();
 }
 
 // The paper forms are written as their E-Log files are.
@@ -77,7 +98,7 @@ const ClaimingFile claimingFiles[] = {
      [](const QByteArray& b) { return readers::readStf(b).header.value(u"CLAIMEDSCORE"_s); }},
     {outputItem::ediFile, eDruckContest_EDI, u"EDI"_s,
      [](const QByteArray& b) { return readers::readEdi(b).head.value(u"CToSc"_s); }},
-    {outputItem::eLogCoverSheet, eDruckContest_ELogDeckblatt, u"SUM"_s, finalScore},
+    {outputItem::eLogCoverSheet, eDruckContest_ELogDeckblatt, u"SUM"_s, readers::coverSheetScore},
     {outputItem::eLogQsoList, eDruckContest_EListe, u"ALL"_s, listTotal},
 };
 
@@ -174,13 +195,18 @@ TEST_P(EveryContestTypeFiles, TheFileClaimsTheScoreOfTheFullRecount) {
 
 // After a short road, the log window closed as the operator closes it
 // before writing the files: every file that claims a score claims the
-// score the window showed.
+// score the window showed, and every line of the E-Log list and the cover
+// sheet (the paper forms are written alike) that shows how a total is made
+// gives the numbers that make that total.
 TEST_P(EveryContestTypeFiles, EveryFileClaimsTheScoreTheWindowShows) {
   makeRoad(roadContacts(12), 3000);
   static_cast<void>(runRoad());
   const QString shown = shownScore();
   for (const auto& [file, claim] : claims(logNumber))
     EXPECT_EQ(claim, shown) << named(3000).toStdString() << ": the " << file.toStdString() << " file";
+  for (const ClaimingFile& f : {claimingFiles[3], claimingFiles[4]})
+    EXPECT_EQ(formulaFault(written(logNumber, f)), QString())
+        << named(3000).toStdString() << ": the formula of the " << f.extension.toStdString() << " file";
 }
 
 INSTANTIATE_TEST_SUITE_P(RuleSet, EveryContestTypeFiles, ::testing::ValuesIn(contestBlockCodes()), contestTypeCode);
@@ -202,9 +228,9 @@ class VhfContestFiles : public EveryContestTypeFiles {
   };
 
   // The log configured as the operator configures a VHF log: its band,
-  // its points per km and whether locator fields multiply; its header
-  // carries the distance and the fields of the contacts below, as a VHF
-  // log's header does.
+  // its points per km and whether locator fields multiply. What the
+  // contacts below worked the log window keeps in the header when it
+  // opens the log; the files read it there.
   void configure(const Switches& c) {
     TdbContest t(eContestKopf, 0);
     ASSERT_TRUE(t.FindeNr(logNumber));
@@ -213,8 +239,6 @@ class VhfContestFiles : public EveryContestTypeFiles {
     k.NutzeZus.setRaw(c.nutzeZus ? 255 : 0);
     k.stdBandauto_ukwlocmulti.set(c.locatorMultipliers);
     k.PunktepKm = c.pointsPerKm;
-    k.GesKm = 850;
-    k.GrossF = 3;
     t.setRec(k);
     ASSERT_TRUE(t.Change(eDBChangeStd));
     openLog(logNumber);

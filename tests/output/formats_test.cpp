@@ -412,6 +412,8 @@ class Edi : public Formats {
          .loc = u"JO40AA"_s, .km = 95, .dok = u"X;Y"_s, .hhmm = 1805, .dxcc = u"DL"_s});
     add({.call = u"OK1ABC"_s, .band = u'l', .mode = u"FM"_s, .rsts = u"59 003"_s, .rstr = u"59 007"_s, .pkt = 480,
          .loc = u"JO70XX"_s, .km = 480, .hhmm = 1810, .dxcc = u"OK"_s});
+    // Without a country prefix: the Nord-Contest's head counts it as a
+    // prefix of its own, the VHF contest's as no country.
     add({.call = u"SP1AB"_s, .band = u'k', .mode = u"FT8"_s, .rsts = u"-10004"_s, .rstr = u"-12"_s, .pkt = 510,
          .loc = u"JO73AA"_s, .km = 510, .hhmm = 1815});
     add({.call = u"DL9QX"_s, .band = u'k', .mode = u"HELL"_s, .rsts = u"599005"_s, .rstr = u"599006"_s, .pkt = 5,
@@ -750,7 +752,7 @@ TEST_F(Edi, HeadFromAFilledStationWithoutAWindow) {
                          u"SAntH=12;85"_s,         u"CQSOs=6;1"_s,
                          u"CQSOP=1652"_s,          u"CWWLs=6;0;1"_s,
                          u"CWWLB=0"_s,             u"CExcs=3;0;1"_s,
-                         u"CExcB="_s,              u"CDXCs=3;0;1"_s,
+                         u"CExcB="_s,              u"CDXCs=2;0;1"_s,
                          u"CDXCB=0"_s,             u"CToSc=1652"_s,
                          u"CODXC=SP1AB;JO73AA;510"_s, u"[Remarks]"_s,
                          u"Zeile 1"_s,             u"Zeile 2"_s,

@@ -3,7 +3,9 @@
 // operator would: text and file modes, writing back, saving, mailing and
 // printing; and the reader of rich-text files.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -165,7 +167,10 @@ TEST_F(NotesEditor, SavingProposesTheShownFileWhichStaysTheTargetOfOk) {
     click(f->btnEndeqy4);
   }));
   ASSERT_EQ(chooser.fileRequests.size(), 1);
-  EXPECT_EQ(chooser.fileRequests[0].fileName, notiz);
+  // The note lies in the data folder, where no dialog opens: its name is
+  // proposed in the operator's folder.
+  EXPECT_EQ(chooser.fileRequests[0].fileName, QFileInfo(notiz).fileName());
+  EXPECT_EQ(chooser.fileRequests[0].initialDir, QDir::homePath());
   EXPECT_EQ(inhalt(kopie), QByteArray("neu\r\n"));
   EXPECT_EQ(inhalt(notiz), QByteArray("neu\r\n"));
 }

@@ -7,8 +7,14 @@
 #include <QApplication>
 #include <QFile>
 
+#include "browser/panel/vqbrow_panel.h"
+#include "controls/buttons/vqbitbtn.h"
+#include "controls/edits/vqedit.h"
 #include "dialogs/configuration/output_job.h"
 #include "dialogs/configuration_window/dialogs_layer.h"
+#include "dialogs/qso_edit_window/contest_eingabe_std2_form.h"
+#include "layout/suchpanel/vqsuchpanel.h"
+#include "logwindow/window/contest_log_brow_ctrl.h"
 #include "output/engine/alle_rout.h"
 #include "output/window/edi_station_form.h"
 #include "output/window/output_layer.h"
@@ -55,6 +61,58 @@ class OperatorRoadTest : public LogWindowTest {
       }
       QApplication::processEvents();
     }
+  }
+
+  // The stored contact of call made at the typed time, by its reference.
+  int refVon(const QString& call, const QString& zeit) const {
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
+      if (t.clCALL() == call && oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s) == zeit) return t.getWorkRefNr();
+    return 0;
+  }
+
+  // The whole log in the list, the cursor moved by keys onto the contact
+  // ref; the list has the focus.
+  TWinControl* zeileWaehlen(int ref) {
+    TContestLogStd& w = *window_;
+    auto* BrowLogbuch = find<TvqBrowPanel>(&w, u"BrowLogbuch"_s);
+    click(ctl(u"btnCallsuchea1"_s));
+    TvqSuchPanel* suche = w.BrowCtrlLog->panelsuchetop;
+    suche->SetEingabe(u"alle QSOs"_s);
+    suche->DoSuche();
+    TWinControl* liste = BrowLogbuch->GetDBControl();
+    focus(liste);
+    const int zeilen = 2 * TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs();
+    for (int n = 0; n < zeilen && BrowLogbuch->GetCurrentDatRef() != ref; ++n) pressKey(liste, Qt::Key_Up);
+    for (int n = 0; n < zeilen && BrowLogbuch->GetCurrentDatRef() != ref; ++n) pressKey(liste, Qt::Key_Down);
+    EXPECT_EQ(BrowLogbuch->GetCurrentDatRef(), ref);
+    return liste;
+  }
+
+  // "QSO ändern" on the contact of call made at the typed time, chosen in
+  // the list by keys: edit changes the dialog's fields, which is then
+  // confirmed.
+  void inQsoAendern(const QString& call, const QString& zeit,
+                    const std::function<void(TContestEingabeStd2Form*)>& edit) {
+    const int ref = refVon(call, zeit);
+    ASSERT_NE(ref, 0);
+    TWinControl* liste = zeileWaehlen(ref);
+    whenFormShows<TContestEingabeStd2Form>([&](TContestEingabeStd2Form* f) {
+      EXPECT_EQ(f->eCall->Text(), call);
+      edit(f);
+      click(f->BitBtn1);
+    });
+    pressKey(liste, Qt::Key_Return);
+    EXPECT_EQ(pendingModalWaits(), 0);
+  }
+
+  // The contact deleted from the list, the question answered yes.
+  void loesche(const QString& call, const QString& zeit) {
+    const int ref = refVon(call, zeit);
+    ASSERT_NE(ref, 0);
+    TWinControl* liste = zeileWaehlen(ref);
+    presenter.scriptResult(6);
+    pressKey(liste, Qt::Key_Delete);
   }
 
   // One output job as the configuration starts it, into file.

@@ -8,15 +8,7 @@
 // the contacts of a recount of the stored contacts, in the order they were
 // made, with their exchanges and points, and claims the recount's score.
 
-#include "browser/data/brow_dataset.h"
-#include "browser/list/vqbrow_dbliste.h"
-#include "browser/panel/vqbrow_panel.h"
-#include "controls/buttons/vqbitbtn.h"
-#include "controls/edits/vqedit.h"
-#include "dialogs/qso_edit_window/contest_eingabe_std2_form.h"
-#include "layout/suchpanel/vqsuchpanel.h"
 #include "logwindow/model/adif_import.h"
-#include "logwindow/window/contest_log_brow_ctrl.h"
 #include "platform/widgets/combo_box.h"
 #include "tests/fixtures/logwindow/imported_rows.h"
 #include "tests/fixtures/output/format_readers.h"
@@ -89,38 +81,9 @@ QList<Art> arten() {
 
 class OperatorRoad : public OperatorRoadTest {
  protected:
-  // The stored contact of call made at the typed time, by its reference.
-  int refVon(const QString& call, const QString& zeit) const {
-    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
-    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
-      if (t.clCALL() == call && oDates->TimeToTimeString(t.clZeit(), u"hh:mm"_s) == zeit) return t.getWorkRefNr();
-    return 0;
-  }
-
-  // The whole log in the list, the cursor moved by keys onto the contact
-  // ref; the list has the focus.
-  TWinControl* zeileWaehlen(int ref) {
-    TContestLogStd& w = *window_;
-    auto* BrowLogbuch = find<TvqBrowPanel>(&w, u"BrowLogbuch"_s);
-    click(ctl(u"btnCallsuchea1"_s));
-    TvqSuchPanel* suche = w.BrowCtrlLog->panelsuchetop;
-    suche->SetEingabe(u"alle QSOs"_s);
-    suche->DoSuche();
-    TWinControl* liste = BrowLogbuch->GetDBControl();
-    focus(liste);
-    for (int n = 0; n < 2 * anzahl && BrowLogbuch->GetCurrentDatRef() != ref; ++n) pressKey(liste, Qt::Key_Up);
-    for (int n = 0; n < 2 * anzahl && BrowLogbuch->GetCurrentDatRef() != ref; ++n) pressKey(liste, Qt::Key_Down);
-    EXPECT_EQ(BrowLogbuch->GetCurrentDatRef(), ref);
-    return liste;
-  }
-
   void korrigiere(const Korrektur& k, const QString& call, const QString& zeit) {
     SCOPED_TRACE(call.toStdString());
-    const int ref = refVon(call, zeit);
-    ASSERT_NE(ref, 0);
-    TWinControl* liste = zeileWaehlen(ref);
-    whenFormShows<TContestEingabeStd2Form>([&](TContestEingabeStd2Form* f) {
-      EXPECT_EQ(f->eCall->Text(), call);
+    inQsoAendern(call, zeit, [&](TContestEingabeStd2Form* f) {
       if (k.was == Korrektur::call) {
         focus(f->eCall);
         f->eCall->SelectAll();
@@ -132,20 +95,8 @@ class OperatorRoad : public OperatorRoadTest {
       } else {
         chooseItem(f->comboband, f->comboband->ItemIndex() + 1);
       }
-      click(f->BitBtn1);
     });
-    pressKey(liste, Qt::Key_Return);
-    EXPECT_EQ(pendingModalWaits(), 0);
   }
-
-  void loesche(const QString& call, const QString& zeit) {
-    const int ref = refVon(call, zeit);
-    ASSERT_NE(ref, 0);
-    TWinControl* liste = zeileWaehlen(ref);
-    presenter.scriptResult(6);
-    pressKey(liste, Qt::Key_Delete);
-  }
-
 };
 
 // The parts of a recount's row: number, call, band, mode, received

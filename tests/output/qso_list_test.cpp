@@ -167,6 +167,10 @@ TEST_F(QsoList, TotalLines) {
         u"                   5780 Punkte"_s}},
       {"no column totals", 4, false, false, false, 'D', 0, 0, 0, 340, 0, 10,
        {u"          "_s, u"  x     340"_s, u" "_s, u"    340 Punkte"_s}},
+      // The WAE contest weighs its first bands' multipliers: the column
+      // counts 9 of them, the total is made with 27.
+      {"multipliers the columns do not add up to", 4, false, false, false, 3, 9, 0, 0, 15, 27, 0,
+       {u" "_s, u" (   27) x      15"_s, u" "_s, u"    405 Punkte"_s}},
       {"points only", 0, false, false, false, 'D', 3, 0, 0, 1234, 9, 20,
        {u"                    "_s, u"         1234 Punkte"_s}},
       {"multipliers times nothing", 4, true, false, false, 'D', 3, 0, 0, 1234, 9, 0, {u" "_s, u"   1234 Punkte"_s}},

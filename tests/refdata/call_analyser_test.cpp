@@ -174,7 +174,9 @@ TEST_F(CallAnalyser, WpxPrefixAndEntities) {
   } cases[] = {{u"QX1ABC"_s, true, u"QX1"_s},  {u"QX10ABC"_s, true, u"QX10"_s},
                {u"QX10ABC"_s, false, u"QX1"_s}, {u"Q1ABC"_s, false, u"Q1"_s},
                {u"9Q1ABC"_s, false, u"9Q1"_s},  {u"9Q10ABC"_s, true, u"9Q10"_s},
-               {u"QXABC"_s, true, u"QXABC"_s},  {u""_s, true, u""_s}};
+               {u"QXABC"_s, true, u"QXABC"_s},  {u""_s, true, u""_s},
+               // A zero written slashed is the digit.
+               {u"QXØABC"_s, true, u"QX0"_s},   {u"2EØABC"_s, false, u"2E0"_s}};
   for (const auto& c : cases)
     EXPECT_EQ(P.HolePrefixAusCall(c.call, c.wpx), c.prefix) << c.call.toStdString();
 

@@ -1,0 +1,68 @@
+// The end of the session (SIGTERM, as a logout sends it) while the program
+// waits for the operator in a modal window: the program ends by itself
+// within seconds, with exit code 0, its databases closed the ordinary way
+// and every contact stored before kept.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QDirIterator>
+
+#include "tests/desktop/log_session.h"
+
+namespace qy::test::desktop {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Sends SIGTERM to the program and expects it to end the ordinary way
+// within the time a step may take: exit code 0, no database left with its
+// WAL journal (a closed database takes its journal back into the file).
+void endsOnSigterm(ProgramSession& session, const QString& step) {
+  session.picture(step);
+  ASSERT_EQ(::kill(session.pid(), SIGTERM), 0);
+  const int code = session.waitForEnd(ProgramSession::patienceMs);
+  ASSERT_EQ(code, 0) << "after SIGTERM at \"" << step.toStdString() << "\" the program "
+                     << (code < 0 ? "ran on" : "ended with an error") << ": " << session.programLog().toStdString();
+  QStringList journals;
+  for (QDirIterator wal(session.dataFolder(), {u"*.db-wal"_s}, QDir::Files); wal.hasNext();) journals << wal.next();
+  EXPECT_EQ(journals.join(u", "_s).toStdString(), "") << "databases not closed";
+}
+
+// The first start: SIGTERM while its notice "Versionsprüfung" waits, and
+// while the configuration of the new log waits after it.
+TEST(StopSignal, EndsTheProgramAtTheStartNoticeAndInTheConfiguration) {
+  for (const bool configuration : {false, true}) {
+    ProgramSession session(configuration ? u"sigterm_configuration"_s : u"sigterm_start_notice"_s,
+                           QDateTime(QDate(2025, 1, 1), QTime(9, 0), Qt::UTC));
+    ASSERT_TRUE(session.start(QRegularExpression(u"^Quillory Contest"_s))) << session.error().toStdString();
+    ASSERT_TRUE(session.waitFor(u"^\\s*Contest —"_s)) << session.error().toStdString();
+    if (configuration) {
+      session.x().keys(u"{Return}"_s);
+      ASSERT_TRUE(session.waitFor(u"Contest-Konfiguration"_s)) << session.error().toStdString();
+    }
+    endsOnSigterm(session, configuration ? u"configuration"_s : u"start_notice"_s);
+  }
+}
+
+// In the log window, contacts typed, while the notice of a call worked
+// before waits: the contacts stay in the log's file.
+TEST(StopSignal, EndsTheProgramBesideADuplicateNoticeWithTheContactsStored) {
+  LogSession log(brisvaleRoad(), u"sigterm_duplicate_notice"_s);
+  ASSERT_TRUE(log.begin()) << log.error();
+  log.typeContact(u"DL2XD"_s, u"71"_s, u"9215"_s);
+  log.typeContact(u"HA6YY"_s, u"72"_s, u"9216"_s);
+  StoredLog& stored = log.road().stored();
+  ASSERT_TRUE(stored.waitForCalls({u"DL2XD"_s, u"HA6YY"_s}, ProgramSession::patienceMs)) << stored.error().toStdString();
+  log.session().moveClock(1);
+  log.x().keys(u"DL2XD"_s);
+  ASSERT_TRUE(log.x().waitForWindow(QRegularExpression(LogSession::notices()), ProgramSession::patienceMs))
+      << "no duplicate notice for DL2XD";
+  endsOnSigterm(log.session(), u"duplicate_notice"_s);
+  const std::optional<QStringList> contacts = stored.contacts();
+  ASSERT_TRUE(contacts.has_value()) << stored.error().toStdString();
+  EXPECT_EQ(contacts->size(), 2) << contacts->join(u", "_s).toStdString();
+}
+
+}  // namespace
+}  // namespace qy::test::desktop

@@ -1,0 +1,354 @@
+// Two programs typing into one log that sends a serial number counted over
+// the log (the multi-operator road), each in a process of its own: the
+// number an entry shows stays put from the first key in the call until the
+// contact is stored with it, whatever the other program stores meanwhile;
+// an entry begun later shows the next free number; an entry emptied gives
+// its number back; a number sent twice all the same is kept and named.
+//
+// The log: 60 contacts, serials 1 to 60, one a minute from 08:00.
+
+#include <QFile>
+#include <QSet>
+#include <csignal>
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/log/log_judge.h"
+#include "contest/records/multi_typ.h"
+#include "platform/sqlite/connection.h"
+#include "platform/sqlite/statement.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
+#include "tests/fixtures/logwindow/program_process.h"
+#include "tests/logwindow/stored_log.h"
+
+namespace qy::test {
+namespace {
+
+namespace mt = multiTyp;
+
+// The received exchange is a serial number too.
+TContestRec serialContest() {
+  TContestRec r = serialNumberContest();
+  r.ZweitRSTr = mt::serialOverLog;
+  return r;
+}
+
+const std::int32_t serialsDay = 739000;
+std::int32_t serialsMinute(int i) { return (8 * 60 + i) * 60; }
+
+// A contact as the operator types it: the call key by key, the clock
+// ticking after every key as its timer does, then the received number
+// and the save. The serial number the entry showed at the first key, or
+// -1 when the save failed.
+int typeContact(Program& p, const QString& call, std::int32_t time, const QString& received = u"5"_s) {
+  ContestLogModel& m = p.model;
+  int shown = -1;
+  for (qsizetype n = 1; n <= call.size(); ++n) {
+    m.setText(Control::eCall, call.left(n));
+    if (n == 1) shown = m.c(Control::lNummer).text.toInt();
+    m.clockTick();
+  }
+  m.setText(Control::eDatumD, oDates->DateToDateString(serialsDay, DefaultDatePicture));
+  m.setText(Control::eZeitD, oDates->TimeToTimeString(time, u"hh:mm"_s));
+  m.setText(Control::eRSTr2, received);
+  m.clockTick();
+  const bool saved = m.btnSpeichernaClick();
+  m.btnCleara1Click(true);
+  return saved ? shown : -1;
+}
+
+// The stored contact of call: its running number and the number its sent
+// exchange holds; -1 for a contact that is not there.
+struct Sent {
+  int lfd = -1;
+  int inExchange = -1;
+};
+Sent sentBy(TdbContest& log, const QString& call) {
+  for (bool f = log.Erste(keyDatumZeit, eDBLimitAll); f; f = log.Naechste(true, true))
+    if (log.clCALL() == call) {
+      QString s1, s2, s3, s4;
+      TContLogAlle::ZerlegeRST(log.clRSTs(), s1, s2, s3, s4);
+      return {log.cllfdNummer(), s2.toInt()};
+    }
+  return {};
+}
+Sent sentBy(Program& p, const QString& call) {
+  TdbContest t(p.module.kopf.GetQSOTyp(), p.module.kopf.getRecKopf().Nummer);
+  return sentBy(t, call);
+}
+
+// The contact of call was stored with the number shown: 0, else the road's
+// failure code.
+int storedAsShown(Program& p, const QString& call, int shown, int failure) {
+  const Sent s = sentBy(p, call);
+  if (shown > 0 && s.lfd == shown && s.inExchange == shown) return 0;
+  std::fprintf(stderr, "%s shown %d, stored %d, sent %d\n", qPrintable(call), shown, s.lfd, s.inExchange);
+  return failure;
+}
+
+class TwoProgramsSerials : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::signal(SIGPIPE, SIG_IGN);
+    services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
+    log = storeLog(60, [](int i, TdbContest& q) {
+      q.setclCALL(u"DL"_s + QString::number(i % 10) + QChar(u'A' + i % 26) + QChar(u'A' + i / 26) + u"S"_s);
+      q.setclBandcode(u'b');
+      q.setclMode(u"CW"_s);
+      q.setclDatum(serialsDay);
+      q.setclZeit(serialsMinute(i - 60));
+      q.setclRSTs(u"599"_s + QString::number(i).rightJustified(3, u'0'));
+      q.setclRSTr(u"599001"_s);
+      q.setcllfdNummer(i);
+    });
+    ASSERT_GT(log, 0);
+  }
+  // Every stored contact's running number and sent number, by call; its
+  // number in the log (its row) into rows.
+  QHash<QString, Sent> stored(QHash<QString, int>* rows = nullptr) const {
+    services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
+    TdbContest header(eContestKopf, 0);
+    EXPECT_TRUE(header.FindeNr(log));
+    TdbContest t(header.GetQSOTyp(), log);
+    QHash<QString, Sent> all;
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) {
+      QString s1, s2, s3, s4;
+      TContLogAlle::ZerlegeRST(t.clRSTs(), s1, s2, s3, s4);
+      all.insert(t.clCALL(), {t.cllfdNummer(), s2.toInt()});
+      if (rows) rows->insert(t.clCALL(), t.clNummer());
+    }
+    return all;
+  }
+
+  TempDataFolder folder;
+  std::int32_t log = 0;
+  const TContestRec rec = serialContest();
+};
+
+// The reproducer: one program's operator has begun a contact (061 shown)
+// when the other program's operator types and stores one. The later entry
+// shows the next free number, 062; the first entry keeps 061 through the
+// clock's ticks and is stored with it.
+TEST_F(TwoProgramsSerials, TheNumberShownAtTheFirstKeyIsTheNumberStored) {
+  ProgramProcess a(log, rec, [](Program& p, ProgramProcess& steps) {
+    ContestLogModel& m = p.model;
+    m.setText(Control::eCall, u"D"_s);
+    const int shown = m.c(Control::lNummer).text.toInt();
+    steps.reached();
+    if (!steps.await()) return 1;
+    for (const QString& typed : {u"DN"_s, u"DN1"_s, u"DN1A"_s, u"DN1AA"_s, u"DN1AAC"_s}) {
+      m.clockTick();
+      if (m.c(Control::lNummer).text.toInt() != shown || m.c(Control::eRSTs2).text.toInt() != shown) {
+        std::fprintf(stderr, "the entry's %d became %s under the operator\n", shown,
+                     qPrintable(m.c(Control::lNummer).text));
+        return 2;
+      }
+      m.setText(Control::eCall, typed);
+    }
+    m.setText(Control::eDatumD, oDates->DateToDateString(serialsDay, DefaultDatePicture));
+    m.setText(Control::eZeitD, u"08:00"_s);
+    m.setText(Control::eRSTr2, u"7"_s);
+    m.clockTick();
+    if (!m.btnSpeichernaClick()) return 3;
+    if (!p.messages().isEmpty()) return 4;
+    return shown == 61 ? storedAsShown(p, u"DN1AAC"_s, shown, 5) : 6;
+  });
+  ASSERT_TRUE(a.started());
+  ASSERT_TRUE(a.waitFor());
+  ProgramProcess b(log, rec, [](Program& p, ProgramProcess&) {
+    p.model.clockTick();
+    const int shown = typeContact(p, u"G4OTH"_s, serialsMinute(1));
+    if (!p.messages().isEmpty()) return 1;
+    return shown == 62 ? storedAsShown(p, u"G4OTH"_s, shown, 2) : 3;
+  });
+  EXPECT_EQ(b.finish(), 0);
+  EXPECT_EQ(a.finish(), 0);
+}
+
+// An entry emptied (Escape) gives its number back: the other program's
+// empty entry shows it again at its next tick, and its contact takes it.
+TEST_F(TwoProgramsSerials, AnEntryEmptiedGivesItsNumberBack) {
+  ProgramProcess a(log, rec, [](Program& p, ProgramProcess& steps) {
+    p.model.setText(Control::eCall, u"OK"_s);
+    if (p.model.c(Control::lNummer).text != u"61") return 1;
+    steps.reached();
+    if (!steps.await()) return 2;
+    p.model.btnCleara1Click(false);
+    steps.reached();
+    return steps.await() ? 0 : 3;
+  });
+  ASSERT_TRUE(a.started());
+  ASSERT_TRUE(a.waitFor());
+  ProgramProcess b(log, rec, [](Program& p, ProgramProcess& steps) {
+    p.model.clockTick();
+    if (p.model.c(Control::lNummer).text != u"62") return 1;
+    steps.reached();
+    if (!steps.await()) return 2;
+    p.model.clockTick();
+    if (p.model.c(Control::lNummer).text != u"61") return 3;
+    const int shown = typeContact(p, u"SP9ZZ"_s, serialsMinute(2));
+    return shown == 61 ? storedAsShown(p, u"SP9ZZ"_s, shown, 4) : 5;
+  });
+  ASSERT_TRUE(b.started());
+  ASSERT_TRUE(b.waitFor());
+  a.go();
+  ASSERT_TRUE(a.waitFor());
+  EXPECT_EQ(b.finish(), 0);
+  EXPECT_EQ(a.finish(), 0);
+}
+
+// A contest that numbers its contacts per band: a contact begun that
+// changes its band holds the new band's number and gives the old one back.
+TEST_F(TwoProgramsSerials, ABandChangeHoldsTheNewBandsNumber) {
+  TContestRec perBand = rec;
+  perBand.ZweitRSTs = mt::serialPerBand;
+  ProgramProcess a(log, perBand, [](Program& p, ProgramProcess& steps) {
+    p.model.setText(Control::eCall, u"D"_s);
+    if (p.model.c(Control::lNummer).text != u"1") return 1;
+    steps.reached();
+    if (!steps.await()) return 2;
+    const int shown = typeContact(p, u"DN1AAC"_s, serialsMinute(3));
+    return shown == 1 && p.model.dbContestQSO && sentBy(p, u"DN1AAC"_s).inExchange == 1 ? 0 : 3;
+  });
+  ASSERT_TRUE(a.started());
+  ASSERT_TRUE(a.waitFor());
+  ProgramProcess b(log, perBand, [](Program& p, ProgramProcess&) {
+    ContestLogModel& m = p.model;
+    m.clockTick();
+    m.setText(Control::eCall, u"G"_s);
+    if (m.c(Control::lNummer).text != u"2") return 1;
+    m.WechsleBand(u'c', true);
+    if (m.c(Control::lNummer).text != u"1") return 2;
+    const int shown = typeContact(p, u"G4OTH"_s, serialsMinute(4));
+    if (shown != 1 || sentBy(p, u"G4OTH"_s).inExchange != 1) return 3;
+    // Back on 80 m the number given back is free again.
+    m.WechsleBand(u'b', true);
+    return m.c(Control::lNummer).text == u"2" ? 0 : 4;
+  });
+  EXPECT_EQ(b.finish(), 0);
+  EXPECT_EQ(a.finish(), 0);
+}
+
+// The table of the holds is the program's own: a view of its name (another
+// tool's) is never written and never stops the log from taking contacts;
+// where the table is missing, the next first key in a call makes it again.
+TEST_F(TwoProgramsSerials, TheHoldsNeverStopTheLog) {
+  ProgramProcess program(log, rec, [](Program& p, ProgramProcess&) {
+    sqlite::Connection tool;
+    if (!tool.open(p.model.dbContestQSO->getDB()->sqlite()->database()->path()) || !tool.setBusyTimeout(60000))
+      return 1;
+    const auto kindOfTable = [&tool] {
+      sqlite::Statement q(tool, u"SELECT type FROM sqlite_master WHERE name = 'qy_serials'"_s);
+      return q.step() == sqlite::StepResult::Row ? q.columnText(0) : QString();
+    };
+    if (!tool.exec(u"CREATE VIEW qy_serials AS SELECT 1 AS number"_s)) return 2;
+    for (const auto& [call, minute] : {std::pair{u"F5AAA"_s, 1}, std::pair{u"G4BBB"_s, 2}})
+      if (const int failed = storedAsShown(p, call, typeContact(p, call, serialsMinute(minute)), 3)) return failed;
+    if (!p.messages().isEmpty() || kindOfTable() != u"view") return 4;
+    if (!tool.exec(u"DROP VIEW qy_serials"_s)) return 5;
+    p.model.setText(Control::eCall, u"O"_s);
+    return kindOfTable() == u"table" ? 0 : 6;
+  });
+  EXPECT_EQ(program.finish(), 0);
+}
+
+// Both operators type without pauses, 60 contacts each: every contact is
+// stored with the number its entry showed at the first key in the call,
+// no number is stored twice, and each contact's number in the log is the
+// serial number it sent.
+TEST_F(TwoProgramsSerials, TypingWithoutPausesEveryContactSendsTheNumberShown) {
+  constexpr int each = 60;
+  const auto road = [](QChar name, int firstMinute) {
+    return [name, firstMinute](Program& p, ProgramProcess& steps) {
+      steps.reached();
+      if (!steps.await()) return 80;
+      int differing = 0;
+      for (int i = 0; i < each; ++i) {
+        const QString call = QString(name) + u"L"_s + QString::number(i) + u"X"_s;
+        const int shown = typeContact(p, call, serialsMinute(firstMinute + 2 * i));
+        differing += storedAsShown(p, call, shown, 1);
+      }
+      return std::min(differing + int(p.messages().size()), 79);
+    };
+  };
+  ProgramProcess a(log, rec, road(u'A', 1));
+  ProgramProcess b(log, rec, road(u'B', 2));
+  ASSERT_TRUE(a.waitFor());
+  ASSERT_TRUE(b.waitFor());
+  a.go();
+  b.go();
+  EXPECT_EQ(a.finish(), 0) << "contacts of A stored with another number than shown";
+  EXPECT_EQ(b.finish(), 0) << "contacts of B stored with another number than shown";
+  QHash<QString, int> rows;
+  const QHash<QString, Sent> all = stored(&rows);
+  ASSERT_EQ(all.size(), 60 + 2 * each);
+  QSet<int> numbers;
+  for (auto it = all.cbegin(); it != all.cend(); ++it) {
+    numbers.insert(it->lfd);
+    EXPECT_EQ(rows.value(it.key()), it->lfd) << it.key().toStdString();
+  }
+  EXPECT_EQ(numbers.size(), all.size()) << "a serial number stored twice";
+}
+
+// A program without the entry's hold on its number (an older version, a
+// tool) stores a contact with the number this entry shows: the contact
+// keeps the number its operator sent, and the program says that it was
+// sent twice, naming both contacts.
+TEST_F(TwoProgramsSerials, ANumberSentTwiceIsKeptAndNamed) {
+  ProgramProcess a(log, rec, [](Program& p, ProgramProcess& steps) {
+    p.model.setText(Control::eCall, u"D"_s);
+    steps.reached();
+    if (!steps.await()) return 1;
+    const int shown = typeContact(p, u"DN1AAC"_s, serialsMinute(1));
+    if (shown != 61) return 2;
+    const QStringList told = p.messages();
+    if (told.size() != 1 || !told[0].contains(u"061"_s) || !told[0].contains(u"DN1AAC"_s) ||
+        !told[0].contains(u"OE3OLD"_s))
+      return 3;
+    return storedAsShown(p, u"DN1AAC"_s, shown, 4);
+  });
+  ASSERT_TRUE(a.started());
+  ASSERT_TRUE(a.waitFor());
+  ProgramProcess tool(log, rec, [](Program& p, ProgramProcess&) {
+    TdbContest q(p.module.kopf.GetQSOTyp(), p.module.kopf.getRecKopf().Nummer);
+    q.Clear();
+    q.setclCALL(u"OE3OLD"_s);
+    q.setclBandcode(u'b');
+    q.setclMode(u"CW"_s);
+    q.setclDatum(serialsDay);
+    q.setclZeit(serialsMinute(0));
+    q.setclRSTs(u"599061"_s);
+    q.setclRSTr(u"599003"_s);
+    q.setcllfdNummer(61);
+    return q.Add() ? 0 : 1;
+  });
+  ASSERT_EQ(tool.finish(), 0);
+  EXPECT_EQ(a.finish(), 0);
+  EXPECT_EQ(stored().value(u"OE3OLD"_s).lfd, 61);
+}
+
+// A program that ends without emptying its entry (killed, crashed) leaves
+// its number held; the other program's entry passes it by, and takes it
+// once the hold has run out, ten minutes later.
+TEST_F(TwoProgramsSerials, ACrashedProgramsNumberIsFreedInTime) {
+  ProgramProcess crashed(log, rec, [](Program& p, ProgramProcess&) {
+    p.model.setText(Control::eCall, u"D"_s);
+    std::fflush(stderr);
+    _exit(p.model.c(Control::lNummer).text == u"61" ? 0 : 1);
+    return 2;
+  });
+  ASSERT_EQ(crashed.finish(), 0);
+  ProgramProcess other(log, rec, [](Program& p, ProgramProcess&) {
+    p.model.clockTick();
+    if (p.model.c(Control::lNummer).text != u"62") return 1;
+    p.model.judge().holdClock = [] { return QDateTime::currentSecsSinceEpoch() + 11 * 60; };
+    p.model.clockTick();
+    if (p.model.c(Control::lNummer).text != u"61") return 2;
+    const int shown = typeContact(p, u"SP9ZZ"_s, serialsMinute(2));
+    return storedAsShown(p, u"SP9ZZ"_s, shown, 3);
+  });
+  EXPECT_EQ(other.finish(), 0);
+}
+
+}  // namespace
+}  // namespace qy::test

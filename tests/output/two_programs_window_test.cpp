@@ -1,0 +1,113 @@
+// The log window of one program while another program, a process of its
+// own, stores contacts in the same log of the prefix contest (a serial
+// number over the log): the operator types by keys, the window's clock
+// ticks; the number the window shows from the first key in the call stays
+// put and is the number the contact is stored and sent with.
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/rules/contest_fkt.h"
+#include "foundation/paths/data_folder.h"
+#include "platform/widgets/label.h"
+#include "tests/fixtures/logwindow/program_process.h"
+#include "tests/output/operator_road_fixture.h"
+
+namespace qy::test {
+namespace {
+
+const char16_t prefixContest = 5;
+
+// The sent serial number of the stored contact of call; -1 when none is.
+int sentSerial(std::int32_t log, enumContest kind, const QString& call) {
+  TdbContest t(kind, log);
+  for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
+    if (t.clCALL() == call) {
+      QString s1, s2, s3, s4;
+      TContLogAlle::ZerlegeRST(t.clRSTs(), s1, s2, s3, s4);
+      return s2.toInt() == t.cllfdNummer() ? t.cllfdNummer() : -2;
+    }
+  return -1;
+}
+
+class TwoProgramsWindow : public OperatorRoadTest {
+ protected:
+  // The other program stores a contact of call in this log: this test
+  // executable run once more, in its own process, as that program.
+  bool otherProgramStores(const QString& call) {
+    QProcess other;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"ORVO_OTHER_DATA"_s, dataFolder());
+    env.insert(u"ORVO_OTHER_LOG"_s, QString::number(logNumber));
+    env.insert(u"ORVO_OTHER_CALL"_s, call);
+    // The whole executable runs the other program's test alone.
+    for (const QString& sharding : {u"GTEST_SHARD_INDEX"_s, u"GTEST_TOTAL_SHARDS"_s, u"GTEST_SHARD_STATUS_FILE"_s})
+      env.remove(sharding);
+    other.setProcessEnvironment(env);
+    other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    other.start(QCoreApplication::applicationFilePath(),
+                {u"--gtest_filter=OtherProgram.DISABLED_StoresAContact"_s, u"--gtest_also_run_disabled_tests"_s});
+    return other.waitForFinished(120000) && other.exitStatus() == QProcess::NormalExit && other.exitCode() == 0;
+  }
+  QString shownNumber() const { return ctl<TLabel>(u"lNummer"_s)->Caption().trimmed(); }
+};
+
+TEST_F(TwoProgramsWindow, TheNumberShownFromTheFirstKeyStaysAndIsStored) {
+  oSetups->getContest()->MeldungenUnterdruecken = true;
+  openLogWindow(prefixContest, [](TContestKopf& k) {
+    setShortText(k.Call, u"DL1ABC"_s);
+    k.Teilnahmeart = 1;
+  });
+  const enumContest kind = module.kopf.GetQSOTyp();
+  showForm(caller.get());
+  showModal([&] {
+    TWinControl* eCall = ctl<TWinControl>(u"eCall"_s);
+    focus(eCall);
+    tippe(u"G4AAA{Enter}{Pause}1{Enter}25.05.2024{Enter}10:00{Enter}"_s);
+    advanceClock(2000);
+    EXPECT_EQ(shownNumber(), u"2"_s);
+    // The operator begins the next contact; meanwhile the other program
+    // stores one, and the window's clock ticks on.
+    tippe(u"D"_s);
+    const QString shown = shownNumber();
+    EXPECT_EQ(shown, u"2"_s);
+    EXPECT_TRUE(otherProgramStores(u"OK1OTH"_s));
+    advanceClock(3000);
+    saveScreen(window_, u"TwoProgramsWindow.begun"_s);
+    EXPECT_EQ(shownNumber(), shown) << "the number changed under the operator";
+    tippe(u"N1AAC{Enter}{Pause}7{Enter}25.05.2024{Enter}10:02{Enter}"_s);
+    EXPECT_EQ(sentSerial(logNumber, kind, u"DN1AAC"_s), 2);
+    // The other program's contact took the next number; the empty entry
+    // shows the one after it.
+    EXPECT_EQ(sentSerial(logNumber, kind, u"OK1OTH"_s), 3);
+    advanceClock(2000);
+    EXPECT_EQ(shownNumber(), u"4"_s);
+    EXPECT_TRUE(presenter.messages.isEmpty());
+    click(ctl(u"MenueBeenden"_s));
+  });
+}
+
+// The other program of the test above, run as a process of its own: it
+// opens the log named in its environment with the contest's rules and
+// types and stores one contact.
+TEST(OtherProgram, DISABLED_StoresAContact) {
+  const QString folder = qEnvironmentVariable("ORVO_OTHER_DATA");
+  const std::int32_t log = qEnvironmentVariableIntValue("ORVO_OTHER_LOG");
+  ASSERT_FALSE(folder.isEmpty());
+  setDataFolder(folder);
+  services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
+  TContestRec rec;
+  {
+    TdbContest header(eContestKopf, 0);
+    ASSERT_TRUE(header.FindeNr(log));
+    oContestFkt->InitContestRec(rec, header, QChar(prefixContest), false, 1);
+  }
+  Program p(log, rec);
+  EXPECT_TRUE(p.save(qEnvironmentVariable("ORVO_OTHER_CALL"), oDates->DMYtoDate(25, 5, 2024), 10 * 3600 + 60,
+                     u"5"_s));
+  EXPECT_TRUE(p.messages().isEmpty());
+}
+
+}  // namespace
+}  // namespace qy::test
