@@ -33,6 +33,7 @@ class Start {
 
   struct QuietMessages : MessagePresenter {
     MessageAnswer present(const MessageRequest& request) override { return defaultAnswer(request); }
+    bool waitsForOperator() const override { return false; }
   };
 
   Application application_;

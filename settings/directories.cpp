@@ -5,7 +5,7 @@
 #include <array>
 
 #include "foundation/paths/data_folder.h"
-#include "foundation/text/cp1252.h"
+#include "foundation/text/text_file_coding.h"
 #include "foundation/trace/protokoll.h"
 #include "settings/setting_paths.h"
 #include "settings/setups.h"
@@ -178,10 +178,7 @@ bool ToVerzeichnisse::InitExtern() {
   if (path.isEmpty()) path = fileIn(folder, DatQYVerzeichnisseNameE);
   QFile file(path);
   if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
-  QStringList lines = qy::cp1252::decode(file.readAll()).split(u'\n');
-  for (QString& line : lines)
-    if (line.endsWith(u'\r')) line.chop(1);
-  DatVerzeichnisse = std::make_unique<QStringList>(std::move(lines));
+  DatVerzeichnisse = std::make_unique<QStringList>(qy::textfile::splitLines(qy::textfile::decode(file.readAll())));
   return true;
 }
 

@@ -66,7 +66,7 @@ bool TvqBrowDBListeCtrl::ListeNachLinks() {
 
 bool TvqBrowDBListeCtrl::ListeNachRechts() {
   if (owner->brLayout != ebrLayoutListe1 || !DBControl ||
-      DBControl->Width() >= paging_.linksstart + paging_.Alltextwidth)
+      DBControl->ClientWidth() >= paging_.linksstart + paging_.Alltextwidth)
     return false;
   paging_.linksstart -= scaled(200);
   afterColumnPaging();
@@ -90,6 +90,8 @@ struct PagingButtons {
   bool operator==(const PagingButtons&) const = default;
 };
 
+// The rows' width in view: the grid's less its scroll bar, which would
+// cover the end of a row running under it.
 PagingButtons pagingButtonsFor(bool liste1, int width, const TBrowListPaging& paging) {
   const bool more = liste1 && width < paging.linksstart + paging.Alltextwidth;
   return {more || paging.linksstart < 0, more, liste1 && paging.linksstart < 0};
@@ -100,7 +102,12 @@ void TvqBrowDBListeCtrl::SetLinksRechtsVisible() {
   TSpeedButton* left = owner->footer().btnFooternachlinks;
   TSpeedButton* right = owner->footer().btnFooternachrechts;
   if (!left || !right || !DBControl) return;
-  const PagingButtons b = pagingButtonsFor(owner->brLayout == ebrLayoutListe1, DBControl->Width(), paging_);
+  if (!inPagingHeads_ && owner->brLayout == ebrLayoutListe1 && painting().OnGetueberschrift) {
+    inPagingHeads_ = true;
+    const auto done = qScopeGuard([this] { inPagingHeads_ = false; });
+    painting().OnGetueberschrift();
+  }
+  const PagingButtons b = pagingButtonsFor(owner->brLayout == ebrLayoutListe1, DBControl->ClientWidth(), paging_);
   const bool shown = right->Visible();
   right->SetVisible(b.visible);
   left->SetVisible(b.visible);
@@ -114,7 +121,7 @@ void TvqBrowDBListeCtrl::pagingButtonsAfterPaint() {
   TSpeedButton* right = owner->footer().btnFooternachrechts;
   if (!left || !right || !DBControl) return;
   const PagingButtons shown{right->Visible(), right->Enabled(), left->Enabled()};
-  if (shown == pagingButtonsFor(owner->brLayout == ebrLayoutListe1, DBControl->Width(), paging_)) return;
+  if (shown == pagingButtonsFor(owner->brLayout == ebrLayoutListe1, DBControl->ClientWidth(), paging_)) return;
   if (!pagingButtonsTimer_) {
     pagingButtonsTimer_ = new TTimer(owner);
     pagingButtonsTimer_->SetInterval(1);
@@ -605,6 +612,8 @@ void TvqBrowDBListeCtrl::gridResized() {
     fitPanels();
   else
     ResizeBrow();
+  // Whether the rows reach past the right edge changes with the width.
+  SetLinksRechtsVisible();
 }
 
 void TvqBrowDBListeCtrl::fitPanels() {

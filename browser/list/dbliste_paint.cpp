@@ -34,6 +34,11 @@ int TvqBrowDBListeCtrl::GetTextLinks(int prozent, int maxwidth) const {
   return std::min(scaled(maxwidth), paintRound(prozent * width / 100.0));
 }
 
+int TvqBrowDBListeCtrl::TextAdvance(int prozent, int maxwidth) const {
+  if (prozent != 100) return GetTextLinks(prozent, maxwidth);
+  return maxwidth - cellGap() <= 9 ? maxwidth + cellGap() : maxwidth;
+}
+
 int TvqBrowDBListeCtrl::KopfBreite(const QString& caption) {
   TCanvas* c = header_.DBListeHeaderPanel->Canvas();
   headerFont(c);

@@ -127,7 +127,10 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   bool ListeNachLinks();
   bool ListeNachRechts();
   // The footer's paging buttons: shown while there is something to page,
-  // each enabled while it can move.
+  // each enabled while it can move. The controller works its heads, and
+  // with them the width of its rows, out for the list's width first: the
+  // buttons come with the layout, whether the rows have painted yet or
+  // not.
   void SetLinksRechtsVisible();
   // After a panel is painted: where its texts, as wide as the controller
   // painted them, call for other paging buttons, they follow once the
@@ -144,6 +147,10 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   // A column's width: its share of the row in per cent, at most maxwidth
   // design units.
   int GetTextLinks(int prozent, int maxwidth) const;
+  // How far a text written with DoText moves the next one on where the
+  // texts run past the right edge (paging().breiteSpalten): a controller
+  // works the width of its rows out with it before they paint.
+  int TextAdvance(int prozent, int maxwidth) const;
   // The width a head takes in its section: its caption after the
   // section's indent, and a cell's gap after it.
   int KopfBreite(const QString& caption);
@@ -282,6 +289,9 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
   int headerDragFrom_ = -1;
   int headerDragX_ = 0;
   int scaled(int n) const;
+  // SetLinksRechtsVisible asks the controller for its heads, which may
+  // ask for the buttons in turn.
+  bool inPagingHeads_ = false;
   // Whether a repaint of panel Index waits for the noted panels of a
   // mouse-over repaint, emptying the note list after the last panel.
   bool panelWaitsForMouseOver(int Index);

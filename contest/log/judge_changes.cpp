@@ -356,6 +356,7 @@ bool LogJudge::remove(int ref, bool numberFreed) {
 
 bool LogJudge::beginBatch() {
   lostInBatch_ = 0;
+  releaseFailed_ = false;
   batch_ = std::make_unique<Batch>();
   // Inside a transaction begun elsewhere the batch's commits would only
   // release savepoints: the batch stays off.
@@ -381,12 +382,35 @@ bool LogJudge::storedInBatch() {
   return ok;
 }
 
+void LogJudge::releaseBatch() {
+  if (!batch_ || !batch_->transaction || batch_->transaction->failed() || batch_->transaction->holdsSavepoints())
+    return;
+  const int unsaved = std::exchange(batch_->unsaved, 0);
+  if (!batch_->transaction->commit()) {
+    lostInBatch_ += unsaved;
+    releaseFailed_ = true;
+  }
+  batch_->transaction.reset();
+}
+
+void LogJudge::retakeBatch() {
+  if (!batch_ || batch_->transaction) return;
+  batch_->transaction.emplace(std::initializer_list<TdbBase*>{rows_.get(), &kopf_, &kopfZus_}, patienceMs);
+  if (batch_->transaction->failed()) {
+    // Without a transaction of its own the batch stores the rest one by
+    // one, each save telling its own failure.
+    batch_.reset();
+    return;
+  }
+  keepMarkTable();
+}
+
 bool LogJudge::endBatch() {
   const int first = std::exchange(firstLateRow_, 0);
   // A batch whose next transaction could not begin stored the rest of its
   // contacts one by one: those it stored before others are judged with the
   // whole log.
-  if (!batch_) return first == 0 || recount(false);
+  if (!batch_) return (first == 0 || recount(false)) && !releaseFailed_;
   const std::unique_ptr<Batch> batch = std::move(batch_);
   // Contacts stored before others are judged again where that moves a
   // verdict; then the counts and the header, with the batch's contacts.
@@ -399,7 +423,7 @@ bool LogJudge::endBatch() {
   }
   // Without its commit the batch takes back what it stored since the last.
   if (!ok) lostInBatch_ += batch->unsaved;
-  return ok;
+  return ok && !releaseFailed_;
 }
 
 }  // namespace qy

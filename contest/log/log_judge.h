@@ -266,6 +266,13 @@ class LogJudge {
   bool endBatch();
   // The contacts the last batch stored but lost with a commit that failed.
   int lostInBatch() const { return lostInBatch_; }
+  // While the program waits for the operator the batch holds no
+  // transaction: released, it commits what it stored (between two
+  // contacts; inside a change it holds on), and retaken it begins the next
+  // transaction, or stores the rest one by one where it cannot. Neither
+  // tells the operator anything: a commit that failed makes endBatch fail.
+  void releaseBatch();
+  void retakeBatch();
 
   // A fault hook for tests: called inside a change's transaction after the
   // change is stored and before the re-judge; answering false ends the
@@ -503,6 +510,8 @@ class LogJudge {
   // batch (0: none).
   int firstLateRow_ = 0;
   int lostInBatch_ = 0;
+  // A commit of the batch released for the operator failed.
+  bool releaseFailed_ = false;
   std::vector<MultiplierNews> storedNews_;
   std::unique_ptr<Batch> batch_;
 };

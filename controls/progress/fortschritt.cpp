@@ -22,6 +22,10 @@ const QColor kGraphLine(0, 0, 255);
 const QColor kGraphFill(189, 213, 221);
 const QColor kGraphMark(128, 128, 128);
 
+// How long a run waits at most for its progress window to show on the
+// screen before it starts.
+constexpr int firstPaintMs = 2000;
+
 }  // namespace
 
 // ---- The window
@@ -118,6 +122,9 @@ void TFortschrittWinForm::ModalFormShowsOver() {
 
 void TFortschrittWinForm::showProgress(const QString& zeile, std::int32_t Progresspos, std::int32_t Progressmax,
                                        bool beforePause) {
+  // A window the screen did not show yet when the run started paints as
+  // soon as it shows.
+  AwaitPainted(0);
   bool changed = false;
   if (!zeile.isEmpty() && zeile != lfortschritt->Caption()) {
     lfortschritt->SetCaption(zeile);
@@ -260,6 +267,9 @@ bool TFortschrittWinCtrl::Execute() {
     form->Show();
     form->BringToFront();
   }
+  // The run that follows handles no events until its first update, or
+  // none at all: the window paints now.
+  if (!modal) form->AwaitPainted(firstPaintMs);
   return true;
 }
 

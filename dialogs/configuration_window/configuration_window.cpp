@@ -198,11 +198,13 @@ void ConfigurationWindow::buildCategories() {
     };
     RadioButton[i] = r;
   }
+  // Wrapped within its width: the text is set once the label wraps, or it
+  // would take the width of its one long line.
   lHinweisCabrillo = build<TLabel>(this, QStringLiteral("lHinweisCabrillo"), CardTeilnahmeartStd,
-                                   {4, 198, 448, 32},
-                                   "Die Klassen werden nach dem Contest bei der Erstellung der "
-                                   "Cabrillo-Datei genauer festgelegt.");
+                                   {4, 198, 448, 32});
   lHinweisCabrillo->SetWordWrap(true);
+  lHinweisCabrillo->SetCaption(QStringLiteral("Die Klassen werden nach dem Contest bei der Erstellung der "
+                                              "Cabrillo-Datei genauer festgelegt."));
   lHinweisCabrillo->SetVisible(false);
 
   TTabSheet* ukw = CardTeilnahmeartUKW;

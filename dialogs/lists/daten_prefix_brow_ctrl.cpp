@@ -356,7 +356,8 @@ void TDatenPrefixBrowCtrl::measureListCells(TvqBrowDBListeCtrl* v) {
   c->Font()->SetStyle(TFontStyles{fsBold});
   const int size = c->Font()->Size();
   const int count = browdbFeld->RecordCount();
-  if (size == listCellsFont_ && count == listCellsRows_) {
+  // Not bound to its table yet, the list has nothing to measure.
+  if (v->QTableName.isEmpty() || (size == listCellsFont_ && count == listCellsRows_)) {
     c->Font()->SetStyle(style);
     return;
   }
@@ -385,20 +386,87 @@ void TDatenPrefixBrowCtrl::OnDrawDBListeUeberschrift() {
   const int w = std::max(50, v->GetTextLinks(10, 80));
   const QString prefixCaption = v->GetTextLinks(8, 100) < units(60) ? QStringLiteral("Pfx") : QStringLiteral("Präfix");
   QString columns;
-  v->paging().breiteSpalten = false;
+  v->paging().breiteSpalten = !brow->browmax;
   if (brow->browmax) {
-    columns = prefixCaption + QStringLiteral(",8,100,1-10-11;DXCC,40,450,2-14;");
+    columns = prefixCaption + QStringLiteral(",8,100,1-10-11;DXCC,10,100,14-2;Land,30,350,7-8-13;");
   } else {
     // Prefix, entity and country as wide as their widest texts; the list
     // pages sideways where they do not fit.
     measureListCells(v);
-    v->paging().breiteSpalten = true;
     columns = prefixCaption + QStringLiteral(",100,") + QString::number(listCellWidth(0)) +
-              QStringLiteral(",1-10-11;DXCC,100,") + QString::number(listCellWidth(1) + listCellWidth(2)) +
-              QStringLiteral(",2-14;");
+              QStringLiteral(",1-10-11;DXCC,100,") + QString::number(listCellWidth(1)) +
+              QStringLiteral(",14-2;Land,100,") + QString::number(listCellWidth(2)) + QStringLiteral(",7-8-13;");
   }
   brow->layouts().brLayoutListe1Ueberschrift =
       QStringLiteral(" ,100,") + QString::number(w) + u';' + columns + QStringLiteral("weitere Angaben,100,1000;");
+  // The rows are as wide as the widest of them, with every detail: known
+  // before they paint, so that the paging buttons come with the layout.
+  int width = w;
+  for (const RowPiece& piece : rowPieces(*v, nullptr)) width += v->TextAdvance(piece.prozent, piece.breite);
+  v->paging().Alltextwidth = brow->browmax ? std::min(width, v->DBControl->PanelWidth()) : width;
+}
+
+std::vector<TDatenPrefixBrowCtrl::RowPiece> TDatenPrefixBrowCtrl::rowPieces(TvqBrowDBListeCtrl& v, TdbPrefix* p) {
+  const auto units = [this](int n) { return SkalForm ? SkalForm->Wert2ScreenX(n, eFontFaktorWidth) : n; };
+  const int key = brow->GetCurrentKeyNr();
+  const auto boldFor = [key](std::initializer_list<int> keys) {
+    for (int k : keys)
+      if (k == key) return true;
+    return false;
+  };
+  // Without a record: the widest row, every detail present.
+  const ListCells cells = p ? listCells(*p) : ListCells{};
+  const bool seeOther = p && !p->wiePref().isEmpty();
+  const QString country = p ? p->Country() : QString();
+  const QString german = p ? oPrefix->PrefixDeutsch(country) : QString();
+  const bool germanDiffers = german.compare(country, Qt::CaseInsensitive) != 0;
+  const auto value = [p](QString (TdbPrefix::*field)() const) { return p ? (p->*field)() : QStringLiteral("-"); };
+  QString heading = QStringLiteral("-"), distance = QStringLiteral("-");
+  if (p) headingAndDistance(*p, heading, distance);
+  const auto labelled = [&](const QString& label, const QString& text, int pc, int m, int below) {
+    return v.GetTextLinks(pc, m) < units(below) ? text : label + QStringLiteral(":  ") + text;
+  };
+  std::vector<RowPiece> pieces;
+  if (brow->browmax) {
+    pieces = {{cells[0], 10, 100, boldFor({1, 10, 11})},
+              {cells[1], 10, 100, !seeOther && boldFor({2, 14})},
+              {country, 15, 200, boldFor({7, 8, 13})},
+              {germanDiffers ? u'(' + german + u')' : QString(), 15, 150, false},
+              {QStringLiteral("CQ:  ") + value(&TdbPrefix::WAZ), 10, 60, boldFor({4})},
+              {QStringLiteral("ITU:  ") + value(&TdbPrefix::ITU), 10, 60, boldFor({5})},
+              {labelled(QStringLiteral("Kont."), value(&TdbPrefix::Continent), 10, 80, 60), 10, 80, boldFor({6})},
+              {labelled(QStringLiteral("Loc"), value(&TdbPrefix::Loc), 10, 80, 80), 10, 80, false},
+              {value(&TdbPrefix::WAE).isEmpty() ? QString() : QStringLiteral("WAE:  ") + value(&TdbPrefix::WAE), 10,
+               60, boldFor({9})},
+              {heading.isEmpty() ? QString()
+                                 : labelled(QStringLiteral("Richtg."), heading + QStringLiteral(" grd"), 5, 100, 100),
+               5, 100, false},
+              {distance.isEmpty() ? QString()
+                                  : labelled(QStringLiteral("Entfg"), distance + QStringLiteral(" km"), 5, 100, 100),
+               5, 100, false}};
+    return pieces;
+  }
+  pieces = {{cells[0], 100, listCellWidth(0), boldFor({1, 10, 11})},
+            {cells[1], 100, listCellWidth(1), !seeOther && boldFor({2, 14})},
+            {cells[2], 100, listCellWidth(2), boldFor({7, 8, 13})}};
+  if (!value(&TdbPrefix::WAZ).isEmpty())
+    pieces.push_back({QStringLiteral("CQ:  ") + value(&TdbPrefix::WAZ), 15, 100, boldFor({4})});
+  if (!value(&TdbPrefix::ITU).isEmpty())
+    pieces.push_back({QStringLiteral("ITU:  ") + value(&TdbPrefix::ITU), 15, 100, boldFor({5})});
+  pieces.push_back(
+      {labelled(QStringLiteral("Kontinent"), value(&TdbPrefix::Continent), 15, 130, 100), 15, 130, boldFor({6})});
+  pieces.push_back({labelled(QStringLiteral("Loc"), value(&TdbPrefix::Loc), 15, 130, 100), 15, 130, false});
+  if (!value(&TdbPrefix::WAE).isEmpty())
+    pieces.push_back({QStringLiteral("WAE:  ") + value(&TdbPrefix::WAE), 10, 100, boldFor({9})});
+  if (v.GetTextLinks(28, 350) >= units(160)) {
+    if (!heading.isEmpty())
+      pieces.push_back(
+          {labelled(QStringLiteral("Richtg."), heading + QStringLiteral(" grd"), 15, 100, 100), 15, 200, false});
+    if (!distance.isEmpty())
+      pieces.push_back(
+          {labelled(QStringLiteral("Entfg"), distance + QStringLiteral(" km"), 15, 100, 100), 15, 200, false});
+  }
+  return pieces;
 }
 
 void TDatenPrefixBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
@@ -408,56 +476,7 @@ void TDatenPrefixBrowCtrl::OnDrawDBListePanel(TDBCtrlGrid*, int index) {
   if (!v->PaintPanelBeginnen(index, aref)) return;
   TdbPrefix& p = buildRow();
   if (!p.FindByRef(aref)) return;
-  const auto units = [this](int n) { return SkalForm ? SkalForm->Wert2ScreenX(n, eFontFaktorWidth) : n; };
-  const int key = brow->GetCurrentKeyNr();
-  const auto boldFor = [key](std::initializer_list<int> keys) {
-    for (int k : keys)
-      if (k == key) return true;
-    return false;
-  };
   int left = std::max(50, v->GetTextLinks(10, 80));
-  const auto text = [&](const QString& s, int pc, int m, bool bold) {
-    v->DoText(s, left, pc, m, bold, false, 0, false, false);
-  };
-  const ListCells cells = listCells(p);
-  const bool seeOther = !p.wiePref().isEmpty();
-  const QString german = oPrefix->PrefixDeutsch(p.Country());
-  const bool germanDiffers = german.compare(p.Country(), Qt::CaseInsensitive) != 0;
-  QString heading, distance;
-  headingAndDistance(p, heading, distance);
-  const auto labelled = [&](const QString& label, const QString& value, int pc, int m, int below) {
-    return v->GetTextLinks(pc, m) < units(below) ? value : label + QStringLiteral(":  ") + value;
-  };
-  if (brow->browmax) {
-    text(cells[0], 10, 100, boldFor({1, 10, 11}));
-    text(cells[1], 10, 100, !seeOther && boldFor({2, 14}));
-    text(p.Country(), 15, 200, boldFor({7, 8, 13}));
-    text(germanDiffers ? u'(' + german + u')' : QString(), 15, 150, false);
-    text(QStringLiteral("CQ:  ") + p.WAZ(), 10, 60, boldFor({4}));
-    text(QStringLiteral("ITU:  ") + p.ITU(), 10, 60, boldFor({5}));
-    text(labelled(QStringLiteral("Kont."), p.Continent(), 10, 80, 60), 10, 80, boldFor({6}));
-    text(labelled(QStringLiteral("Loc"), p.Loc(), 10, 80, 80), 10, 80, false);
-    text(p.WAE().isEmpty() ? QString() : QStringLiteral("WAE:  ") + p.WAE(), 10, 60, boldFor({9}));
-    text(heading.isEmpty() ? QString() : labelled(QStringLiteral("Richtg."), heading + QStringLiteral(" grd"), 5, 100, 100),
-         5, 100, false);
-    text(distance.isEmpty() ? QString() : labelled(QStringLiteral("Entfg"), distance + QStringLiteral(" km"), 5, 100, 100),
-         5, 100, false);
-  } else {
-    const bool narrow = v->GetTextLinks(28, 350) < units(160);
-    text(cells[0], 100, listCellWidth(0), boldFor({1, 10, 11}));
-    text(cells[1], 100, listCellWidth(1), !seeOther && boldFor({2, 14}));
-    text(cells[2], 100, listCellWidth(2), boldFor({7, 8, 13}));
-    if (!p.WAZ().isEmpty()) text(QStringLiteral("CQ:  ") + p.WAZ(), 15, 100, boldFor({4}));
-    if (!p.ITU().isEmpty()) text(QStringLiteral("ITU:  ") + p.ITU(), 15, 100, boldFor({5}));
-    text(labelled(QStringLiteral("Kontinent"), p.Continent(), 15, 130, 100), 15, 130, boldFor({6}));
-    text(labelled(QStringLiteral("Loc"), p.Loc(), 15, 130, 100), 15, 130, false);
-    if (!p.WAE().isEmpty()) text(QStringLiteral("WAE:  ") + p.WAE(), 10, 100, boldFor({9}));
-    if (!narrow) {
-      if (!heading.isEmpty())
-        text(labelled(QStringLiteral("Richtg."), heading + QStringLiteral(" grd"), 15, 100, 100), 15, 200, false);
-      if (!distance.isEmpty())
-        text(labelled(QStringLiteral("Entfg"), distance + QStringLiteral(" km"), 15, 100, 100), 15, 200, false);
-    }
-  }
-  v->paging().Alltextwidth = left;
+  for (const RowPiece& piece : rowPieces(*v, &p))
+    v->DoText(piece.text, left, piece.prozent, piece.breite, piece.fett, false, 0, false, false);
 }

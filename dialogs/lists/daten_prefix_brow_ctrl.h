@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "browser/panel/daten_brow_ctrl.h"
 #include "platform/widgets/grid.h"
@@ -61,6 +62,18 @@ class TDatenPrefixBrowCtrl : public TDatenBrowCtrl {
   void measureListCells(TvqBrowDBListeCtrl* v);
   // A column's width: its widest text and the gap after it.
   int listCellWidth(std::size_t cell) const;
+  // A text of a row of list layout 1 as the list writes it: its share of
+  // the row in per cent (100: its width in pixels) and at most that many
+  // design units, bold for the keys it sorts by.
+  struct RowPiece {
+    QString text;
+    int prozent;
+    int breite;
+    bool fett;
+  };
+  // The texts of the record's row in list layout 1, in their order;
+  // without a record those of the widest row, every detail present.
+  std::vector<RowPiece> rowPieces(TvqBrowDBListeCtrl& v, TdbPrefix* p);
   std::array<int, 3> listCellWidths_{};
   int listCellsFont_ = 0;
   int listCellsRows_ = -1;

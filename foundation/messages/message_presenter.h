@@ -49,6 +49,10 @@ class MessagePresenter {
   // Without an installed presenter the message goes to the standard error
   // stream and a question gets its default answer.
   virtual MessageAnswer present(const MessageRequest& request);
+  // Whether a message shown waits for the operator's answer (a presenter
+  // that answers at once, as a benchmark's, does not): while one waits, no
+  // write transaction of the program stays open.
+  virtual bool waitsForOperator() const { return true; }
 
   // The answer given without a window: the default button of a question.
   static MessageAnswer defaultAnswer(const MessageRequest& request) {

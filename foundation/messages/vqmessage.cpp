@@ -1,11 +1,22 @@
 #include "foundation/messages/vqmessage.h"
 
 #include "foundation/messages/message_presenter.h"
+#include "platform/operator_wait.h"
 
 ToMessages* oMessages = nullptr;
 
 namespace {
 using Kind = qy::MessageRequest::Kind;
+
+// A message shown waits for the operator: no write transaction stays open
+// while it shows. Without a presenter installed (a tool), or with one that
+// answers at once, nobody waits.
+qy::MessageAnswer present(const qy::MessageRequest& request) {
+  qy::MessagePresenter* shown = qy::Hook<qy::MessagePresenter>::installed();
+  if (!shown || !shown->waitsForOperator()) return qy::Hook<qy::MessagePresenter>::get().present(request);
+  const qy::OperatorWait wait;
+  return shown->present(request);
+}
 
 qy::MessageAnswer run(Kind kind, const QString& caption, const QString& ueberschrift,
                       const QString& text, bool vorgabe = false, bool check = false) {
@@ -16,7 +27,7 @@ qy::MessageAnswer run(Kind kind, const QString& caption, const QString& uebersch
   r.text = text;
   r.vorgabe = vorgabe;
   r.check = check;
-  return qy::Hook<qy::MessagePresenter>::get().present(r);
+  return present(r);
 }
 }  // namespace
 
@@ -42,7 +53,7 @@ bool ToMessages::vqJaNeinFragePos(const QString& S, int x, int y) {
   r.vorgabe = true;
   r.x = x;
   r.y = y;
-  return qy::Hook<qy::MessagePresenter>::get().present(r).modalResult == 6;
+  return present(r).modalResult == 6;
 }
 
 bool ToMessages::vqHinweis(const QString& caption, const QString& ueberschrift,
@@ -72,5 +83,5 @@ void ToMessages::vqFehlerInfo(const QString& fehler, const QString& titelinfo,
   r.text = fehler;
   r.titelinfo = titelinfo;
   r.infoort = infoort;
-  qy::Hook<qy::MessagePresenter>::get().present(r);
+  present(r);
 }

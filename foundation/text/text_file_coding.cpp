@@ -2,7 +2,6 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <algorithm>
 
 #include "foundation/text/cp1252.h"
 
@@ -10,29 +9,120 @@ using namespace Qt::StringLiterals;
 
 namespace qy::textfile {
 
-QString decode(const QByteArray& bytes, Encoding* encoding) {
-  Encoding found = Encoding::Ansi;
-  QString text;
-  if (bytes.startsWith("\xEF\xBB\xBF")) {
-    // Some programs put the mark in front of Windows-1252 text: bytes that
-    // are no UTF-8 are read as what they are, not as replacement marks.
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    text = utf8.decode(QByteArrayView(bytes).sliced(3));
-    if (utf8.hasError())
-      text = cp1252::decode(bytes.constData() + 3, bytes.size() - 3);
-    else
-      found = Encoding::Utf8;
-  } else if (bytes.startsWith("\xFF\xFE")) {
-    found = Encoding::Utf16LE;
-    text = QStringDecoder(QStringConverter::Utf16LE).decode(bytes.mid(2));
-  } else if (bytes.startsWith("\xFE\xFF")) {
-    found = Encoding::Utf16BE;
-    text = QStringDecoder(QStringConverter::Utf16BE).decode(bytes.mid(2));
+namespace {
+
+// What the bytes of a record are written in.
+enum class Kind { ascii, utf8, other };
+
+// The length of the UTF-8 sequence that begins at p with a byte above
+// ASCII: 2 to 4; 0 where the bytes are none (an overlong form, a
+// surrogate, a byte no sequence begins with); -1 where end comes inside a
+// sequence that is valid so far.
+int sequenceAt(const uchar* p, const uchar* end) {
+  const uchar first = *p;
+  int length = 0;
+  uchar low = 0x80, high = 0xbf;
+  if (first >= 0xc2 && first <= 0xdf) {
+    length = 2;
+  } else if (first >= 0xe0 && first <= 0xef) {
+    length = 3;
+    if (first == 0xe0) low = 0xa0;
+    if (first == 0xed) high = 0x9f;
+  } else if (first >= 0xf0 && first <= 0xf4) {
+    length = 4;
+    if (first == 0xf0) low = 0x90;
+    if (first == 0xf4) high = 0x8f;
   } else {
-    text = cp1252::decode(bytes);
+    return 0;
   }
-  if (encoding) *encoding = found;
-  return text;
+  for (int i = 1; i < length; ++i) {
+    if (p + i >= end) return -1;
+    if (p[i] < (i == 1 ? low : 0x80) || p[i] > (i == 1 ? high : 0xbf)) return 0;
+  }
+  return length;
+}
+
+// What bytes are written in; at the end of a file (fileEnd) a character
+// cut off there tells nothing.
+Kind kindOf(QByteArrayView bytes, bool fileEnd) {
+  const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+  const uchar* end = p + bytes.size();
+  Kind kind = Kind::ascii;
+  while (p < end) {
+    if (*p < 0x80) {
+      ++p;
+      continue;
+    }
+    const int length = sequenceAt(p, end);
+    if (length < 0 && fileEnd) return kind;
+    if (length <= 0) return Kind::other;
+    kind = Kind::utf8;
+    p += length;
+  }
+  return kind;
+}
+
+// Bytes read as UTF-8, a character cut off at their end left out: a
+// decoder that keeps its state waits for the rest of it instead of reading
+// a replacement mark.
+QString fromUtf8(QByteArrayView bytes) { return QStringDecoder(QStringConverter::Utf8).decode(bytes); }
+
+QString decodedAs(QByteArrayView bytes, bool utf8) {
+  return utf8 ? fromUtf8(bytes) : cp1252::decode(bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+DecodedRecords decodeRecords(const QByteArray& bytes, QByteArrayView recordEnd) {
+  DecodedRecords read;
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    read.encoding = bytes.startsWith("\xFF\xFE") ? Encoding::Utf16LE : Encoding::Utf16BE;
+    read.text = QStringDecoder(read.encoding == Encoding::Utf16LE ? QStringConverter::Utf16LE
+                                                                  : QStringConverter::Utf16BE)
+                    .decode(QByteArrayView(bytes).sliced(2));
+    return read;
+  }
+  const bool mark = bytes.startsWith("\xEF\xBB\xBF");
+  const QByteArrayView body = QByteArrayView(bytes).sliced(mark ? 3 : 0);
+  // The records and what each is written in.
+  struct Record {
+    QByteArrayView bytes;
+    Kind kind;
+  };
+  std::vector<Record> records;
+  int utf8 = 0, other = 0;
+  const QLatin1StringView text(body.data(), body.size()), end(recordEnd.data(), recordEnd.size());
+  for (qsizetype from = 0; from < body.size();) {
+    const qsizetype found = text.indexOf(end, from, Qt::CaseInsensitive);
+    const qsizetype to = found < 0 ? body.size() : found + end.size();
+    const QByteArrayView record = body.sliced(from, to - from);
+    const Kind kind = kindOf(record, to == body.size());
+    utf8 += kind == Kind::utf8;
+    other += kind == Kind::other;
+    records.push_back({record, kind});
+    from = to;
+  }
+  const bool fileUtf8 = utf8 > other || (utf8 == other && mark);
+  read.encoding = !fileUtf8 ? Encoding::Ansi : mark ? Encoding::Utf8 : Encoding::Utf8WithoutMark;
+  // Most files are written in one encoding: read whole.
+  if ((fileUtf8 ? other : utf8) == 0) {
+    read.text = decodedAs(body, fileUtf8);
+    return read;
+  }
+  for (const Record& record : records) {
+    const bool recordUtf8 = record.kind == Kind::ascii ? fileUtf8 : record.kind == Kind::utf8;
+    const qsizetype from = read.text.size();
+    read.text += decodedAs(record.bytes, recordUtf8);
+    if (recordUtf8 != fileUtf8)
+      read.otherRecords.push_back({from, read.text.size(), recordUtf8 ? Encoding::Utf8WithoutMark : Encoding::Ansi});
+  }
+  return read;
+}
+
+QString decode(const QByteArray& bytes, Encoding* encoding) {
+  DecodedRecords read = decodeRecords(bytes);
+  if (encoding) *encoding = read.encoding;
+  return std::move(read.text);
 }
 
 QByteArray encodeLines(const QStringList& lines, Encoding encoding) {
@@ -43,6 +133,8 @@ QByteArray encodeLines(const QStringList& lines, Encoding encoding) {
       return cp1252::encode(text);
     case Encoding::Utf8:
       return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case Encoding::Utf8WithoutMark:
+      return text.toUtf8();
     case Encoding::Utf16LE:
       return QByteArray("\xFF\xFE") + QStringEncoder(QStringConverter::Utf16LE).encode(text);
     case Encoding::Utf16BE:
@@ -65,12 +157,6 @@ QStringList splitLines(const QString& text) {
   return lines;
 }
 
-bool isMultiByteUtf8(const QByteArray& bytes) {
-  if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-    return false;
-  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  const QString decoded = utf8.decode(bytes);
-  return !utf8.hasError();
-}
+bool isMultiByteUtf8(const QByteArray& bytes) { return kindOf(bytes, false) == Kind::utf8; }
 
 }  // namespace qy::textfile

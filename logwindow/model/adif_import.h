@@ -1,15 +1,11 @@
 #pragma once
 // Reading an ADIF file of another log book into the open contest log,
-// without the dialog: the file's records and tags, the assignment of tags
-// to the log's fields, the value of a field in one record, the mode, band
-// and period tests, and the import of each record through the road of a
-// typed contact (call check, multiplier test, pre-save check, save).
-//
-// The reader reads the tags it knows and ignores the others; a file that
-// cannot be imported whole (empty, not ADIF, holding control characters in
-// a value) is refused with its reason before anything is stored. A file
-// cut inside its last record gives its whole records, and the closing
-// message names the cut one. Tags and values are read in capitals.
+// without the dialog: the assignment of the file's tags (read by
+// foundation/adif) to the log's fields, the value of a field in one
+// record, the mode, band and period tests, and the import of each record
+// through the road of a typed contact (call check, multiplier test,
+// pre-save check, save). A file that cannot be imported whole is refused
+// with its reason before anything is stored.
 //
 //   AdifImportFile file(rec);
 //   QStringList left, right;
@@ -18,103 +14,24 @@
 //   AdifImportCounts z = importAdif(model, *file.tsadifdatei, right, true, true);
 //   oMessages->vqHinweis({}, {}, z.message(), false);
 
-#include <array>
-#include <cstdint>
 #include <functional>
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <utility>
 #include <vector>
 
-#include "contest/records/contest_kopf.h"
 #include "contest/records/contest_rec.h"
-#include "foundation/text/text_place_memo.h"
+#include "logwindow/model/adif_contact.h"
 
 namespace qy {
 
 class ContestLogModel;
 
-// The largest ADIF file the import reads.
-inline constexpr qint64 adifMaxFileSize = 64 * 1024 * 1024;
-
 // The field names of the log in the order the assignment list shows them:
 // the eight fixed ones, the captions of the received exchange parts 2 to 4
 // that the contest has, then SRX, SRX_STRING, STX, STX_STRING.
 QStringList adifFieldNames(const TContestRec& rec);
-
-// The text of an ADIF file's bytes: UTF-8 when its whole records (the
-// bytes up to its last "<EOR>") hold no invalid UTF-8 sequence (after a
-// byte-order mark or without one), else Windows-1252 (a UTF-16 byte-order
-// mark is read too); a character cut off at the end of a UTF-8 file is
-// left out. utf8 receives whether the tags' lengths may count UTF-8 bytes.
-QString adifFileText(const QByteArray& bytes, bool& utf8);
-
-// The texts of the records of a file's text: comment lines ("#") and blank
-// lines skipped, the other lines joined without a separator; a line
-// holding "<EOH>" drops everything before it and keeps what follows it on
-// that line; every "<EOR>" ends a record, wherever it stands. rest
-// receives what follows the last "<EOR>", of which no record is made.
-QStringList adifRecordTexts(const QString& text, QString* rest = nullptr);
-
-// One record of an ADIF file read into its tags and their values.
-//
-// A tag's value is as long as the tag says where that length ends where
-// the next tag, the record's end or white space begins; bytes tells
-// whether lengths count UTF-8 bytes or characters, which is decided once
-// for a whole file (see adifRecords). Where the length does not fit (one
-// longer than the value, say), the value is the text up to the next "<".
-// A value read by its length may hold a "<", but no whole tag.
-//
-// Values are read trimmed, in capitals and composed (a letter and its
-// accent are one character), without control characters, and cut to the
-// largest entry field. A letter whose capital the stored records'
-// Windows-1252 lacks (µ, ƒ) stays as it is, so that it is not stored as
-// "?".
-class AdifRecord {
- public:
-  explicit AdifRecord(QStringView text, bool bytes = false);
-  // The names of the tags in their order, in capitals, "EOR" included.
-  QStringList tagNames() const;
-  // The value of the first tag of that name (in capitals); empty when the
-  // record has no such tag.
-  QString value(const QString& tag) const;
-  // The first tag whose value holds a control character (a tab apart);
-  // empty when none does.
-  const QString& controlCharacterTag() const { return controlCharacterTag_; }
-
- private:
-  struct Field {
-    QString name;
-    QString value;
-  };
-  std::vector<Field> fields_;
-  QString controlCharacterTag_;
-};
-
-// A text as a record's value is read: without control characters,
-// composed, in capitals (see AdifRecord), trimmed and cut to the largest
-// entry field.
-QString adifValueText(QStringView raw);
-
-// The records of a file's text, read. In a UTF-8 file (utf8) the lengths
-// count bytes or characters, whichever more of its non-ASCII values fit,
-// for every record alike.
-std::vector<AdifRecord> adifRecords(const QString& text, bool utf8 = false);
-
-// A file's bytes read for the import: its records, or why the file cannot
-// be imported (empty, no ADIF records, a value holding control
-// characters). A file with a fault yields no records, so that nothing of
-// it is stored. A file cut inside its last record yields the records
-// before it, and cutRecord names the cut one for the closing message.
-struct AdifFileContents {
-  std::vector<AdifRecord> records;
-  QString fault;
-  QString cutRecord;
-};
-AdifFileContents readAdifFile(const QByteArray& bytes);
 
 // A file read for the import and the assignment of its tags.
 class AdifImportFile {
@@ -143,42 +60,6 @@ class AdifImportFile {
   bool assigned_ = false;
 };
 
-// The assignment list of an import read once: the tag each field reads.
-// fieldList: the assignment list (nullptr: none), where a field finds the tag
-// it reads; a field not in the list reads the tag of its own name, an
-// unassigned one reads nothing. The list must outlive the object.
-class AdifFieldMap {
- public:
-  explicit AdifFieldMap(const QStringList* fieldList);
-  // The tag a field (in capitals) reads; empty: unassigned.
-  const QString& tag(const QString& field) const;
-
-  // What a field read by name (in any case) takes from a record: its tag
-  // (empty: unassigned) and the form its value is brought into.
-  struct Field {
-    enum class Form : std::uint8_t { text, date, time };
-    QString tag;
-    Form form = Form::text;
-  };
-  // The answer for a name; valid until the next call.
-  const Field& field(const QString& name) const;
-
- private:
-  const QStringList* fieldList_;
-  // The answers so far: an import reads the same fields in every record.
-  mutable QHash<QString, QString> tags_;
-  mutable QHash<QString, Field> fieldsByName_;
-  // The answers of the names last asked: the import asks by the same
-  // literal names record after record, and a hash of the name each time
-  // cost more than the read of the value.
-  mutable TextPlaceMemo<const Field, 32> recent_;
-};
-
-// The value of field name in a record, read through the assignment; the
-// rules of LeseADIFWert.
-QString adifFieldValue(const AdifRecord& record, const AdifFieldMap& fieldMap, const QString& name,
-                       const QString& preset);
-
 // The value of field name in a record. fieldList: the assignment
 // list (nullptr: none), where a field finds the tag it reads; a field not
 // in the list reads the tag of its own name, an unassigned one reads
@@ -186,73 +67,6 @@ QString adifFieldValue(const AdifRecord& record, const AdifFieldMap& fieldMap, c
 // comes as dd.mm.yyyy (dd.mm.yy from six digits), TIME_ON as hh:mm. The value is in capitals, free of
 // control characters.
 QString LeseADIFWert(const QString& record, const QString& name, const QString& preset, const QStringList* fieldList);
-
-// The tests of a record; each passes everything when its check is off.
-bool ModeErlaubt(const TContestRec& rec, const QString& mode, bool check);
-bool BandErlaubt(const TContestRec& rec, const QString& band, const QString& freq, bool check);
-// The period of the open log as its header keeps it: day numbers and
-// seconds. A day below 1, a start time below 0 and an end time below 1
-// are not set, as the log's configuration shows them.
-struct AdifPeriod {
-  std::int32_t firstDay = 0;
-  std::int32_t lastDay = 0;
-  std::int32_t startSeconds = -1;
-  std::int32_t endSeconds = 0;
-};
-AdifPeriod logPeriod(const TContestKopf& kopf);
-// date dd.mm.yy or dd.mm.yyyy, timeText hh:mm: inside the period, its first
-// and last moment included. Without start and end day everything passes;
-// with a start day alone nothing does.
-bool DatumZeitImZeitraum(const AdifPeriod& period, const QString& date, const QString& timeText, bool check);
-// A number with "." or "," as decimal mark; 0 when it is none.
-double StrZuZahl(const QString& text);
-
-// The band and frequency of a record from its BAND and FREQ texts. The
-// band is the one BAND names; where it names none, the one the frequency
-// lies on. FREQ is read in MHz, or in kHz where only that reading lies on
-// a band (or on the band BAND names): other loggers write "144168" and
-// "3525". A frequency off the band BAND names is not taken (offBand).
-// band is blank where neither tells a band; mhz is 0 where no frequency
-// on the band was given.
-struct AdifBand {
-  QChar band = u' ';
-  double mhz = 0;
-  bool offBand = false;
-};
-AdifBand adifBand(const QString& bandName, const QString& freq);
-
-// The exchange parts 2 to 4 of a record from its serial number (SRX or
-// STX) and its exchange text (SRX_STRING or STX_STRING), for a log whose
-// parts are of the given kinds. The number goes to the first part that
-// counts one, and the same number again in the text is dropped; the
-// words of the text (other loggers part serial, locator and the rest by
-// blanks) go to the other parts in the log's order, or each to a part of
-// its kind (digits to a serial number, a locator's shape to a locator)
-// where that order does not fit. A part whose values may hold blanks (a
-// name, a QTH, free text) takes the whole text when it is the only one
-// left. A text in the log's own form ("part 2/part 3") stands as it is.
-// A log without exchange kinds takes the exchange in part 2. Where the
-// text's words do not fit the log's parts, none of them is taken
-// (textTaken false).
-struct AdifExchange {
-  std::array<QString, 3> parts;
-  // Which parts the number or the text gave, and which the number.
-  std::array<bool, 3> given{};
-  std::array<bool, 3> fromNumber{};
-  bool textTaken = true;
-};
-AdifExchange adifExchange(const QString& number, const QString& text, const std::array<int, 3>& kinds);
-
-// Why a record was not stored.
-enum class AdifRefusal : std::uint8_t {
-  callfalsch,  // the pre-save check refused it ("Calls doppelt")
-  bandfalsch,
-  modefalsch,
-  zeitfalsch,
-  callfehlt,  // the record has no call
-};
-// The closing message's text of a reason.
-QString adifRefusalText(AdifRefusal reason);
 
 // What an import did: records read and stored, and refused by reason.
 struct AdifImportCounts {

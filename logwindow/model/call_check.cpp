@@ -46,6 +46,11 @@ void ContestLogModel::eCallChange() {
     holdEntryNumbers();
   }
   if (callCheck_.MitTimerCallchange && Hook<ContestModuleAccess>::installed()->ImportDateiname().isEmpty()) {
+    // What the entry told of the call checked last belongs to that call: a
+    // call typed over it shows none of it while it waits for its own
+    // check, however late the timer fires.
+    if (!contact_.AltCall.isEmpty() && entryCall() != contact_.AltCall)
+      forgetCheckedCall();
     // Restarted by every key: it fires 200 ms after the last one.
     c(Control::TimerCallChange).enabled = false;
     c(Control::TimerCallChange).enabled = true;
@@ -215,8 +220,19 @@ void ContestLogModel::forgetReplacedCall() {
   if (contact_.manuellloc.isEmpty()) q.setclLOC(QString());
   QSOausEditor();
   q.setclistdoppelt(false);
+  contact_.namechangesperre = true;
+  setText(Control::eName, contact_.wagCallname);
+  setText(Control::eQTH, contact_.wagCallQTH);
+  contact_.namechangesperre = false;
+  c(Control::lcallname).text = contact_.wagCallname;
   for (const Control label : {Control::lbeam, Control::lqrb, Control::lDXCCLand}) c(label).text.clear();
   clearMultiplierNews();
+}
+
+void ContestLogModel::forgetCheckedCall() {
+  forgetReplacedCall();
+  neutralPartnerCaption();
+  contact_.AltCall.clear();
 }
 
 void ContestLogModel::neutralPartnerCaption() {

@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "contest/multipliers/multi_arrays.h"
@@ -40,6 +41,7 @@
 #include "logwindow/model/save_batch.h"
 #include "logwindow/model/typed_contact.h"
 #include "logwindow/model/window_state.h"
+#include "platform/operator_wait.h"
 
 class TContLogAlle;
 class TdbCall;
@@ -311,6 +313,7 @@ class ContestLogModel {
 
    private:
     ContestLogModel& m_;
+    std::optional<OperatorWait::Holder> waits_;
   };
 
   // ---- The contact being typed: locks, hand-typed name and QTH, serial
@@ -426,6 +429,9 @@ class ContestLogModel {
   // call tables filled in for that call, and what the entry told of it,
   // goes; what the operator typed stays.
   void forgetReplacedCall();
+  // Typed over, the call checked last is forgotten with all the entry
+  // told of it, and the next call is checked anew.
+  void forgetCheckedCall();
   // The edits of the received exchange parts 2 to 4.
   std::array<Control, 3> receivedPartFields() const;
   // The notice for a received part's field whose text is a wrong locator
@@ -482,6 +488,7 @@ class ContestLogModel {
   // entry with the record's own band, mode, frequency, name and QTH.
   friend void ImportEinQSOADIF(ContestLogModel& model, const AdifRecord& s, bool modebandcheck,
                                bool datumzeitcheck, AdifImportCounts& counts, const AdifFieldMap& fieldMap);
+  friend class AdifEntryTyping;
   // An imported record starts: its call counts as checked, the record of
   // the contact being typed is cleared.
   void startImportedContact();
@@ -575,6 +582,8 @@ class ContestLogModel {
 
   // Contact steps (entry_record.cpp).
   QString fieldText(Control name) const { return c(name).text; }
+  // The call of the entry as the contact takes it.
+  QString entryCall() const;
   void assembleReportParts(bool sent);
   void storeReceivedParts();
   void showSentParts(const QString& exchange);

@@ -33,9 +33,11 @@ constexpr std::array receivedEdits{Control::eRSTr1, Control::eRSTr2, Control::eR
 QString cut(const QString& s, int n) { return s.left(std::max(0, n)); }
 
 // The normalised call: "-" and a single blank become "/", further blanks
-// go, a "#" at the end stands for "/p".
+// go, a "#" at the end stands for "/p", and a zero written slashed ("Ø",
+// from a file or pasted where the entry shows zeros plainly) is the digit,
+// as the organiser's checker reads it.
 QString normalisedCall(QString call) {
-  call = call.trimmed();
+  call = oStrings->EntferneStrichNull(call.trimmed());
   call.replace(u'-', u'/');
   for (qsizetype p = call.indexOf(u' '); p >= 0; p = call.indexOf(u' ')) {
     if (call.contains(u'/'))
@@ -114,10 +116,12 @@ QString ContestLogModel::frequencyText(double f) {
   return text;
 }
 
+QString ContestLogModel::entryCall() const { return normalisedCall(fieldText(Control::eCall)); }
+
 void ContestLogModel::QSOausEditor() {
   TdbContest& q = *dbContestQSO;
-  q.setclCALL(normalisedCall(fieldText(Control::eCall)));
-  q.setclCall2(fieldText(Control::eCall2));
+  q.setclCALL(entryCall());
+  q.setclCall2(oStrings->EntferneStrichNull(fieldText(Control::eCall2)));
 
   setText(Control::eDatumD, oDates->VervollstaendigeDatum(fieldText(Control::eDatumD), false));
   q.setclDatum(dateFromText(fieldText(Control::eDatumD)));

@@ -71,6 +71,16 @@ void SaveBatch::stored(TdbBase& calls) {
   holdReferenceData();
 }
 
+void SaveBatch::release() {
+  commitTransaction(calls_);
+  releaseReferenceData();
+}
+
+void SaveBatch::retake(TdbBase& calls) {
+  beginTransaction(calls_, calls);
+  holdReferenceData();
+}
+
 void SaveBatch::end() {
   commitTransaction(calls_);
   releaseReferenceData();
@@ -80,10 +90,23 @@ void SaveBatch::end() {
 ContestLogModel::BatchScope::BatchScope(ContestLogModel& m) : m_(m) {
   // Without a transaction of its own the batch stays off and every save
   // commits by itself, as when typed.
-  if (m_.dbContestQSO && m_.judge().beginBatch()) m_.batch_.begin(m_.callDatabase());
+  if (!m_.dbContestQSO || !m_.judge().beginBatch()) return;
+  m_.batch_.begin(m_.callDatabase());
+  // Another program on the log types on while a notice or question of the
+  // batch waits for the operator, and sees every contact stored before it.
+  waits_.emplace(
+      [this] {
+        m_.judge().releaseBatch();
+        m_.batch_.release();
+      },
+      [this] {
+        m_.judge().retakeBatch();
+        m_.batch_.retake(m_.callDatabase());
+      });
 }
 
 ContestLogModel::BatchScope::~BatchScope() {
+  waits_.reset();
   if (!m_.batch_.isOpen()) return;
   m_.batch_.end();
   // The contacts stored before others judged again where that moves a

@@ -32,6 +32,10 @@ class SaveBatch {
   void stored(TdbBase& calls);
   // Commits and ends; the batch is closed.
   void end();
+  // While the program waits for the operator: commits and lets the
+  // reference data go; then begins again and holds it anew.
+  void release();
+  void retake(TdbBase& calls);
 
   SaveBatch();
   ~SaveBatch();

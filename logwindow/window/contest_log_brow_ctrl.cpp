@@ -138,7 +138,7 @@ void TContestLogBrowCtrl::SetzeListeFeldBreiten() {
   v->paging().breiteSpalten = true;
   v->paging().Alltextwidth = start;
   for (const qy::browser::ListField& f : fields_) v->paging().Alltextwidth += f.aktwidth + gap_;
-  v->paging().linksstart = std::clamp(v->DBControl->Width() - v->paging().Alltextwidth, v->paging().linksstart, 0);
+  v->paging().linksstart = std::clamp(v->DBControl->ClientWidth() - v->paging().Alltextwidth, v->paging().linksstart, 0);
   v->SetLinksRechtsVisible();
 }
 

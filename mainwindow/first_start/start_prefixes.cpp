@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "foundation/text/cp1252.h"
+#include "foundation/text/text_file_coding.h"
 #include "mainwindow/first_start/country_file.h"
 #include "mainwindow/update/update_fkt.h"
 #include "refdata/prefix/db_prefix.h"
@@ -32,7 +33,7 @@ bool installStartPrefixes(const QString& ctyFile) {
   if (ctyFile.isEmpty() || !prefixTableEmpty()) return false;
   QFile file(ctyFile);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  const PrefixPackageLines lines = convertCountryFile(cp1252::decode(file.readAll()));
+  const PrefixPackageLines lines = convertCountryFile(textfile::decode(file.readAll()));
   QTemporaryDir dir;
   return !lines.prefixes.isEmpty() && dir.isValid() &&
          writeLines(dir.filePath(TUpdateFkt::PrefixDatei()), lines.prefixes) &&

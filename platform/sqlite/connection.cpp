@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QUrl>
 #include <exception>
+#include <vector>
 
 #include "platform/sqlite/connection_state.h"
 
@@ -142,9 +143,29 @@ void deleteScalarFunction(void* function) { delete static_cast<ScalarFunction*>(
 
 }  // namespace
 
-Connection::Connection() : state_(std::make_shared<detail::ConnectionState>()) {}
+namespace {
 
-Connection::~Connection() { close(); }
+// Every connection of the process, for the look at the open writes.
+std::vector<const Connection*>& connections() {
+  static std::vector<const Connection*> all;
+  return all;
+}
+
+}  // namespace
+
+Connection::Connection() : state_(std::make_shared<detail::ConnectionState>()) { connections().push_back(this); }
+
+Connection::~Connection() {
+  close();
+  std::erase(connections(), this);
+}
+
+QStringList Connection::writingDatabases() {
+  QStringList paths;
+  for (const Connection* c : connections())
+    if (c->isOpen() && sqlite3_txn_state(c->state_->db, nullptr) == SQLITE_TXN_WRITE) paths << c->path();
+  return paths;
+}
 
 bool Connection::fail(const QString& message) {
   state_->setError(message);

@@ -11,6 +11,7 @@
 // database stores it as UTF-8.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -77,6 +78,9 @@ class Connection {
   qint64 changes() const;
   // A transaction is open (BEGIN ran and neither COMMIT nor ROLLBACK yet).
   bool inTransaction() const;
+  // The databases of the process's connections that hold a write
+  // transaction now, which another program on them waits for.
+  static QStringList writingDatabases();
 
   // A number that moves on whenever the database may have changed since it
   // was last asked: by any writing statement of this connection, or by a

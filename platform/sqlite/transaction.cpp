@@ -18,6 +18,10 @@ bool Transaction::savepointOpen() const {
   return depth_ < open.size() && open[depth_] == serial_;
 }
 
+bool Transaction::holdsSavepoints() const {
+  return active_ && !isNested() && !connection_.state_->openSavepoints.empty();
+}
+
 bool Transaction::begin() { return begin(0); }
 
 bool Transaction::begin(int patienceMs) {

@@ -43,6 +43,8 @@ class Transaction {
   bool isActive() const { return active_; }
   // Runs as a savepoint inside a transaction begun elsewhere.
   bool isNested() const { return serial_ != 0; }
+  // Work inside it is under way: a savepoint in it is open.
+  bool holdsSavepoints() const;
 
  private:
   // BEGIN IMMEDIATE, tried again after each busy timeout in which another

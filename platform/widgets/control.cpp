@@ -416,8 +416,14 @@ void TControl::ChangeScale(int M, int D) {
                 qy::mulDiv(ClientHeight(), M, D) + frameHeight);
   } else {
     QRect b = scaled(before);
-    // Sized to its text, it keeps the size its scaled font gave it.
-    if (autoSize_) b.setSize(BoundsRect().size());
+    // Sized to its text, it keeps the size its scaled font gave it; a text
+    // wrapped within the width wraps within the scaled width.
+    if (autoSize_ && AutoSizesHeightOnly()) {
+      applyBounds(b.left(), b.top(), b.width(), before.height());
+      b.setHeight(AutoSizeExtent().height());
+    } else if (autoSize_) {
+      b.setSize(BoundsRect().size());
+    }
     applyBounds(b.left(), b.top(), b.width(), b.height());
   }
   anchorsKnown_ = anchorsKnown;

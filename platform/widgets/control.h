@@ -248,6 +248,9 @@ class TControl : public TComponent {
   void SetFillsBackground(bool fills);
   // The content size for AutoSize, or an invalid size for none.
   virtual QSize AutoSizeExtent() const { return QSize(); }
+  // Whether AutoSize keeps the width and sizes the height alone (a text
+  // wrapped within the width).
+  virtual bool AutoSizesHeightOnly() const { return false; }
   // The size of the client area (see ClientWidth).
   virtual QSize clientAreaSize() const;
   void AdjustSize();

@@ -1,6 +1,8 @@
 // The calls from the Qt side of the controls (widget_bridge.h) into the
 // controls: mouse, keys, focus, painting and size changes.
 
+#include <QCoreApplication>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include "platform/widgets/form_widget.h"
@@ -69,6 +71,30 @@ void ControlEvents::mouseMove(TControl* control, const QMouseEvent* e) {
 bool ControlEvents::wheel(TControl* control, const QWheelEvent* e) {
   return control->MouseWheel(mouseShift(e->modifiers(), e->buttons()), e->angleDelta().y(),
                              e->globalPosition().toPoint());
+}
+
+void ControlEvents::wheelToParents(QWidget* widget, QWheelEvent* e) {
+  // A parent that hands the wheel on itself gets it from here only: the
+  // walk below gives it to every widget up to the window.
+  static bool walking = false;
+  if (walking) return;
+  walking = true;
+  QPointF at = e->position();
+  for (QWidget* w = widget; !w->isWindow() && w->parentWidget(); ) {
+    at += w->pos();
+    w = w->parentWidget();
+    QWheelEvent onParent(at, e->globalPosition(), e->pixelDelta(), e->angleDelta(), e->buttons(), e->modifiers(),
+                         e->phase(), e->inverted(), e->source());
+    // Taken only where a widget takes it: one that is disabled, or does
+    // nothing with the wheel, leaves it for the next.
+    onParent.ignore();
+    QCoreApplication::sendEvent(w, &onParent);
+    if (onParent.isAccepted()) {
+      e->accept();
+      break;
+    }
+  }
+  walking = false;
 }
 
 void ControlEvents::mouseEnter(TControl* control) { control->MouseEnter(); }

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/operator_wait.h"
 #include "platform/widgets/form_widget.h"
 #include "platform/widgets/message_event.h"
 #include "platform/widgets/keys_of_closed_windows.h"
@@ -171,6 +175,8 @@ int TForm::ShowModal() {
     run->modalOver = w;
     if (TForm* under = run->form()) under->ModalFormShowsOver();
   }
+  // No write transaction stays open while the form waits for the operator.
+  const qy::OperatorWait wait;
   QEventLoop loop;
   modal_ = true;
   modalResult_ = mrNone;
@@ -221,6 +227,28 @@ void TForm::ShowBlockingOthers() {
   Show();
   w->blocksOthers = true;
   w->activateWindow();
+}
+
+void TForm::AwaitPainted(int timeoutMs) {
+  qy::FormWidget* w = window();
+  QWindow* handle = w->windowHandle();
+  // Exposed, the window has painted: the exposure paints it.
+  if (!w->isVisible() || !handle || handle->isExposed()) return;
+  // Input the window system holds stays there; keys already on their
+  // way, and those held over a form that closed, go on afterwards.
+  qy::TypedAhead ahead;
+  {
+    const qy::TypedAhead::Waiting keysWait;
+    const QEventLoop::ProcessEventsFlags flags =
+        QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+      QCoreApplication::processEvents(flags);
+      if (handle->isExposed() || deadline.hasExpired()) break;
+      QThread::msleep(2);
+    }
+  }
+  ahead.replay();
 }
 
 void TForm::CloseModalFormOver() {

@@ -76,6 +76,17 @@ class TForm : public TWinControl {
   // can stop the run while the notice waits. Hiding or freeing the form
   // ends it.
   void ShowBlockingOthers();
+  // Once the form is shown (Show, ShowBlockingOthers), comes back when the
+  // screen shows it painted: the window system's answer to the showing
+  // (the window mapped and exposed) is taken in, and the form paints at
+  // once. A run that handles no events after showing a window (a progress
+  // window without cancel button) would leave its body unpainted, the
+  // screen showing what was below it, for the whole run. Meanwhile no
+  // key, click or timer of the program is handled, and keys typed ahead
+  // of a form that closed just before wait; after timeoutMs without an
+  // answer the form paints when events are handled next (a second call
+  // tries again).
+  void AwaitPainted(int timeoutMs);
   // Closes the modal form shown over this one while it blocks the others,
   // as its close box would (mrCancel); nothing when none shows.
   void CloseModalFormOver();

@@ -34,6 +34,7 @@ class TLabel : public TGraphicControl {
   void Paint() override;
   void CaptionChanged() override;
   QSize AutoSizeExtent() const override;
+  bool AutoSizesHeightOnly() const override { return wordWrap_; }
 
  private:
   int textFlags() const;

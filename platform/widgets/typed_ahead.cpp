@@ -23,7 +23,12 @@ bool takesKeys(const QWidget* target) {
   return target->isEnabled() && (!modal || modal == target->window());
 }
 
+int waiting = 0;
+
 }  // namespace
+
+TypedAhead::Waiting::Waiting() { ++waiting; }
+TypedAhead::Waiting::~Waiting() { --waiting; }
 
 TypedAhead::TypedAhead() {
   // Only the waiting input is taken in: other posted work (a zero-delay
@@ -55,7 +60,16 @@ bool TypedAhead::eventFilter(QObject* watched, QEvent* event) {
 
 void TypedAhead::replay() {
   if (held_.isEmpty()) return;
-  QTimer::singleShot(0, qApp, [keys = std::move(held_)] {
+  deliver(std::move(held_));
+  held_.clear();
+}
+
+void TypedAhead::deliver(QList<std::shared_ptr<Held>> keys) {
+  QTimer::singleShot(0, qApp, [keys = std::move(keys)] {
+    if (waiting > 0) {
+      deliver(keys);
+      return;
+    }
     QPointer<QWidget> target;
     for (const std::shared_ptr<Held>& h : keys) {
       if (!target) target = h->target;
@@ -69,7 +83,6 @@ void TypedAhead::replay() {
       }
     }
   });
-  held_.clear();
 }
 
 }  // namespace qy

@@ -33,8 +33,20 @@ class TypedAhead : public QObject {
   TypedAhead(const TypedAhead&) = delete;
   TypedAhead& operator=(const TypedAhead&) = delete;
 
-  // Delivers the held keys once control is back in the event loop.
+  // Delivers the held keys once control is back in the event loop, and
+  // no Waiting lives.
   void replay();
+
+  // While one lives, keys held for replay wait in their turn: events
+  // handled then (a window's first paint in the middle of a run) deliver
+  // none of them to the windows that the run is working for.
+  class Waiting {
+   public:
+    Waiting();
+    ~Waiting();
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+  };
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +56,9 @@ class TypedAhead : public QObject {
     QPointer<QWidget> target;
     std::unique_ptr<QKeyEvent> event;
   };
+  // Delivers the keys, or puts them off while a Waiting lives.
+  static void deliver(QList<std::shared_ptr<Held>> keys);
+
   QList<std::shared_ptr<Held>> held_;
 };
 

@@ -50,6 +50,12 @@ class ControlEvents {
   static void mouseMove(TControl* control, const QMouseEvent* e);
   // True when a handler took the wheel.
   static bool wheel(TControl* control, const QWheelEvent* e);
+  // A wheel the control's widget left (it does not scroll, or is at its
+  // end) goes on to the widgets it lies in, as on the original platform
+  // the wheel goes on to the parent window: over a label in a scroll box
+  // the box scrolls. Controls keep the mouse's presses to themselves
+  // (Qt::WA_NoMousePropagation), so the wheel is handed on here.
+  static void wheelToParents(QWidget* widget, QWheelEvent* e);
   static void mouseEnter(TControl* control);
   static void mouseLeave(TControl* control);
   static void click(TControl* control);
@@ -190,6 +196,7 @@ class Bridge : public W, public WidgetLink {
       return;
     }
     W::wheelEvent(e);
+    if (!e->isAccepted()) ControlEvents::wheelToParents(this, e);
   }
 
  private:

@@ -7,7 +7,25 @@
 
 namespace qy {
 
+namespace {
+HeldDatabaseErrors* holding = nullptr;
+}  // namespace
+
+HeldDatabaseErrors::HeldDatabaseErrors() : outermost_(holding == nullptr) {
+  if (outermost_) holding = this;
+}
+
+HeldDatabaseErrors::~HeldDatabaseErrors() {
+  if (!outermost_) return;
+  holding = nullptr;
+  for (const QString& text : held_) reportDatabaseError(text);
+}
+
 void reportDatabaseError(const QString& text) {
+  if (holding) {
+    if (!holding->held_.contains(text)) holding->held_ << text;
+    return;
+  }
   if (oMessages)
     oMessages->vqFehler(text);
   else

@@ -4,6 +4,7 @@
 // database error is raised to the caller.
 
 #include <QString>
+#include <QStringList>
 
 namespace qy {
 
@@ -14,5 +15,22 @@ void reportDatabaseError(const QString& text);
 // Tells the operator that a database opened for reading only, as an
 // attention message (to the warning log without the message entry).
 void reportReadOnlyDatabase(const QString& text);
+
+// Holds the errors reported while it lives and tells them when it ends:
+// made before a transaction, so that the operator reads them once the
+// transaction is rolled back, with no other program waiting on the
+// database meanwhile. Within another one, the outer one tells them.
+class HeldDatabaseErrors {
+ public:
+  HeldDatabaseErrors();
+  ~HeldDatabaseErrors();
+  HeldDatabaseErrors(const HeldDatabaseErrors&) = delete;
+  HeldDatabaseErrors& operator=(const HeldDatabaseErrors&) = delete;
+
+ private:
+  bool outermost_;
+  QStringList held_;
+  friend void reportDatabaseError(const QString& text);
+};
 
 }  // namespace qy

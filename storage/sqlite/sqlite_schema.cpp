@@ -2,6 +2,7 @@
 // its indexes, and the rebuild without and with them.
 
 #include "platform/sqlite/transaction.h"
+#include "storage/database/error_report.h"
 #include "storage/database/sql_names.h"
 #include "storage/sqlite/sqlite_driver.h"
 
@@ -152,6 +153,8 @@ bool TSqLiteDriver::rebuildTable(bool mitIndex, const QString& ausser1, const QS
   auto& connection = FDConnection->connection();
   const auto exec = [&](const QString& sql) { return execOwn(sql) || fail(connection.lastError()); };
   const int rowIdIndex = Felder.FeldIndexrowID;
+  // A failure is told once the transaction is rolled back.
+  const qy::HeldDatabaseErrors held;
   (void)execOwn(QStringLiteral("PRAGMA foreign_keys=off;"));
   bool ok = false;
   {

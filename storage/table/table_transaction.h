@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/sqlite/transaction.h"
+#include "storage/database/error_report.h"
 
 class TdbBase;
 class TdbTreiber;
@@ -43,6 +44,9 @@ class TableTransaction {
   bool failed() const { return !transaction_ || !transaction_->isActive(); }
   // A savepoint inside a transaction begun elsewhere.
   bool isNested() const { return transaction_ && transaction_->isNested(); }
+  // Work inside it is under way (a savepoint in it is open): a commit now
+  // would commit half of that work.
+  bool holdsSavepoints() const { return transaction_ && transaction_->holdsSavepoints(); }
   // True when committed; otherwise the writes are rolled back.
   [[nodiscard]] bool commit();
 
@@ -59,6 +63,10 @@ class TableTransaction {
   // Ends the transaction: a commit when commit is set, else a rollback.
   bool end(bool commit);
 
+  // The database errors reported while the transaction is open, told when
+  // it has ended (first made, last gone): the operator reads them with no
+  // other program waiting on the database.
+  HeldDatabaseErrors heldErrors_;
   std::shared_ptr<SqlDatabase> database_;
   QString tableName_;
   std::unique_ptr<sqlite::Transaction> transaction_;

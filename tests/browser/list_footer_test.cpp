@@ -248,7 +248,7 @@ TEST_F(ListFooter, TheNewLooksButtonsKeepTheirOrderWhicheverShow) {
   const QStringList all{u"btnFooterbrLayoutListe"_s, u"btnFooterbrLayoutDetails"_s, u"btnFooternachlinks"_s,
                         u"btnFooternachrechts"_s};
   for (const int more : {150, 0, 150}) {
-    view->paging().Alltextwidth = view->DBControl->Width() + more;
+    view->paging().Alltextwidth = view->DBControl->ClientWidth() + more;
     view->SetLinksRechtsVisible();
     EXPECT_EQ(order(), more > 0 ? all : all.mid(0, 2)) << more;
     panel->AnpassungPanels();

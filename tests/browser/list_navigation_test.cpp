@@ -109,6 +109,23 @@ TEST_F(ListNavigation, EnterEscapeAndTheSidewaysKeysByLayout) {
   EXPECT_EQ(row(), 5);
 }
 
+// The scroll bar covers the rows' right end: a row whose texts end under
+// it pages there, and paged to its end shows them left of it.
+TEST_F(ListNavigation, ARowEndingUnderTheScrollBarPagesToItsEnd) {
+  addNumbered(40);
+  bind();
+  showForm(form);
+  panel->brLayout = ebrLayoutListe1;
+  const int inView = view->DBControl->Width() - view->DBControl->ScrollBarSize();
+  view->paging().Alltextwidth = inView + 10;
+  view->SetLinksRechtsVisible();
+  TSpeedButton* right = panel->footer().btnFooternachrechts;
+  EXPECT_TRUE(right->Visible() && right->Enabled());
+  click(right);
+  EXPECT_LE(view->paging().linksstart + view->paging().Alltextwidth, inView);
+  EXPECT_FALSE(right->Enabled());
+}
+
 TEST_F(ListNavigation, TheScrollBarMapsOntoTheRows) {
   addNumbered(1000);
   bind();

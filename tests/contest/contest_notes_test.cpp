@@ -81,5 +81,15 @@ TEST_F(ContestNoteTest, ReadingATextFileIsCappedAndDropsControlCharacters) {
   EXPECT_TRUE(lines.isEmpty());
 }
 
+// A UTF-8 file whose read the cap ends inside a character: its lines are
+// UTF-8 still, the cut character left out.
+TEST_F(ContestNoteTest, ACapInsideACharacterLeavesTheFileUtf8) {
+  writeFile("qcwa.csv", "\xef\xbb\xbf" "DL1ABC;K\xc3\x96LN\r\nDL2XYZ;M\xc3\xbcNSTER\r\n");
+  QStringList lines;
+  // The mark, the first line and "DL2XYZ;M" with the first byte of "ü".
+  ASSERT_TRUE(readTextFileLines(data.path() + QStringLiteral("qcwa.csv"), lines, 3 + 14 + 9));
+  EXPECT_EQ(lines, (QStringList{QStringLiteral("DL1ABC;KÖLN"), QStringLiteral("DL2XYZ;M")}));
+}
+
 }  // namespace
 }  // namespace qy::test

@@ -264,6 +264,13 @@ TEST_F(MessageDialogs, TextsTallerThanTheScreenScroll) {
       EXPECT_EQ(form->Label2->Parent(), form->textBox);
       TControlScrollBar* bar = form->textBox->VertScrollBar();
       EXPECT_GE(bar->Range(), form->Label2->Height());
+      // The wheel turned over the text moves it, down and back.
+      qy::test::turnWheel(form->Label2, -120);
+      const int down = bar->Position();
+      EXPECT_GT(down, 0) << "the wheel over the text does not scroll it";
+      qy::test::turnWheel(form->Label2, 120);
+      EXPECT_LT(bar->Position(), down);
+      bar->SetPosition(0);
       const QString name = blinde ? QStringLiteral("hint_scrolled_screen_reader") : QStringLiteral("hint_scrolled");
       qy::test::saveScreen(form, name);
       bar->SetPosition(bar->Range());

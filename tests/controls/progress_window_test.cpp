@@ -65,6 +65,29 @@ TEST_F(ProgressWindowTest, TheWindowAndItsUpdates) {
   ctrl->UpdateAnzeige(QStringLiteral("later"), 60, abbruch, 0);
 }
 
+
+// A run without cancel button handles no events while its window shows:
+// the window shows its body from its first paint, before the run goes on,
+// and each update at once.
+TEST_F(ProgressWindowTest, ShowsItsBodyFromItsFirstPaint) {
+  for (const bool mitAbbruch : {false, true}) {
+    SCOPED_TRACE(mitAbbruch);
+    const auto made =
+        Hook<ProgressWindows>::get().Init({QString(), QStringLiteral("Neunummerierung"), 100, mitAbbruch, false, false});
+    made->Execute();
+    TFortschrittWinForm* form = dynamic_cast<TFortschrittWinCtrl&>(*made).Form();
+    ASSERT_NE(form, nullptr);
+    const auto shownAsPainted = [form] {
+      return grabShownNow(form).convertToFormat(QImage::Format_RGB32) ==
+             grab(form).convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_TRUE(shownAsPainted());
+    bool abbruch = false;
+    made->UpdateAnzeige(QStringLiteral("Datensatz 50"), 50, abbruch, 0);
+    EXPECT_TRUE(shownAsPainted());
+  }
+}
+
 TEST_F(ProgressWindowTest, TheRateGraph) {
   TFortschrittWinCtrl ctrl(Application, QStringLiteral("Neuberechnung"), QStringLiteral("Start"), 1000, false, false, true);
   ctrl.Execute();

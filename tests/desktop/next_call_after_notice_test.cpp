@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QThread>
 
 #include "tests/desktop/log_session.h"
 #include "tests/fixtures/desktop/screen_text.h"
@@ -96,8 +98,29 @@ TEST(EntryAfterNotice, KeysAfterTheNoticeAtMachineSpeedAreKept) {
   x.keys(u"{Escape}HA6YY{Return}72{Return}9216{Return}"_s);
   x.setMsPerKey(20);
   ASSERT_TRUE(x.waitForNoWindow(notice, ProgramSession::patienceMs));
-  // The keys typed after the notice make the second contact.
-  log.waitForStored(2);
+  // While the program works through the keys, the entry never shows the
+  // worked call's warning under the next call: it is looked at until the
+  // contact is in and three seconds on, in which a late check of the call
+  // would show it, and read afterwards.
+  QList<QImage> looks;
+  QDeadlineTimer nextRead(0), lookedAfter(QDeadlineTimer::Forever);
+  for (QDeadlineTimer limit(ProgramSession::patienceMs); !limit.hasExpired() && !lookedAfter.hasExpired();) {
+    const QImage entry = x.grab(log.entry());
+    if (looks.isEmpty() || entry != looks.last()) looks << entry;
+    if (nextRead.hasExpired()) {
+      if (const std::optional<QStringList> stored = log.stored().contacts(); stored && stored->size() == 2)
+        lookedAfter.setRemainingTime(3000);
+      nextRead.setRemainingTime(lookedAfter.isForever() ? 100 : 3600000);
+    }
+    QThread::msleep(10);
+  }
+  for (const QImage& look : looks) {
+    const QString text = readScreenText(look);
+    if (screenShows(text, u"HA6YY"_s)) {
+      EXPECT_FALSE(text.contains(u"GEARBEITET"_s) || text.contains(u"9215"_s)) << "HA6YY under DL2XD's warning:\n"
+                                                                            << text.toStdString();
+    }
+  }
   log.session().picture(u"typed_after_notice"_s);
   const QStringList stored = log.closeAndReadStored();
   EXPECT_EQ(stored.join(u", "_s).toStdString(), "DL2XD|599071/9215, HA6YY|599072/9216");

@@ -576,12 +576,24 @@ WindowId OperatorRoad::openImport(const QString& file, bool modeBandCheck, bool 
 }
 
 QString OperatorRoad::importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck,
-                                 const std::function<bool(const QString&)>& shows) {
+                                 const std::function<bool(const QString&)>& shows, const QString& endWord) {
   if (!openImport(file, modeBandCheck, dateTimeCheck)) return QString();
   const WindowId closing = expectWindow(notice, u"the import's closing message"_s);
   if (!closing) return QString();
-  const QString message = readUntil(s_.x(), s_.area(closing), shows);
+  const QRect area = s_.area(closing);
+  const QString message = readUntil(s_.x(), area, shows);
   s_.picture(u"closing_message"_s);
+  if (!endWord.isEmpty()) {
+    EXPECT_FALSE(screenShows(message, endWord)) << "the closing message shows its end at once:\n"
+                                                << message.toStdString();
+    // Turned down over the text, far enough for any message.
+    s_.x().wheel(area.center(), -60);
+    const QString end = readUntil(s_.x(), area, [&](const QString& text) { return screenShows(text, endWord); });
+    s_.picture(u"closing_message_scrolled"_s);
+    EXPECT_TRUE(screenShows(end, endWord)) << "the wheel over the closing message does not bring \""
+                                           << endWord.toStdString() << "\" into view; it shows:\n"
+                                           << end.toStdString();
+  }
   s_.x().keys(u"{Return}"_s);
   expectGone(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
   importedDone_ = true;
@@ -778,9 +790,10 @@ void OperatorRoad::importWithNoticesAndStop(int first, int records, int every, b
   expectLogWindowShows(int(now->size()), name + u"_kept"_s);
 }
 
-void OperatorRoad::closeLog() {
+void OperatorRoad::closeLog(const std::function<void()>& whileClosing) {
   if (broken_) return;
   s_.clickIn(log_, at::endLog);
+  if (whileClosing) whileClosing();
   expectGone(logWindow, u"the log window"_s);
   main_ = expectWindow(mainWindow, u"the main window after the log"_s);
   s_.picture(u"log_closed"_s);

@@ -130,9 +130,12 @@ class OperatorRoad {
   // with its "Mode/Band-Überprüfung" and "Datum/Zeit-Überprüfung" ticked or
   // not; the log then holds the road's imported contacts. The closing
   // message as the screen shows it, read until shows holds for it, which
-  // is saved as a picture and answered.
+  // is saved as a picture and answered. A message taller than the screen
+  // (endWord given: a word of its last line, which it does not show at
+  // first) must scroll its text with the wheel turned over it until its
+  // end shows.
   QString importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck,
-                     const std::function<bool(const QString&)>& shows);
+                     const std::function<bool(const QString&)>& shows, const QString& endWord = QString());
   // The text of the log list's rows the log window shows, read until
   // shows holds for it and saved as a picture.
   QString logListText(const std::function<bool(const QString&)>& shows);
@@ -149,9 +152,16 @@ class OperatorRoad {
   // message, the log file and the log window are checked against each
   // other.
   void importWithNoticesAndStop(int first, int records, int every, bool afterAnswer);
-  void closeLog();
+  // Ends the log with "Contest beenden"; whileClosing, when given, runs
+  // as soon as it is clicked, while the program closes the log.
+  void closeLog(const std::function<void()>& whileClosing = {});
   void exportAndReadBack();
   void quit();
+
+  // Writes the contacts as a file of another log book (writeAdif), opens
+  // the import, chooses the file and starts it; the import window, or 0
+  // when a step failed.
+  WindowId startImport(const QList<Contact>& contacts, int secondsApart, const QString& fileName);
 
   // For a test's own steps in the log window that begin() opened: the
   // session and the log window.
@@ -162,10 +172,6 @@ class OperatorRoad {
 
  private:
   bool openSeededLog();
-  // Writes the contacts as a file of another log book (writeAdif), opens
-  // the import, chooses the file and starts it; the import window, or 0
-  // when a step failed.
-  WindowId startImport(const QList<Contact>& contacts, int secondsApart, const QString& fileName);
   // Opens the import, chooses the file, ticks "Mode/Band-Überprüfung" and
   // "Datum/Zeit-Überprüfung" when asked and starts it; the import window,
   // or 0 when a step failed.

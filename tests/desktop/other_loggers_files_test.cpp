@@ -1,15 +1,17 @@
 // Files other contest loggers wrote, imported through the log window's
 // import as the operator takes it on a real X display: a VHF contest
 // logger's (kHz and MHz frequencies, serial and locator in one STX_STRING
-// and SRX_STRING, records without GRIDSQUARE, a locator that is none) into
-// a 2 m log of serial numbers and locators, and an HF logger's of kHz
+// and SRX_STRING, records without GRIDSQUARE, a locator that is none) and
+// a portable microwave station's (locators of eight and ten characters)
+// into a 2 m log of serial numbers and locators, and an HF logger's of kHz
 // frequencies into a log of serial numbers and DOKs. The closing message
-// read off the screen names every record refused or stored with a change;
-// the log list shows a band for every contact; the log file holds each
-// contact in the shape a typed one has, on a band, its exchange parts
-// apart and its locator where the file gave one; the score panel shows the
-// rescore of the file's contacts, and the organiser's files written
-// through the output menu hold them as stored.
+// read off the screen names every record refused or stored with a change,
+// a message taller than the screen scrolling with the wheel; the log list
+// shows a band for every contact; the log file holds each contact in the
+// shape a typed one has, on a band, its exchange parts apart and its
+// locator where the file gave one (the first six characters of a longer
+// one); the score panel shows the rescore of the file's contacts, and the
+// organiser's files written through the output menu hold them as stored.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,9 @@ struct OtherLoggersFile {
   // Whether the log's exchange holds the locator, which the contact then
   // keeps in its own field too.
   bool locators = false;
+  // For a closing message taller than the screen: a word of its last line
+  // (the last record's call), which the wheel must bring into view.
+  QString endWord = {};
 };
 
 // The code a band is stored with.
@@ -62,6 +67,18 @@ OtherLoggersFile vhfContestLogger() {
   f.road.rules.points = [own = f.road.ownLocator](const Contact& c) {
     return c.exchange.isEmpty() ? 0LL : locatorDistanceKm(own, c.exchange);
   };
+  return f;
+}
+
+// The same log, the file's 150 contacts a portable microwave station's,
+// each locator of eight or ten characters: each is stored by its first
+// six characters and scores their distance; the closing message names
+// every record, taller than the screen, its last the call of the last.
+OtherLoggersFile portableMicrowave() {
+  OtherLoggersFile f = vhfContestLogger();
+  f.fixture = f.road.name = u"portable_microwave"_s;
+  f.road.importedName.clear();
+  f.endWord = u"DK3GUX"_s;
   return f;
 }
 
@@ -100,18 +117,28 @@ void importAndReadBack(OtherLoggersFile f) {
            std::all_of(named.begin(), named.end(), [&](const QString& word) { return screenShows(message, word); });
   };
   takeSession(f.road, [&](OperatorRoad& o) {
-    const QString message = o.importFile(fixturePath(u"adif/"_s + f.fixture + u".adi"_s), wanted.modeBand, false, complete);
+    const QString message = o.importFile(fixturePath(u"adif/"_s + f.fixture + u".adi"_s), wanted.modeBand, false,
+                                         complete, f.endWord);
     EXPECT_EQ(numberBefore(message, u"QSOs"_s), contacts.size()) << message.toStdString();
     for (const QString& word : named)
       EXPECT_TRUE(screenShows(message, word))
           << "the closing message does not name \"" << word.toStdString() << "\"; it reads:\n" << message.toStdString();
 
-    const QString list = o.logListText([&](const QString& text) {
-      return std::all_of(contacts.begin(), contacts.end(), [&](const Contact& c) { return screenShows(text, c.call); });
-    });
+    // A short file's contacts each in the list; a long one's last among the
+    // rows the list shows, by its number.
+    const auto listed = [&](const QString& text) {
+      return contacts.size() <= 10 ? std::all_of(contacts.begin(), contacts.end(),
+                                                 [&](const Contact& c) { return screenShows(text, c.call); })
+                                   : text.contains(QString::number(contacts.size()));
+    };
+    const QString list = o.logListText(listed);
     EXPECT_FALSE(list.contains(u"???"_s)) << "a contact without a band; the list reads:\n" << list.toStdString();
-    for (const Contact& c : contacts)
-      EXPECT_TRUE(screenShows(list, c.call)) << c.call.toStdString() << " is not in the list:\n" << list.toStdString();
+    if (contacts.size() <= 10) {
+      for (const Contact& c : contacts)
+        EXPECT_TRUE(screenShows(list, c.call)) << c.call.toStdString() << " is not in the list:\n" << list.toStdString();
+    } else {
+      EXPECT_TRUE(list.contains(QString::number(contacts.size()))) << "the list reads:\n" << list.toStdString();
+    }
 
     const std::optional<QList<StoredLog::Row>> stored = o.stored().rows();
     ASSERT_TRUE(stored.has_value()) << o.stored().error().toStdString();
@@ -137,6 +164,8 @@ void importAndReadBack(OtherLoggersFile f) {
 TEST(OtherLoggersFiles, VhfContestLoggerInA2mLog) { importAndReadBack(vhfContestLogger()); }
 
 TEST(OtherLoggersFiles, HfLoggerWithKilohertzInAnHfLog) { importAndReadBack(hfLogger()); }
+
+TEST(OtherLoggersFiles, PortableMicrowaveLocatorsInA2mLog) { importAndReadBack(portableMicrowave()); }
 
 }  // namespace
 }  // namespace qy::test::desktop

@@ -219,6 +219,24 @@ TEST_F(ConfigurationWindowTest, BandColumnsFollowTheContestsBands) {
   }
 }
 
+// The IOTA contest's hint under its categories shows both its lines whole
+// in both layouts.
+TEST_F(ConfigurationWindowTest, TheIotaHintShowsWhole) {
+  for (const bool qy7 : {true, false}) {
+    layout(qy7);
+    run<ConfigurationWindow>(21, [&](ConfigurationWindow* f) {
+      auto* hint = find<TLabel>(f, u"lHinweisCabrillo"_s);
+      ASSERT_NE(hint, nullptr);
+      EXPECT_TRUE(widgetOf(hint)->isVisible());
+      EXPECT_TRUE(hint->Caption().endsWith(u"genauer festgelegt."_s));
+      EXPECT_EQ(textOverflows(f), QStringList());
+      EXPECT_EQ(textsCutOrCovered(f), QStringList());
+      saveScreen(f, qy7 ? u"configuration_qy7_iota"_s : u"configuration_classic_iota"_s);
+      closeWindow(f);
+    });
+  }
+}
+
 // The totals of a big log show whole in both layouts: the total column
 // takes five-digit counts with their names, the score its seven digits.
 TEST_F(ConfigurationWindowTest, TheTotalsOfABigLogShowWhole) {

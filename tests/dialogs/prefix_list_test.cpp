@@ -433,6 +433,32 @@ TEST_F(PrefixList, HeadsAndTheListLayout) {
   EXPECT_LE(congoEnd(), view->DBControl->Width());
 }
 
+// Laid out, the pick list offers to page to its long names whether its
+// rows and heads have painted yet or not (on a busy machine they paint
+// after the layout), and the names' column has a head of its own.
+TEST_F(PrefixList, ThePagingArrowsComeWithTheLayoutNotWithTheFirstPaint) {
+  built();
+  TDatenListeForm* f = ctrl->DatenListeForm;
+  ASSERT_EQ(panel()->brLayout, ebrLayoutListe1);
+  QWidget* rows = widgetOf(panel()->GetDBControl());
+  QWidget* heads = widgetOf(panel()->DBListeHeaderPanel);
+  rows->setUpdatesEnabled(false);
+  heads->setUpdatesEnabled(false);
+  showForm(f);
+  processEventsUntil([&] { return !panel()->resizing().TimerResizeEnabled(); });
+  TSpeedButton* right = panel()->footer().btnFooternachrechts;
+  EXPECT_TRUE(right->Visible() && right->Enabled());
+  EXPECT_TRUE(panel()->layouts().brLayoutListe1Ueberschrift.contains(u";Land,"_s))
+      << panel()->layouts().brLayoutListe1Ueberschrift.toStdString();
+  rows->setUpdatesEnabled(true);
+  heads->setUpdatesEnabled(true);
+  // Painted, the list keeps its arrows as they are.
+  EXPECT_TRUE(showsAsPainted(panel()->GetDBControl()));
+  processEventsFor(50);
+  EXPECT_TRUE(right->Visible() && right->Enabled());
+  EXPECT_FALSE(saveScreen(f, u"prefix_list_laid_out"_s).isEmpty());
+}
+
 TEST_F(PrefixList, SearchThroughTheRuleManager) {
   built();
   struct Case {

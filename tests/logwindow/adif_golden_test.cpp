@@ -1,8 +1,9 @@
 // ADIF files in the shapes other log books write them, imported through
 // the log window's button and dialog into a new log: the stored rows, the
-// refused records with their reasons, the closing message and the totals
-// equal what each file's ".expected" beside it in tests/fixtures/adif/
-// says, and a count of the whole log gives the same totals.
+// refused records with their reasons, the records stored with a change,
+// the closing message and the totals equal what each file's ".expected"
+// beside it in tests/fixtures/adif/ says, and a count of the whole log
+// gives the same totals.
 //
 // The files were written for these tests from the public ADIF description;
 // each imports into the same DOK contest (imported_rows.h), whose 24 hours
@@ -34,7 +35,7 @@ class AdifGoldenTest : public LogWindowTest {
     const std::int64_t qso = sum(s.arrQSO), points = sum(s.arrPunkte), multipliers = sum(s.arrMulties);
     return u"%1 QSO, %2 Punkte, %3 Multis, Score %4"_s.arg(qso).arg(points).arg(multipliers).arg(s.score);
   }
-  static QStringList refusedInTrace() {
+  static QStringList tracedImport() {
     QFile f(protokollPath());
     QStringList lines;
     if (!f.open(QIODevice::ReadOnly)) return lines;
@@ -51,7 +52,7 @@ TEST_F(AdifGoldenTest, FilesOfOtherLogBooks) {
   const char* const files[] = {"contest_logger",  "general_logger",  "adif2",
                                "records_only",    "utf8_bom",        "windows1252",
                                "bom_windows1252", "cut_last_record", "utf8_cut_in_character",
-                               "utf8_character_lengths"};
+                               "utf8_character_lengths", "utf8_windows1252_appended"};
   for (const char* fileName : files) {
     SCOPED_TRACE(fileName);
     const QString name = QString::fromLatin1(fileName);
@@ -63,7 +64,7 @@ TEST_F(AdifGoldenTest, FilesOfOtherLogBooks) {
       k.ZeitVon = 14 * 3600;
       k.ZeitBis = 13 * 3600 + 59 * 60;
     }, &r);
-    // The trace names the refused records.
+    // The trace names the refused records and those stored with a change.
     {
       QFile trace(protokollPath());
       ASSERT_TRUE(trace.open(QIODevice::WriteOnly));
@@ -80,7 +81,7 @@ TEST_F(AdifGoldenTest, FilesOfOtherLogBooks) {
       ASSERT_FALSE(presenter.messages.isEmpty());
       EXPECT_EQ(presenter.messages.last().text.split(u"\r\n"_s), wanted.message);
       EXPECT_EQ(storedRows(), wanted.rows);
-      EXPECT_EQ(refusedInTrace(), wanted.refused);
+      EXPECT_EQ(tracedImport(), wanted.traced);
       EXPECT_EQ(totals(), wanted.totals);
       w.model().countAllAnew();
       EXPECT_EQ(totals(), wanted.totals) << "after a count of the whole log";

@@ -67,45 +67,6 @@ class AdifImportTest : public MultiplierTest {
   QTemporaryDir home;
 };
 
-// Records of a file's text: header, comments and blank lines, several
-// records on one line, what follows the last record.
-TEST_F(AdifImportTest, RecordsOfAFile) {
-  struct Case {
-    const char* what;
-    QString text;
-    QStringList records;
-    QString rest;
-  };
-  const Case cases[] = {
-      {"header up to <EOH> dropped, the records after it on its line kept",
-       u"ADIF export <ADIF_VER:5>3.1.0\n<PROGRAMID:3>ABC <eoh> <CALL:4>XXXX<EOR>\n<CALL:5>F5ABC <EOR>\n"_s,
-       {u" <CALL:4>XXXX<EOR>"_s, u"<CALL:5>F5ABC <EOR>"_s}, {}},
-      {"without header its text leads the first record", u"my log\n<call:5>f5abc<eor>\n"_s,
-       {u"my log<call:5>f5abc<eor>"_s}, {}},
-      {"comment and blank lines skipped, lines joined",
-       u"<EOH>\n# note <CALL:3>XXX\n\n \t\n<CALL:5>F5ABC\n<BAND:3>80M<EOR>\n"_s,
-       {u"<CALL:5>F5ABC<BAND:3>80M<EOR>"_s},
-       {}},
-      {"every <EOR> ends a record", u"<EOH>\n<CALL:5>F5ABC<EOR><CALL:5>G4ABC<eor><CALL:5>"_s,
-       {u"<CALL:5>F5ABC<EOR>"_s, u"<CALL:5>G4ABC<eor>"_s}, u"<CALL:5>"_s},
-      {"a record cut by the end of the file is no record", u"<CALL:5>F5ABC<EOR>\n<CALL:5>G4A"_s,
-       {u"<CALL:5>F5ABC<EOR>"_s}, u"<CALL:5>G4A"_s},
-  };
-  for (const Case& f : cases) {
-    QString rest;
-    EXPECT_EQ(adifRecordTexts(f.text, &rest), f.records) << f.what;
-    EXPECT_EQ(rest, f.rest) << f.what;
-  }
-}
-
-// Tag names: the part before ":", in capitals, a broken tag skipped up to
-// the next "<".
-TEST_F(AdifImportTest, TagNames) {
-  EXPECT_EQ(AdifRecord(u"<Call:5:S>F5ABC <QSO_DATE:8>20240115<EOR>"_s).tagNames(),
-            (QStringList{u"CALL"_s, u"QSO_DATE"_s, u"EOR"_s}));
-  EXPECT_EQ(AdifRecord(u"<CA<MODE:2>CW <BAND>80M< "_s).tagNames(), (QStringList{u"MODE"_s, u"BAND"_s}));
-}
-
 // The file's tags against the log's fields: the known ones assigned (DOK
 // and LOC from DARC_DOK and GRIDSQUARE, whatever the caption's case), the
 // own station's and the comment never listed, the rest left over.
@@ -145,163 +106,33 @@ TEST_F(AdifImportTest, AMissingFileReadsNothing) {
   EXPECT_EQ(presenter.messages[0].text, u"Datei existiert nicht"_s);
 }
 
-// A file that cannot be imported whole is refused with its reason before
-// anything is read from it: no records, so nothing of it is stored.
-TEST_F(AdifImportTest, FilesThatCannotBeImported) {
-  const QByteArray record = "<CALL:5>F5ABC <QSO_DATE:8>20260314 <TIME_ON:4>1400 <EOR>\r\n";
-  struct Case {
-    const char* what;
-    QByteArray bytes;
-    QString reason;
-  };
-  const QString noRecords = u"sie enthält keine ADIF-Datensätze (keinen, der mit <EOR> endet)."_s;
-  const Case cases[] = {
-      {"empty", "", u"sie ist leer."_s},
-      {"blanks alone", " \r\n\t\r\n", u"sie ist leer."_s},
-      {"a PDF",
-       "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\nstream\n" +
-           QByteArray("\0\x01\x02", 3) + "\nendstream\n%%EOF\n",
-       noRecords},
-      {"a header alone", "<ADIF_VER:5>3.1.4 <EOH>\r\n", noRecords},
-      {"one record, cut", "<EOH>\r\n<CALL:5>G4ABC <QSO_DATE:8>2026", noRecords},
-      {"a NUL in a value", "<EOH>\r\n" + record + QByteArray("<CALL:6>G4\0ABC <EOR>\r\n", 22),
-       u"im Datensatz 2 enthält der Wert von CALL Steuerzeichen."_s},
-      {"an escape in a value", "<EOH>\r\n" + record + record + "<CALL:5>G4ABC <NAME:4>Jo\x1bn <EOR>\r\n",
-       u"im Datensatz 3 enthält der Wert von NAME Steuerzeichen."_s},
-  };
-  for (const Case& f : cases) {
-    const AdifFileContents read = readAdifFile(f.bytes);
-    EXPECT_EQ(read.fault, u"Die Datei kann nicht importiert werden: "_s + f.reason) << f.what;
-    EXPECT_TRUE(read.records.empty()) << f.what;
-  }
-  // A tab is white space, a Ctrl-Z after the last record the end of an old
-  // file: neither is a fault.
-  const AdifFileContents read = readAdifFile("<CALL:5>F5ABC\t<NAME:4>Jo\tn\t<EOR>\r\n\x1a");
-  EXPECT_TRUE(read.fault.isEmpty());
-  ASSERT_EQ(read.records.size(), 1u);
-  EXPECT_EQ(read.records[0].value(u"NAME"_s), u"JON"_s);
-
-  // Chosen for the import: the reason is shown, nothing is read.
+// A file that cannot be imported whole, chosen for the import: the reason
+// is shown, nothing is read.
+TEST_F(AdifImportTest, AFileThatCannotBeImportedIsNotRead) {
+  const QByteArray bytes = "<EOH>\r\n<CALL:5>F5ABC <EOR>\r\n" + QByteArray("<CALL:6>G4\0ABC <EOR>\r\n", 22);
   AdifImportFile d{TContestRec()};
   QFile f(QDir(testDir()).filePath(u"cut.adi"_s));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(cases[5].bytes);
+  f.write(bytes);
   f.close();
   QStringList left, right;
   EXPECT_FALSE(d.LadeListeLinks(f.fileName(), left, right));
   EXPECT_FALSE(d.tsadifdatei);
   EXPECT_TRUE(left.isEmpty());
   ASSERT_EQ(presenter.messages.size(), 1);
-  EXPECT_EQ(presenter.messages[0].text, u"Die Datei kann nicht importiert werden: "_s + cases[5].reason);
+  EXPECT_EQ(presenter.messages[0].text, u"Die Datei kann nicht importiert werden: im Datensatz 2 enthält der Wert von CALL Steuerzeichen."_s);
 }
 
-// A file cut inside its last record (another program still writing it)
-// gives its whole records; the cut one is named, with its call where the
-// file holds it whole, and is not read.
-TEST_F(AdifImportTest, AFileCutInsideItsLastRecord) {
-  const QByteArray record = "<CALL:5>F5ABC <QSO_DATE:8>20260314 <TIME_ON:4>1400 <EOR>\r\n";
-  const struct {
-    const char* what;
-    QByteArray bytes;
-    std::size_t records;
-    QString line;
-  } cases[] = {
-      {"inside a value", "<EOH>\r\n" + record + "<CALL:5>G4ABC <QSO_DATE:8>2026", 1,
-       u"Datensatz 2 (G4ABC) nicht importiert: die Datei endet im Wert von QSO_DATE, sie ist wohl unvollständig."_s},
-      {"after a value", "<EOH>\r\n" + record + record + "<CALL:5>G4ABC <QSO_DATE:8>20260314 ", 2,
-       u"Datensatz 3 (G4ABC) nicht importiert: die Datei endet vor seinem <EOR>, sie ist wohl unvollständig."_s},
-      {"inside its call", "<EOH>\r\n" + record + "<QSO_DATE:8>20260314 <CALL:5>G4A", 1,
-       u"Datensatz 2 nicht importiert: die Datei endet im Wert von CALL, sie ist wohl unvollständig."_s},
-      {"a length past the end, UTF-8", "<EOH>\r\n" + record + "<CALL:5>G4ABC <NAME:7>J\xc3\xbcrg", 1,
-       u"Datensatz 2 (G4ABC) nicht importiert: die Datei endet im Wert von NAME, sie ist wohl unvollständig."_s},
-  };
-  for (const auto& c : cases) {
-    const AdifFileContents read = readAdifFile(c.bytes);
-    EXPECT_TRUE(read.fault.isEmpty()) << c.what;
-    EXPECT_EQ(read.records.size(), c.records) << c.what;
-    EXPECT_EQ(read.cutRecord, c.line) << c.what;
-  }
-  // The closing message keeps its lines and names the cut record last.
+
+// The closing message of a file cut inside its last record keeps its
+// lines and names the cut record last.
+TEST_F(AdifImportTest, TheClosingMessageNamesTheCutRecordLast) {
+  const QString line =
+      u"Datensatz 2 (G4ABC) nicht importiert: die Datei endet im Wert von QSO_DATE, sie ist wohl unvollständig."_s;
   AdifImportCounts counts;
   counts.read = counts.imported = 1;
-  counts.cutRecord = cases[0].line;
-  EXPECT_EQ(counts.message(), u"1 Datensätze importiert\r\n1 QSOs gespeichert\r\n"_s + cases[0].line);
-}
-
-// A UTF-8 file cut inside a character of its last record is UTF-8 still:
-// its whole records tell, with the file's mark or without, and are read as
-// what they are (not as Windows-1252, where some of those bytes are control
-// characters that refused the file); a Windows-1252 file cut so stays one.
-TEST_F(AdifImportTest, AFileCutInsideACharacter) {
-  const QByteArray cut = "<CALL:5>G4ABC <QTH:7>L\xc3";
-  const QString cutLine =
-      u"Datensatz 2 (G4ABC) nicht importiert: die Datei endet im Wert von QTH, sie ist wohl unvollständig."_s;
-  const struct {
-    const char* what;
-    QByteArray bytes;
-    QString qth;
-  } cases[] = {
-      {"UTF-8", "<EOH>\r\n<CALL:5>F5ABC <QTH:5>K\xc3\xb6ln <EOR>\r\n" + cut, u"KÖLN"_s},
-      {"UTF-8 with its mark", "\xef\xbb\xbf<EOH>\r\n<CALL:5>F5ABC <QTH:5>K\xc3\xb6ln <EOR>\r\n" + cut, u"KÖLN"_s},
-      {"a letter whose second byte Windows-1252 lacks", "<EOH>\r\n<CALL:5>F5ABC <QTH:6>\xc3\x81vila <EOR>\r\n" + cut,
-       u"ÁVILA"_s},
-      {"Windows-1252", "<EOH>\r\n<CALL:5>F5ABC <QTH:4>K\xf6ln <EOR>\r\n<CALL:5>G4ABC <QTH:7>L\xfc", u"KÖLN"_s},
-  };
-  for (const auto& c : cases) {
-    const AdifFileContents read = readAdifFile(c.bytes);
-    EXPECT_EQ(read.fault, QString()) << c.what;
-    ASSERT_EQ(read.records.size(), 1u) << c.what;
-    EXPECT_EQ(read.records[0].value(u"QTH"_s), c.qth) << c.what;
-    EXPECT_EQ(read.cutRecord, cutLine) << c.what;
-  }
-}
-
-// The text of a file: UTF-8 when it is, with its mark or without, else
-// Windows-1252; a tag's length counts bytes or, where that does not fit,
-// characters; a length that fits neither reads up to the next tag.
-TEST_F(AdifImportTest, EncodingsAndLengths) {
-  struct Case {
-    const char* what;
-    QByteArray bytes;
-    QString name, qth;
-  };
-  const Case cases[] = {
-      {"UTF-8, lengths in bytes", "<NAME:7>J\xc3\xbcrgen<QTH:7>Z\xc3\xbcrich<EOR>", u"JÜRGEN"_s, u"ZÜRICH"_s},
-      {"UTF-8, lengths in characters", "<NAME:6>J\xc3\xbcrgen<QTH:6>Z\xc3\xbcrich <EOR>", u"JÜRGEN"_s, u"ZÜRICH"_s},
-      {"UTF-8 with its mark", "\xef\xbb\xbf<NAME:6>Malm\xc3\xb6<QTH:4>Ume\xc3\xa5<EOR>", u"MALMÖ"_s, u"UMEÅ"_s},
-      {"Windows-1252 behind a UTF-8 mark", "\xef\xbb\xbf<NAME:4>J\xf6rg<QTH:4>K\xf6ln<EOR>", u"JÖRG"_s, u"KÖLN"_s},
-      {"Windows-1252", "<NAME:6>J\xfcrgen<QTH:6>Z\xfcrich<EOR>", u"JÜRGEN"_s, u"ZÜRICH"_s},
-      {"a value holding a \"<\"", "<NAME:6>Jo <3 <QTH:3>Ulm<EOR>", u"JO <3"_s, u"ULM"_s},
-      {"a length longer than the value", "<NAME:12>Hans <QTH:4>Bonn<EOR>", u"HANS"_s, u"BONN"_s},
-      {"a length over the next tag", "<NAME:16>Hans <QTH:4>Bonn <EOR>", u"HANS"_s, u"BONN"_s},
-      {"text after the value", "<NAME:4>Hans (op) <QTH:4>Bonn<EOR>", u"HANS"_s, u"BONN"_s},
-      {"a letter and its accent apart", "<NAME:6>Jose\xcc\x81<QTH:5>Ume\xc3\xa5 <EOR>", u"JOSÉ"_s, u"UMEÅ"_s},
-      {"letters whose capitals the records lack", "<NAME:6>\xc2\xb5\xc3\x9f\xc3\xbf<QTH:2>\xc5\x81\xc3\xb3 <EOR>",
-       u"µßŸ"_s, u"ŁÓ"_s},
-  };
-  for (const Case& f : cases) {
-    const AdifFileContents read = readAdifFile(f.bytes);
-    ASSERT_EQ(read.records.size(), 1u) << f.what;
-    EXPECT_EQ(read.records[0].value(u"NAME"_s), f.name) << f.what;
-    EXPECT_EQ(read.records[0].value(u"QTH"_s), f.qth) << f.what;
-  }
-  // Whether lengths count bytes or characters is one answer for the whole
-  // file. These count characters, and the values of their last record are
-  // read whole, although their lengths read as bytes would end early: at a
-  // blank, or at a "<" that begins no tag (only a whole tag ends a value).
-  const Case files[] = {
-      {"a name that ends at its blank as bytes",
-       "<NAME:6>J\xc3\xbcrgen<QTH:6>Z\xc3\xbcrich<EOR>\r\n<NAME:5>\xc3\x85s\xc3\xb8 B<QTH:4>Ume\xc3\xa5<EOR>\r\n",
-       u"ÅSØ B"_s, u"UMEÅ"_s},
-      {"a name that ends at a \"<\" as bytes", "<NAME:3>\xc3\x84" "A<<QTH:4>\xc3\x84\xc3\x84 X<EOR>\r\n", u"ÄA<"_s,
-       u"ÄÄ X"_s},
-  };
-  for (const Case& f : files) {
-    const AdifFileContents read = readAdifFile(f.bytes);
-    ASSERT_FALSE(read.records.empty()) << f.what;
-    EXPECT_EQ(read.records.back().value(u"NAME"_s), f.name) << f.what;
-    EXPECT_EQ(read.records.back().value(u"QTH"_s), f.qth) << f.what;
-  }
+  counts.cutRecord = line;
+  EXPECT_EQ(counts.message(), u"1 Datensätze importiert\r\n1 QSO gespeichert\r\n"_s + line);
 }
 
 // The value of a field in one record.
@@ -463,8 +294,9 @@ TEST_F(AdifImportTest, BandOfARecord) {
 
 // The exchange parts of a serial number and an exchange text: the number
 // in the part that counts one and not again from the text, the text's
-// words in the log's order or each in a part of its kind, nothing of a
-// text whose words do not fit.
+// words in the log's order or each in a part of its kind (a locator of
+// six, eight or ten characters), the words that fit no part left over; a
+// word of digits fits no other part than a serial number.
 TEST_F(AdifImportTest, ExchangeOfANumberAndAText) {
   using Kinds = std::array<int, 3>;
   const Kinds locator{mt::serialOverLog, mt::locator6, mt::none}, dok{mt::serialOverLog, mt::dok, mt::none},
@@ -473,30 +305,34 @@ TEST_F(AdifImportTest, ExchangeOfANumberAndAText) {
     Kinds kinds;
     QString number, text;
     QStringList parts;  // "-": not given
-    bool taken;
+    QStringList leftOver;
   };
   const Case cases[] = {
-      {locator, u"71"_s, u"071 JO70FD"_s, {u"71"_s, u"JO70FD"_s, u"-"_s}, true},
-      {locator, {}, u"071 IN94NG"_s, {u"071"_s, u"IN94NG"_s, u"-"_s}, true},
-      {locator, {}, u"IN94NG 071"_s, {u"071"_s, u"IN94NG"_s, u"-"_s}, true},
-      {locator, {}, u"JO62QM"_s, {u"-"_s, u"JO62QM"_s, u"-"_s}, true},
-      {locator, u"33"_s, u"033"_s, {u"33"_s, u"-"_s, u"-"_s}, true},
-      {locator, {}, u"071/JO70FD"_s, {u"071"_s, u"JO70FD"_s, u"-"_s}, true},
-      {locator, {}, u"071 JO70FD 5"_s, {u"-"_s, u"-"_s, u"-"_s}, false},
-      {dok, u"7"_s, u"007 B36"_s, {u"7"_s, u"B36"_s, u"-"_s}, true},
-      {dok, u"7"_s, u"008 B36"_s, {u"7"_s, u"-"_s, u"-"_s}, false},
-      {name, u"5"_s, u"HANS PETER"_s, {u"HANS PETER"_s, u"5"_s, u"-"_s}, true},
-      {name, {}, u"HANS 005"_s, {u"HANS"_s, u"005"_s, u"-"_s}, true},
-      {none, u"5"_s, {}, {u"5"_s, u"-"_s, u"-"_s}, true},
-      {none, u"5"_s, u"ABC"_s, {u"ABC"_s, u"-"_s, u"-"_s}, true},
-      {Kinds{mt::dok, mt::none, mt::none}, u"7"_s, {}, {u"-"_s, u"-"_s, u"-"_s}, true},
+      {locator, u"71"_s, u"071 JO70FD"_s, {u"71"_s, u"JO70FD"_s, u"-"_s}, {}},
+      {locator, {}, u"071 IN94NG"_s, {u"071"_s, u"IN94NG"_s, u"-"_s}, {}},
+      {locator, {}, u"IN94NG 071"_s, {u"071"_s, u"IN94NG"_s, u"-"_s}, {}},
+      {locator, {}, u"JO62QM"_s, {u"-"_s, u"JO62QM"_s, u"-"_s}, {}},
+      {locator, u"33"_s, u"033"_s, {u"33"_s, u"-"_s, u"-"_s}, {}},
+      {locator, {}, u"071/JO70FD"_s, {u"071"_s, u"JO70FD"_s, u"-"_s}, {}},
+      {locator, {}, u"071 JO70FD 5"_s, {u"071"_s, u"JO70FD"_s, u"-"_s}, {u"5"_s}},
+      {locator, {}, u"074 JO70FD12"_s, {u"074"_s, u"JO70FD12"_s, u"-"_s}, {}},
+      {locator, {}, u"074 JO42LA39CC"_s, {u"074"_s, u"JO42LA39CC"_s, u"-"_s}, {}},
+      {locator, {}, u"X1 074 AB JO70FD"_s, {u"074"_s, u"JO70FD"_s, u"-"_s}, {u"X1"_s, u"AB"_s}},
+      {dok, u"7"_s, u"007 B36"_s, {u"7"_s, u"B36"_s, u"-"_s}, {}},
+      {dok, u"7"_s, u"008 B36"_s, {u"7"_s, u"B36"_s, u"-"_s}, {u"008"_s}},
+      {dok, {}, u"008 B36 X"_s, {u"008"_s, u"B36"_s, u"-"_s}, {u"X"_s}},
+      {name, u"5"_s, u"HANS PETER"_s, {u"HANS PETER"_s, u"5"_s, u"-"_s}, {}},
+      {name, {}, u"HANS 005"_s, {u"HANS"_s, u"005"_s, u"-"_s}, {}},
+      {none, u"5"_s, {}, {u"5"_s, u"-"_s, u"-"_s}, {}},
+      {none, u"5"_s, u"ABC"_s, {u"ABC"_s, u"-"_s, u"-"_s}, {}},
+      {Kinds{mt::dok, mt::none, mt::none}, u"7"_s, {}, {u"-"_s, u"-"_s, u"-"_s}, {}},
   };
   for (const Case& c : cases) {
     const AdifExchange x = adifExchange(c.number, c.text, c.kinds);
     QStringList parts;
     for (std::size_t i = 0; i < 3; ++i) parts << (x.given[i] ? x.parts[i] : u"-"_s);
     EXPECT_EQ(parts, c.parts) << c.number.toStdString() << " " << c.text.toStdString();
-    EXPECT_EQ(x.textTaken, c.taken) << c.number.toStdString() << " " << c.text.toStdString();
+    EXPECT_EQ(x.leftOver, c.leftOver) << c.number.toStdString() << " " << c.text.toStdString();
   }
 }
 
@@ -619,6 +455,23 @@ TEST_F(AdifImportTest, ClosingMessage) {
   hint.Execute(true, false);
 }
 
+// The closing message's own counts agree with their number: one QSO, two
+// QSOs. The counts the import has always given ("Datensätze importiert"
+// and the reasons) keep their texts.
+TEST_F(AdifImportTest, TheClosingMessagesCountsAgreeWithTheirNumber) {
+  const QString locatorWrong = u"kein gültiger Locator, ohne Locator gespeichert"_s;
+  for (const int stored : {1, 2}) {
+    AdifImportCounts counts;
+    counts.read = counts.imported = stored;
+    counts.changed.push_back({1, u"DL1X"_s, u"GRIDSQUARE"_s, u"JZ12AB"_s, locatorWrong});
+    const QString qsos = stored == 1 ? u"QSO"_s : u"QSOs"_s;
+    EXPECT_EQ(counts.message().split(u"\r\n"_s),
+              (QStringList{u"%1 Datensätze importiert"_s.arg(stored), u"%1 %2 gespeichert"_s.arg(stored).arg(qsos),
+                           u"1 QSO mit geänderten Angaben gespeichert:"_s,
+                           u"GRIDSQUARE: "_s + locatorWrong + u':', u"Datensatz 1 (DL1X) „JZ12AB“"_s}));
+  }
+}
+
 // Records stored as typed contacts: their own date and time, serial
 // numbers, points and multipliers as if typed one by one; refused records
 // counted by reason; clock and call timer back as before.
@@ -690,6 +543,28 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   // A record of another band without FREQ does not take the frequency of
   // the contact before it.
   EXPECT_TRUE(listedRows().filter(u"DL2XX"_s).value(0).startsWith(u"DL2XX | c | CW"_s)) << listedRows().join(u'\n').toStdString();
+}
+
+// A call of the file written with a slashed zero or in small letters is
+// the station of the typed call: stored as the typed one is, and a
+// duplicate of it on the same band.
+TEST_F(AdifImportTest, ACallWithASlashedZeroIsTheCallWithTheDigit) {
+  TContestRec r = numberRules();
+  ContestLogModel& m = open(u'x', r);
+  m.setText(Control::eCall, u"PA0AAA"_s);
+  m.setText(Control::eRSTr2, u"001"_s);
+  m.TimerCallChangeTimer();
+  ASSERT_TRUE(m.btnSpeichernaClick(true));
+  const QString adif = u"<EOH><CALL:6>PAØAAA<QSO_DATE:8>20240115<TIME_ON:4>1001<MODE:2>CW<BAND:3>80M<SRX:1>2<EOR>"
+                       "<CALL:6>pa0bbb<QSO_DATE:8>20240115<TIME_ON:4>1002<MODE:2>CW<BAND:3>80M<SRX:1>3<EOR>"
+                       "<CALL:6>DLØXYZ<QSO_DATE:8>20240115<TIME_ON:4>1003<MODE:2>CW<BAND:3>80M<SRX:1>4<EOR>"_s;
+  const QStringList fields = adifFieldNames(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const AdifImportCounts z = importAdif(m, adifRecords(adif), fields, false, false);
+  EXPECT_EQ(z.imported, 2) << z.message().toStdString();
+  EXPECT_EQ(z.callfalsch, 1);
+  QStringList calls;
+  for (const QString& row : listedRows()) calls << row.section(u" | "_s, 0, 0);
+  EXPECT_EQ(calls, (QStringList{u"PA0AAA"_s, u"PA0BBB"_s, u"DL0XYZ"_s}));
 }
 
 // The import tells its progress after each record; stopped there, it
@@ -1131,9 +1006,8 @@ TEST_F(AdifImportTest, ValuesNotStoredAsTheFileGivesThemAreNamed) {
        {locatorWrong, u"Datensatz 1 (OK1KHL) „JZ12AB“"_s}},
       {mt::locator6, u"<CALL:6>DL0GTH<SRX_STRING:10>012 JZ12AB"_s, u"599012"_s,
        {u"SRX_STRING: kein gültiger Locator, ohne Locator gespeichert:"_s, u"Datensatz 1 (DL0GTH) „JZ12AB“"_s}},
-      {mt::locator6, u"<CALL:6>SP6KBL<SRX:2>71<SRX_STRING:12>071 JO70FD X1"_s, u"599071"_s,
-       {u"SRX_STRING: passt nicht zum Austausch des Logs, nicht übernommen:"_s,
-        u"Datensatz 1 (SP6KBL) „071 JO70FD X1“"_s}},
+      {mt::locator6, u"<CALL:6>SP6KBL<SRX:2>71<SRX_STRING:12>071 JO70FD X1"_s, u"599071/JO70FD"_s,
+       {u"SRX_STRING: passt nicht zum Austausch des Logs, nicht übernommen:"_s, u"Datensatz 1 (SP6KBL) „X1“"_s}},
       {mt::locator6, u"<CALL:6>DK0NA<SRX_STRING:10>140 JN59NM<GRIDSQUARE:6>JN59NN"_s, u"599140/JN59NM"_s,
        {u"GRIDSQUARE: anders als in SRX_STRING, nicht übernommen:"_s, u"Datensatz 1 (DK0NA) „JN59NN“"_s}},
       {mt::dok, u"<CALL:6>DL2XYZ<SRX:1>4<DARC_DOK:3>J01"_s, u"599004"_s,
@@ -1157,7 +1031,7 @@ TEST_F(AdifImportTest, ValuesNotStoredAsTheFileGivesThemAreNamed) {
     EXPECT_EQ(t.clLOC(), c.received.section(u'/', 1)) << what;
     EXPECT_EQ(t.clDOK().trimmed(), QString()) << what;
     EXPECT_EQ(z.message().split(u"\r\n"_s).mid(2),
-              QStringList{u"1 QSOs mit geänderten Angaben gespeichert:"_s} + c.named);
+              QStringList{u"1 QSO mit geänderten Angaben gespeichert:"_s} + c.named);
     model.reset();
   }
 }

@@ -375,6 +375,7 @@ TEST_F(ContactSaveTest, ASaveThatCannotGetTheLogIsReported) {
   ASSERT_TRUE(other.open(qso().getDB()->sqlite()->database()->path()));
   ASSERT_TRUE(other.setBusyTimeout(10));
   ASSERT_TRUE(other.exec(u"BEGIN IMMEDIATE"_s));
+  presenter.writesWaitForNoOne = false;
   typeCall(u"F5ABC"_s);
   presenter.messages.clear();
   EXPECT_FALSE(m.btnSpeichernaClick());

@@ -302,6 +302,19 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
        {u"OE1ABC|b|59 1890"_s}, {{u"lqsopartner"_s, u"QSO-Partner"_s}, {u"lDXCCLand"_s, u" JA (Japan)"_s}},
        {u"Achtung:: Call bereits auf Band/Mode vorhanden: OE1ABC\r\nOE1ABC 07.03.2024 12:00 80 m SSB"_s},
        {{u"eCall"_s, u"JA1ABC"_s}, {u"eRSTr2"_s, u""_s}}, Qt::Key_Escape},
+      // Typed at once after the notice, the next call is not checked yet;
+      // already the entry shows nothing that the worked call brought:
+      // neither its warning, nor its country, nor its DOK or member number.
+      {"a worked call replaced before the next is checked", Log::Dok,
+       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}oe1xyz"_s, {u"DL1ABC|b|599F05"_s},
+       {{u"lqsopartner"_s, u"QSO-Partner"_s}, {u"lDXCCLand"_s, u""_s}},
+       {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s},
+       {{u"eCall"_s, u"OE1XYZ"_s}, {u"eRSTr2"_s, u""_s}}, Qt::Key_Escape},
+      {"a member number replaced before the next call is checked", Log::Member,
+       u"oe1abc{Enter}1890{Enter}7.3.24{Enter}12:00{Enter}oe1abc{Pause}ja1abc"_s, {u"OE1ABC|b|59 1890"_s},
+       {{u"lqsopartner"_s, u"QSO-Partner"_s}, {u"lDXCCLand"_s, u""_s}},
+       {u"Achtung:: Call bereits auf Band/Mode vorhanden: OE1ABC\r\nOE1ABC 07.03.2024 12:00 80 m SSB"_s},
+       {{u"eCall"_s, u"JA1ABC"_s}, {u"eRSTr2"_s, u""_s}}, Qt::Key_Escape},
       // Keys typed while the notice comes up wait for it and then replace
       // the call; the keys after them follow.
       {"a call typed as the duplicate notice comes", Log::Dok,

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <functional>
 
+#include <QRegularExpression>
+
 #include "contest/contest_layer.h"
 #include "contest/log/contact_identity.h"
 #include "contest/records/call_begrenzung.h"
@@ -22,12 +24,14 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/foundation_layer.h"
+#include "logwindow/model/adif_import.h"
 #include "logwindow/model/contest_log_model.h"
 #include "platform/sqlite/connection.h"
 #include "platform/sqlite/statement.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
 #include "settings/setups.h"
+#include "storage/database/sql_database.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/storage_layer.h"
 #include "storage/table/dbtreiber.h"
@@ -374,6 +378,64 @@ TEST_F(TwoPrograms, ATimeCorrectionWhileAnotherProgramSaves) {
   const QStringList rows = contacts();
   ASSERT_EQ(rows.size(), 80);
   EXPECT_EQ(rows.first(), u"OK9FGA 05:46 A15"_s);
+}
+
+// An import whose duplicates bring notices, in one program; while its
+// first notice waits for the operator, the other program types contacts.
+// Each is stored without waiting for the import (another program's lock is
+// waited for a second at most), and the other program sees every record
+// the import stored before its notice. Afterwards the import stores the
+// rest, the log holding both programs' contacts.
+TEST_F(TwoPrograms, AnotherProgramTypesWhileAnImportsNoticeWaits) {
+  constexpr int records = 140, every = 70;
+  const auto importedCall = [](int i) { return u"DK"_s + QString::number(i % 10) + u"IM"_s + QChar(u'A' + i / 10); };
+  // Every 70th record repeats the call 17 records before it: a duplicate
+  // on the band, whose notice the import shows.
+  const QString day = oDates->DateToDateString(contestDay, DefaultDatePicture);
+  QString file = u"<EOH>\n"_s;
+  for (int i = 0; i < records; ++i) {
+    const QString call = importedCall((i + 1) % every == 0 ? i - 17 : i);
+    file += u"<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:4>%4<BAND:3>80M<MODE:2>CW<EOR>\n"_s.arg(call.size())
+                .arg(call, day.mid(6, 4) + day.mid(3, 2) + day.left(2),
+                     oDates->TimeToTimeString(minuteOf(61 + i), u"hh:mm"_s).remove(u':'));
+  }
+  ProgramProcess imports(log, dokContest(), [&](Program& p, ProgramProcess& steps) {
+    oSetups->getContest()->MeldungenUnterdruecken = false;
+    int notices = 0;
+    p.presenter.onPresent = [&](const MessageRequest& m) {
+      if (m.kind != MessageRequest::Kind::Attention || notices++ > 0) return;
+      steps.reached();
+      static_cast<void>(steps.await());
+    };
+    const QStringList fields =
+        adifFieldNames(p.module.rec).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+    const AdifImportCounts z = importAdif(p.model, adifRecords(file), fields, false, false);
+    if (notices == records / every && z.imported == records) return 0;
+    std::fprintf(stderr, "%d notices, %d stored\n", notices, z.imported);
+    return 1;
+  });
+  ASSERT_TRUE(imports.started());
+  ASSERT_TRUE(imports.waitFor());
+  ProgramProcess types(log, dokContest(), [&](Program& p, ProgramProcess&) {
+    TdbContest probe(p.module.kopf.GetQSOTyp(), log);
+    if (!probe.getDB()->sqlite()->database()->connection().setBusyTimeout(1000)) return 1;
+    for (int i = 0; i < 3; ++i) {
+      const QString call = u"G4TY"_s + QChar(u'A' + i);
+      if (!p.save(call, contestDay, minuteOf(300 + i), {}) || p.rowOf(call) == 0) {
+        std::fprintf(stderr, "%s not stored while the import's notice waits\n", qPrintable(call));
+        return 2;
+      }
+    }
+    for (int i = 0; i < every - 1; ++i)
+      if (p.rowOf(importedCall(i)) == 0) {
+        std::fprintf(stderr, "record %d of the import, stored before its notice, not seen\n", i + 1);
+        return 3;
+      }
+    return 0;
+  });
+  EXPECT_EQ(types.finish(), 0);
+  ASSERT_EQ(imports.finish(), 0);
+  EXPECT_EQ(contacts().size(), 60 + records + 3);
 }
 
 // Rows another program writes while this one has the log open (a tool,

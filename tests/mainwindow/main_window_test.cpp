@@ -176,6 +176,8 @@ class MainWindow : public ContestBrowTest {
     // view, and the heads and texts cut at its right edge with nothing to
     // page them into view.
     const auto unreached = [&] {
+      // The heads as they paint now, for the list's width.
+      grab(head);
       QStringList found;
       const int width = widgetOf(head)->width();
       int x = v->paging().linksstart;
@@ -184,10 +186,12 @@ class MainWindow : public ContestBrowTest {
         if ((x >= width && !pagesOn()) || (x + u.width <= 0 && !pagesBack())) found << u.caption;
         x += u.width;
       }
-      for (QWidget* shows : {widgetOf(head), widgetOf(grid())})
+      // The rows end at the grid's scroll bar.
+      for (QWidget* shows : {widgetOf(head), widgetOf(grid())}) {
+        const int right = shows == widgetOf(grid()) ? grid()->ClientWidth() : shows->width();
         for (const PaintedText& t : paintedTexts(shows))
-          if (t.rect != t.unclipped && t.unclipped.right() >= shows->width() && !pagesOn())
-            found << t.text + u" cut"_s;
+          if (t.unclipped.right() >= right && t.unclipped.left() < right && !pagesOn()) found << t.text + u" cut"_s;
+      }
       return found;
     };
     EXPECT_EQ(unreached(), QStringList()) << at;
@@ -670,6 +674,49 @@ TEST_F(MainWindow, AtAnySizeAndResizedBackEveryControlShowsWhole) {
     EXPECT_EQ(textsCutOrCovered(window), QStringList()) << at;
     if (!step.picture.isEmpty()) saveScreen(window, step.picture);
   }
+}
+
+// Laid out at any width, whether its rows and heads have painted yet or
+// not (a busy machine paints after the layout), the list reaches every
+// column: one beyond its right edge or under its scroll bar is brought
+// into view by the footer's arrows. So the module's logs at 616 pixels
+// show the last digit of their dates, and the list of all contests at 696
+// its "Name des Contestes".
+TEST_F(MainWindow, ItsListReachesEveryColumnAtEveryWidthFromTheLayoutOn) {
+  fillPrefixes();
+  addLog('f', u"Brisvale 2023"_s, 6, 5, 2023);
+  addLog('f', u"Brisvale 2024"_s, 4, 5, 2024);
+  open();
+  const auto sweep = [&](const QString& list) {
+    QList<int> widths{616, 696, 1200, 696, 616};
+    for (int w = 586; w <= 800; w += 6) widths << w;
+    for (const int asked : widths) {
+      const std::string at = list.toStdString() + " at " + std::to_string(asked);
+      QWidget* rows = widgetOf(grid());
+      QWidget* heads = widgetOf(brow()->BrowDBListeCtrl()->header().DBListeHeaderPanel);
+      rows->setUpdatesEnabled(false);
+      heads->setUpdatesEnabled(false);
+      window->SetBounds(0, 0, asked, 700);
+      processEventsUntil([&] { return !brow()->resizing().TimerResizeEnabled(); });
+      rows->setUpdatesEnabled(true);
+      heads->setUpdatesEnabled(true);
+      const bool named = asked == 616 || asked == 696;
+      const QString picture = u"main_window_%1_at_%2"_s.arg(list).arg(asked);
+      expectListWhole(at, named ? picture + u"_paged"_s : QString());
+      EXPECT_EQ(textOverflows(window), QStringList()) << at;
+      EXPECT_EQ(textsCutOrCovered(window), QStringList()) << at;
+      if (named) saveScreen(window, picture);
+    }
+  };
+  sweep(u"own_logs"_s);
+  // Sorted by name, the dates are the last column.
+  brow()->SetKeyNr(1, true);
+  brow()->SetAndUpdateBrowser(0, eBrowRefErste, true, QString());
+  sweep(u"by_name"_s);
+  brow()->query().SetFDFilter(SqlFragment(), false);
+  window->ZeigealleConteste();
+  processEventsUntil([&] { return !brow()->resizing().TimerResizeEnabled(); });
+  sweep(u"all_logs"_s);
 }
 
 TEST_F(MainWindow, TheHistoryListsTheModulesLogsByDateAndPutsTheListOnOne) {

@@ -10,6 +10,8 @@
 // file written from the log holds the stored contacts, and the score is
 // the one the contest's rules give the file's contacts.
 
+#include <QRegularExpression>
+
 #include "contest/log/cont_log_alle.h"
 #include "tests/fixtures/contest_rescore.h"
 #include "tests/fixtures/file_contacts.h"
@@ -108,20 +110,23 @@ class OtherLoggersFiles : public OperatorRoadTest {
       EXPECT_EQ(QStringList({value(u"CALL"), value(u"BAND"), value(u"FREQ"), value(u"GRIDSQUARE"), value(u"PTS")}),
                 QStringList({s.call, s.band, s.mhz, s.locator, s.points}));
       const QString exchange = value(u"SRX_STRING").isEmpty() ? value(u"SRX") : value(u"SRX_STRING");
-      EXPECT_EQ(QStringList({value(u"RST_RCVD").trimmed(), exchange}), s.receivedWords());
+      QStringList written{value(u"RST_RCVD").trimmed()};
+      if (!exchange.isEmpty()) written << exchange;
+      EXPECT_EQ(written, s.receivedWords());
     });
 
     // Cabrillo: the received half of each QSO line is the call, the report
-    // and the exchange's parts, "-" for an empty one at the end.
+    // and the exchange's parts, "-" for an empty one.
     const rd::Cabrillo cabrillo = rd::readCabrillo(exportiere(eDruckContest_Cabrillo, u"log.CBR"_s));
     EXPECT_EQ(cabrillo.faults, QStringList());
-    eachWritten(cabrillo.qsos, [](const QStringList& q, const Row& s) {
-      QStringList written = q.mid(q.indexOf(s.call) + 1);
-      while (written.size() > 1 && written.last() == u"-") written.removeLast();
+    const auto withoutEmptyEnd = [](QStringList parts) {
+      while (parts.size() > 1 && parts.last() == u"-") parts.removeLast();
+      return parts;
+    };
+    eachWritten(cabrillo.qsos, [&](const QStringList& q, const Row& s) {
       QStringList parts{s.receivedPart(1)};
-      for (int n = 2; n <= 4; ++n)
-        if (!s.receivedPart(n).isEmpty()) parts << s.receivedPart(n);
-      EXPECT_EQ(written, parts) << q.join(u' ').toStdString();
+      for (int n = 2; n <= 4; ++n) parts << (s.receivedPart(n).isEmpty() ? u"-"_s : s.receivedPart(n));
+      EXPECT_EQ(withoutEmptyEnd(q.mid(q.indexOf(s.call) + 1)), withoutEmptyEnd(parts)) << q.join(u' ').toStdString();
     });
     EXPECT_EQ(cabrillo.tag(u"CLAIMED-SCORE"_s).toLongLong(), score);
 
@@ -157,18 +162,26 @@ class OtherLoggersFiles : public OperatorRoadTest {
     EXPECT_EQ(windowScore(), wanted.score);
   }
   std::int64_t windowScore() const { return window_->model().multipliers().score; }
+
+  // A VHF logger's file imported into a 2 m log of serial numbers and
+  // locators: each contact scores the distance from the own locator,
+  // nothing without a valid one, and every file written holds it as
+  // stored.
+  void importIntoA2mLog(const QString& name) {
+    openLogWindow(vhfContestType);
+    importThroughTheWindow(name);
+    ContestRules rules = desktop::iaruVhfRules(u"JO62QM"_s);
+    rules.points = [](const Contact& c) {
+      static const QRegularExpression locator(u"^[A-R]{2}[0-9]{2}[A-X]{2}$"_s);
+      return locator.match(c.exchange).hasMatch() ? desktop::locatorDistanceKm(u"JO62QM"_s, c.exchange) : 0LL;
+    };
+    expectRescored(name, rules);
+    expectWrittenAsStored(windowScore());
+  }
 };
 
 TEST_F(OtherLoggersFiles, VhfContestLogger) {
-  openLogWindow(vhfContestType);
-  importThroughTheWindow(u"vhf_contest_logger"_s);
-  // The distance from the own locator, nothing for a contact without one.
-  ContestRules rules = desktop::iaruVhfRules(u"JO62QM"_s);
-  rules.points = [](const Contact& c) {
-    return c.exchange.isEmpty() ? 0LL : desktop::locatorDistanceKm(u"JO62QM"_s, c.exchange);
-  };
-  expectRescored(u"vhf_contest_logger"_s, rules);
-  expectWrittenAsStored(windowScore());
+  importIntoA2mLog(u"vhf_contest_logger"_s);
 
   // A contact typed into the entry is stored in the same shape as the
   // file's first.
@@ -193,6 +206,20 @@ TEST_F(OtherLoggersFiles, VhfContestLogger) {
   EXPECT_EQ(stored.sent.left(3) + stored.sent.section(u'/', 1), first.sent.left(3) + first.sent.section(u'/', 1))
       << "the sent report and locator";
 }
+
+// A portable microwave station's logger writes locators of eight and ten
+// characters, in GRIDSQUARE and after the serial in SRX_STRING, and a word
+// more after the locator: each contact is stored with the locator's first
+// six characters and scores their distance; the closing message names
+// each locator cut and each word left over.
+TEST_F(OtherLoggersFiles, LongLocators) { importIntoA2mLog(u"long_locators"_s); }
+
+// A VHF logger's file whose values are not all what their fields say: a
+// serial number takes digits, a locator part a locator, a report a report;
+// a second CALL and the station's own locator elsewhere are not taken. The
+// contacts are stored with what the log can hold, and score as the
+// contest's rules give them; the closing message names each value left out.
+TEST_F(OtherLoggersFiles, ValuesThatAreNotWhatTheirFieldsSay) { importIntoA2mLog(u"odd_values"_s); }
 
 TEST_F(OtherLoggersFiles, HfLoggerWithKilohertz) {
   const TContestRec r = dokContest();

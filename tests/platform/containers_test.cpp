@@ -42,11 +42,25 @@ TEST_F(Containers, ScrollBoxScrollsOverItsChildrenAndAlignsInItsView) {
   far->Free();
   EXPECT_EQ(box->ControlCount(), 1);
 
-  // The wheel scrolls, unless a handler takes it.
-  qy::build<TPanel>(form, "again", box, {20, 400, 50, 30});
+  // The wheel scrolls, unless a handler takes it; turned over a child that
+  // does nothing with it, it goes on to the box, as it goes on to the
+  // parent window on the original platform.
+  auto* again = qy::build<TPanel>(form, "again", box, {20, 400, 50, 30});
   box->VertScrollBar()->SetPosition(0);
   turnWheel(box, -120);
   EXPECT_GT(box->VertScrollBar()->Position(), 0);
+  box->VertScrollBar()->SetPosition(0);
+  turnWheel(top, -120);
+  const int scrolled = box->VertScrollBar()->Position();
+  EXPECT_GT(scrolled, 0) << "the wheel over a child does not scroll its box";
+  turnWheel(again, 120);
+  EXPECT_LT(box->VertScrollBar()->Position(), scrolled);
+  bool childTook = false;
+  again->OnMouseWheel = [&](TObject*, TShiftState, int, QPoint, bool& handled) { childTook = handled = true; };
+  const int before = box->VertScrollBar()->Position();
+  turnWheel(again, -120);
+  EXPECT_TRUE(childTook);
+  EXPECT_EQ(box->VertScrollBar()->Position(), before) << "a wheel the child took scrolled its box too";
   box->VertScrollBar()->SetPosition(0);
   box->OnMouseWheel = [](TObject*, TShiftState, int, QPoint, bool& handled) { handled = true; };
   turnWheel(box, -120);

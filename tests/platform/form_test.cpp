@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QThread>
 #include <stdexcept>
 
 #include "platform/widgets/builder.h"
@@ -225,6 +226,40 @@ TEST_F(Forms, HeldKeysAndDisabledControlsLeaveABusyWindowAlone) {
   pressKey(form, Qt::Key_B);
   EXPECT_EQ(call->Text(), "b");
   dialog->Free();
+  form->Free();
+}
+
+// A window shown beside a run that handles no events (a progress window
+// during a store) shows painted before the run goes on. Meanwhile the
+// program handles no key and no timer: the keys the operator typed on
+// reach the entry afterwards, in their order.
+TEST_F(Forms, AWindowShownBesideARunPaintsBeforeTheRunGoesOn) {
+  auto* form = qy::createForm<TForm>(Application);
+  form->SetBounds(100, 100, 300, 200);
+  auto* call = qy::build<TEdit>(form, "call", form, {8, 8, 120, 0});
+  qy::test::showForm(form);
+  qy::test::focus(call);
+  auto* timer = new TTimer(form);
+  timer->SetInterval(1);
+  int ticks = 0;
+  timer->OnTimer = [&](TObject*) { ++ticks; };
+
+  auto* beside = qy::createForm<TForm>(Application);
+  beside->SetBounds(420, 100, 200, 80);
+  qy::build<TLabel>(beside, "line", beside, {8, 8, 0, 0}, "Neunummerierung");
+  qy::test::typeAhead(form, "dl1");
+  timer->SetEnabled(true);
+  QThread::msleep(5);  // the timer is due
+  beside->Show();
+  beside->AwaitPainted(2000);
+  EXPECT_EQ(qy::test::grabShownNow(beside).convertToFormat(QImage::Format_RGB32),
+            qy::test::grab(beside).convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(call->Text(), QString());
+  EXPECT_EQ(ticks, 0);
+  qy::test::typeAhead(form, "abc");
+  qy::test::processEventsUntil([&] { return call->Text().size() == 6; });
+  EXPECT_EQ(call->Text(), "dl1abc");
+  beside->Free();
   form->Free();
 }
 

@@ -1,15 +1,11 @@
-// An ADIF file read for the import: its encoding, its records, each
-// record's tags and values, and the faults for which a file is refused
-// whole.
+#include "foundation/adif/adif_file.h"
 
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <algorithm>
 
 #include "foundation/text/control_characters.h"
 #include "foundation/text/cp1252.h"
 #include "foundation/text/text_file_coding.h"
-#include "logwindow/model/adif_import.h"
 
 namespace qy {
 
@@ -157,44 +153,42 @@ QString adifValueText(QStringView raw) {
   return s.trimmed().left(adifMaxValueLength);
 }
 
-QString adifFileText(const QByteArray& bytes, bool& utf8) {
-  utf8 = false;
-  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return textfile::decode(bytes);
-  const QByteArrayView body = QByteArrayView(bytes).sliced(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0);
-  // Whether the file is UTF-8 is told by its whole records: another program
-  // still writing the file may have cut the last one inside a character.
-  const qsizetype eor = QLatin1StringView(body.data(), body.size()).lastIndexOf("<EOR>"_L1, Qt::CaseInsensitive);
-  const qsizetype whole = eor < 0 ? body.size() : eor + 5;
-  QStringDecoder records(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  QString text = records.decode(body.first(whole));
-  if (records.hasError()) return cp1252::decode(body.data(), body.size());
-  utf8 = true;
-  // A decoder that keeps its state waits for the rest of a cut character
-  // instead of reading a replacement mark, which is longer in bytes.
-  QStringDecoder cutRecord(QStringConverter::Utf8);
-  return text + cutRecord.decode(body.sliced(whole));
-}
-
-QStringList adifRecordTexts(const QString& text, QString* rest) {
+QStringList adifRecordTexts(const QString& text, QString* rest, std::vector<qsizetype>* ends) {
   QStringList records;
+  std::vector<qsizetype> recordEnds;
   QString pending;
-  for (QStringView line : textfile::splitLines(text)) {
+  for (qsizetype next = 0; next < text.size();) {
+    qsizetype lineEnd = next;
+    while (lineEnd < text.size() && text[lineEnd] != u'\r' && text[lineEnd] != u'\n') ++lineEnd;
+    qsizetype lineStart = next;
+    QStringView line = QStringView(text).sliced(lineStart, lineEnd - lineStart);
+    next = lineEnd;
+    if (next < text.size() && text[next] == u'\r') ++next;
+    if (next < text.size() && text[next] == u'\n') ++next;
     if (line.startsWith(u'#')) continue;
     if (const qsizetype eoh = line.indexOf(u"<EOH>"_s, 0, Qt::CaseInsensitive); eoh >= 0) {
       records.clear();
+      recordEnds.clear();
       pending.clear();
-      line = line.mid(eoh + 5);
+      line = line.sliced(eoh + 5);
+      lineStart += eoh + 5;
     }
     if (onlyBlanks(line)) continue;
+    // What pending holds from earlier lines: a place in pending lies that
+    // much before its place in this line.
+    qsizetype earlier = pending.size();
     pending += line;
     // Every "<EOR>" ends a record, also several on one line.
     for (qsizetype p = pending.indexOf(u"<EOR>"_s, 0, Qt::CaseInsensitive); p >= 0;
          p = pending.indexOf(u"<EOR>"_s, 0, Qt::CaseInsensitive)) {
       records << pending.left(p + 5);
+      recordEnds.push_back(lineStart + p + 5 - earlier);
       pending.remove(0, p + 5);
+      earlier -= p + 5;
     }
   }
   if (rest) *rest = pending;
+  if (ends) *ends = std::move(recordEnds);
   return records;
 }
 
@@ -249,6 +243,13 @@ QString AdifRecord::value(const QString& tag) const {
   return {};
 }
 
+QStringList AdifRecord::values(const QString& tag) const {
+  QStringList found;
+  for (const Field& f : fields_)
+    if (f.name == tag) found << f.value;
+  return found;
+}
+
 std::vector<AdifRecord> adifRecords(const QString& text, bool utf8) {
   const bool bytes = utf8 && lengthsCountBytes(text);
   std::vector<AdifRecord> records;
@@ -262,28 +263,50 @@ AdifFileContents readAdifFile(const QByteArray& bytes) {
     z.fault = cannotImport(u"sie ist leer."_s);
     return z;
   }
-  bool utf8 = false;
+  // Each record in the encoding it is written in: another program may
+  // have appended records in its own.
+  const textfile::DecodedRecords decoded = textfile::decodeRecords(bytes, "<EOR>");
+  const QString& text = decoded.text;
   QString rest;
-  const QString text = adifFileText(bytes, utf8);
-  const QStringList texts = adifRecordTexts(text, &rest);
+  std::vector<qsizetype> ends;
+  const QStringList texts = adifRecordTexts(text, &rest, &ends);
   if (texts.isEmpty()) {
     z.fault = cannotImport(u"sie enthält keine ADIF-Datensätze (keinen, der mit <EOR> endet)."_s);
     return z;
   }
-  const bool lengthBytes = utf8 && lengthsCountBytes(text);
-  // A file cut inside its last record (another program still writing
-  // it): its whole records are read, the cut one is named.
-  if (rest.contains(u'<')) z.cutRecord = cutRecordLine(rest, texts.size() + 1, lengthBytes);
+  const auto isUtf8 = [](textfile::Encoding e) {
+    return e == textfile::Encoding::Utf8 || e == textfile::Encoding::Utf8WithoutMark;
+  };
+  const bool fileUtf8 = isUtf8(decoded.encoding);
+  const bool anyUtf8 = fileUtf8 || std::any_of(decoded.otherRecords.begin(), decoded.otherRecords.end(),
+                                               [&](const auto& other) { return isUtf8(other.encoding); });
+  // The lengths of a UTF-8 record's tags count bytes or characters, one
+  // answer for the file; a Windows-1252 record's count both alike.
+  const bool lengthBytes = anyUtf8 && lengthsCountBytes(text);
+  // The record of the file that ends at a place in text, when it is read
+  // in another encoding than the file.
+  auto other = decoded.otherRecords.begin();
+  const auto otherAt = [&](qsizetype end) -> const textfile::DecodedRecords::Span* {
+    while (other != decoded.otherRecords.end() && other->to < end) ++other;
+    return other != decoded.otherRecords.end() && other->from < end ? &*other : nullptr;
+  };
   z.records.reserve(std::size_t(texts.size()));
-  for (const QString& record : texts) {
-    const AdifRecord& read = z.records.emplace_back(record, lengthBytes);
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    const textfile::DecodedRecords::Span* own = otherAt(ends[std::size_t(i)]);
+    AdifRecord& read = z.records.emplace_back(texts[i], lengthBytes && (own ? isUtf8(own->encoding) : fileUtf8));
+    if (own) read.otherEncoding = isUtf8(own->encoding) ? u"UTF-8"_s : u"Windows-1252"_s;
     if (!read.controlCharacterTag().isEmpty()) {
       z.fault = cannotImport(u"im Datensatz %1 enthält der Wert von %2 Steuerzeichen."_s.arg(
           QString::number(z.records.size()), read.controlCharacterTag()));
       z.records.clear();
-      z.cutRecord.clear();
       return z;
     }
+  }
+  // A file cut inside its last record (another program still writing
+  // it): its whole records are read, the cut one is named.
+  if (rest.contains(u'<')) {
+    const textfile::DecodedRecords::Span* own = otherAt(text.size());
+    z.cutRecord = cutRecordLine(rest, texts.size() + 1, lengthBytes && (own ? isUtf8(own->encoding) : fileUtf8));
   }
   return z;
 }

@@ -1,0 +1,94 @@
+// The tests of a record an import asks (mode, band, period), its band and
+// frequency, and the numbers other loggers write.
+
+#include "foundation/dates/vqdates.h"
+#include "logwindow/model/adif_contact.h"
+#include "refdata/bands/baender.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+
+bool ModeErlaubt(const TContestRec& rec, const QString& mode, bool check) {
+  if (!check) return true;
+  const bool digital = !QStringList{u"CW"_s, u"SSB"_s, u"FM"_s, u"AM"_s}.contains(mode);
+  return std::any_of(rec.ModeArray.begin(), rec.ModeArray.end(), [&](const QString& e) {
+    return e == mode || ((e == u"DIGITAL" || e == u"MGM") && digital);
+  });
+}
+
+bool BandErlaubt(const TContestRec& rec, const QString& band, const QString& freq, bool check) {
+  if (!check) return true;
+  const QChar fromFreq = freq.isEmpty() ? QChar() : oBaender->Freq2Code(StrZuZahl(freq));
+  const QChar fromBand = band.isEmpty() ? QChar() : oBaender->BandName2Code(band);
+  const auto namedAs = [&](QChar e, bool adif) {
+    return band.compare(oBaender->Code2BandName(e, adif), Qt::CaseInsensitive) == 0;
+  };
+  return std::any_of(rec.BandArray.begin(), rec.BandArray.end(), [&](QChar e) {
+    if (e.isNull()) return false;
+    if (!freq.isEmpty() && fromFreq == e) return true;
+    return !band.isEmpty() && (fromBand == e || namedAs(e, true) || namedAs(e, false));
+  });
+}
+
+AdifPeriod logPeriod(const TContestKopf& kopf) { return {kopf.DatumVon, kopf.DatumBis, kopf.ZeitVon, kopf.ZeitBis}; }
+
+bool DatumZeitImZeitraum(const AdifPeriod& period, const QString& date, const QString& timeText, bool check) {
+  const bool hasStart = period.firstDay >= 1;
+  const bool hasEnd = period.lastDay >= 1;
+  if (!check || (!hasStart && !hasEnd)) return true;
+  QString d = date;
+  if (d.size() == 8) d.insert(6, u"20"_s);
+  const std::int32_t day = oDates->DateStringToDate(d, DefaultDatePicture);
+  // A contact without a valid date lies in no period.
+  if (day == BadDate) return false;
+  const std::int32_t seconds = oDates->TimeStringToTime(timeText, u"hh:mm:ss"_s);
+  if (hasStart &&
+      (day < period.firstDay || (day == period.firstDay && period.startSeconds >= 0 && seconds < period.startSeconds)))
+    return false;
+  if (!hasEnd) return false;
+  return !(day > period.lastDay || (day == period.lastDay && period.endSeconds >= 1 && seconds > period.endSeconds));
+}
+
+namespace {
+
+bool isBand(QChar code) { return !code.isNull() && code != u' '; }
+
+}  // namespace
+
+AdifBand adifBand(const QString& bandName, const QString& freq) {
+  AdifBand result;
+  const QChar named = bandName.isEmpty() ? QChar(u' ') : oBaender->BandName2Code(bandName);
+  const double value = StrZuZahl(freq);
+  double mhz = 0;
+  QChar onBand = u' ';
+  if (value > 0) {
+    // The reading in MHz first, the one in kHz where that lies on no band
+    // or on the band named where the MHz reading does not.
+    const QChar asMHz = oBaender->Freq2Code(value), asKHz = oBaender->Freq2Code(value / 1000);
+    const bool kHz = isBand(asKHz) && (!isBand(asMHz) || (asMHz != named && asKHz == named));
+    mhz = kHz ? value / 1000 : value;
+    onBand = kHz ? asKHz : asMHz;
+  }
+  if (!isBand(named)) {
+    result.band = onBand;
+    if (isBand(onBand)) result.mhz = mhz;
+    return result;
+  }
+  result.band = named;
+  if (onBand == named)
+    result.mhz = mhz;
+  else
+    result.offBand = value > 0;
+  return result;
+}
+
+double StrZuZahl(const QString& text) {
+  QString t = text.trimmed();
+  t.replace(u',', u'.');
+  bool ok = false;
+  const double r = t.toDouble(&ok);
+  return ok ? r : 0.0;
+}
+
+}  // namespace qy
