@@ -162,27 +162,31 @@ function(orvo_library target)
   if(ARG_WIDGETS)
     target_link_libraries(${target} PUBLIC Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
     orvo_target_defaults(${target} widgets)
+    orvo_note_dirs(ORVO_WINDOW_DIRS "${ARG_DIRS}")
   else()
     orvo_target_defaults(${target} core)
-    orvo_note_core_dirs("${ARG_DIRS}")
+    orvo_note_dirs(ORVO_CORE_DIRS "${ARG_DIRS}")
   endif()
 endfunction()
 
-# Notes the source folders of a library without windows for the layering
-# test, which refuses toolkit headers there: "<folder>/." stands for the
+# Notes the source folders of a library for the layering test, in the
+# global property ORVO_CORE_DIRS for a library without windows (which
+# includes no toolkit header and no header of a window library) or
+# ORVO_WINDOW_DIRS for a window library: "<folder>/." stands for the
 # folder's own files, any other entry for a folder and all below it.
-# platform/ wraps the toolkit and is not noted.
-function(orvo_note_core_dirs dirs)
+# platform/ wraps the toolkit and is not noted: its window layer holds
+# interfaces that the data sets of lower folders implement.
+function(orvo_note_dirs property dirs)
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(folder MATCHES "^platform")
     return()
   endif()
   if(NOT dirs)
-    set_property(GLOBAL APPEND PROPERTY ORVO_CORE_DIRS ${folder})
+    set_property(GLOBAL APPEND PROPERTY ${property} ${folder})
     return()
   endif()
   foreach(dir IN LISTS dirs)
-    set_property(GLOBAL APPEND PROPERTY ORVO_CORE_DIRS ${folder}/${dir})
+    set_property(GLOBAL APPEND PROPERTY ${property} ${folder}/${dir})
   endforeach()
 endfunction()
 

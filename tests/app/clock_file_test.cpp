@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -40,7 +41,9 @@ TEST_F(ClockFileTest, StartsAtTheFilesMomentRunsOnAndJumpsToANewOne) {
   EXPECT_EQ(first.toUTC().date(), QDate(2024, 8, 25));
   EXPECT_GE(first.toUTC(), start);
   EXPECT_LT(first.toUTC(), start.addSecs(5));
-  QThread::msleep(1100);
+  // It runs on: a second later it reads a second later.
+  QDeadlineTimer limit(60000);
+  while (readClock().toUTC() < start.addSecs(1) && !limit.hasExpired()) QThread::msleep(50);
   EXPECT_GE(readClock().toUTC(), start.addSecs(1));
 
   // Minutes later in the contest: the clock jumps and runs on from there.

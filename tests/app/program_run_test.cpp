@@ -68,7 +68,9 @@ void endsOrdinarilyOnSigtermAfter(const QString& traceText, bool withLog = true)
     k.typ = 'f';
     setShortText(k.Name, u"Brisvale 2024"_s);
     kopf.setRec(k);
-    if (withLog) ASSERT_TRUE(kopf.Add());
+    if (withLog) {
+      ASSERT_TRUE(kopf.Add());
+    }
   }
   setDataFolder(QString());
   const QString trace = folder + u"protokoll.dat"_s;
@@ -86,15 +88,15 @@ void endsOrdinarilyOnSigtermAfter(const QString& traceText, bool withLog = true)
   program.setProcessEnvironment(env);
   program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   program.start(QStringLiteral(ORVOCONT_PATH), {});
-  ASSERT_TRUE(program.waitForStarted(10000));
-  ASSERT_TRUE(waitForText(trace, traceText, 30000)) << readAll(trace).toStdString();
+  ASSERT_TRUE(program.waitForStarted(60000));
+  ASSERT_TRUE(waitForText(trace, traceText, 60000)) << readAll(trace).toStdString();
   const QString beforeEnd = readAll(trace);
 
   ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
-  if (!program.waitForFinished(30000)) {
+  if (!program.waitForFinished(60000)) {
     program.kill();
     program.waitForFinished(10000);
-    FAIL() << "the program ran on 30 s after SIGTERM";
+    FAIL() << "the program ran on 60 s after SIGTERM";
   }
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);

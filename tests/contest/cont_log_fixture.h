@@ -7,7 +7,7 @@
 #include "contest/log/duplicate_sequence.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/trace/language.h"
-#include "tests/contest/contest_tables_fixture.h"
+#include "tests/fixtures/contest/contest_tables_fixture.h"
 
 namespace qy::test {
 

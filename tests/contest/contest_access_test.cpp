@@ -1,5 +1,5 @@
 #include "settings/setups.h"
-#include "tests/contest/contest_tables_fixture.h"
+#include "tests/fixtures/contest/contest_tables_fixture.h"
 
 namespace qy::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "contest/rules/contest_fkt.h"
 #include "foundation/dates/clock.h"
 #include "refdata/prefix/call_analyser.h"
-#include "tests/contest/contest_tables_fixture.h"
+#include "tests/fixtures/contest/contest_tables_fixture.h"
 #include "tests/fixtures/prefix_fixture.h"
 
 namespace qy::test {

@@ -2,7 +2,7 @@
 
 #include "contest/rules/contest_fkt.h"
 #include "settings/setups.h"
-#include "tests/contest/contest_tables_fixture.h"
+#include "tests/fixtures/contest/contest_tables_fixture.h"
 
 namespace qy::test {
 namespace {

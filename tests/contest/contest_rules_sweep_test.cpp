@@ -17,9 +17,9 @@
 #include "contest/rules/contest_fkt.h"
 #include "contest/tables/contest_keys.h"
 #include "refdata/bands/baender.h"
-#include "tests/contest/contest_tables_fixture.h"
 #include "tests/contest/golden_rules_fixture.h"
-#include "tests/contest/test_doubles.h"
+#include "tests/fixtures/contest/contest_tables_fixture.h"
+#include "tests/fixtures/contest/test_doubles.h"
 #include "tests/fixtures/prefix_fixture.h"
 
 namespace qy::test {

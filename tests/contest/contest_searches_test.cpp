@@ -1,4 +1,4 @@
-#include "tests/contest/contest_tables_fixture.h"
+#include "tests/fixtures/contest/contest_tables_fixture.h"
 
 namespace qy::test {
 namespace {

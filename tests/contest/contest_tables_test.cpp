@@ -7,7 +7,7 @@
 #include "contest/tables/contest_keys.h"
 #include "foundation/dates/vqdates.h"
 #include "refdata/modes/modi.h"
-#include "tests/contest/contest_tables_fixture.h"
+#include "tests/fixtures/contest/contest_tables_fixture.h"
 
 namespace qy::test {
 namespace {

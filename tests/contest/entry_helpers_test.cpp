@@ -8,7 +8,7 @@
 #include "contest/log/cont_log_alle.h"
 #include "foundation/dates/clock.h"
 #include "foundation/dates/vqdates.h"
-#include "tests/contest/contest_tables_fixture.h"
+#include "tests/fixtures/contest/contest_tables_fixture.h"
 #include "tests/fixtures/recording_memo_editor.h"
 
 namespace qy::test {

@@ -5,7 +5,7 @@
 
 #include "contest/records/cont_log.h"
 #include "contest/rules/contest_fkt.h"
-#include "tests/platform/qt_print.h"
+#include "tests/fixtures/platform/qt_print.h"
 
 namespace qy::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "tests/contest/contest_tables_fixture.h"
+#include "tests/fixtures/contest/contest_tables_fixture.h"
 #include "tests/fixtures/isam_shell_fixture.h"
 
 namespace qy::test {

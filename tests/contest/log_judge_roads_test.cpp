@@ -23,8 +23,8 @@
 #include "contest/rules/contest_fkt.h"
 #include "contest/tables/contest_keys.h"
 #include "foundation/dates/vqdates.h"
-#include "tests/contest/contest_tables_fixture.h"
-#include "tests/contest/test_doubles.h"
+#include "tests/fixtures/contest/contest_tables_fixture.h"
+#include "tests/fixtures/contest/test_doubles.h"
 
 namespace qy::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/contest/multiplier_fixture.h"
-#include "tests/contest/test_doubles.h"
+#include "tests/fixtures/contest/test_doubles.h"
 
 namespace {
 

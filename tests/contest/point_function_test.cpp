@@ -6,10 +6,10 @@
 #include "contest/points/berechne_punkte.h"
 #include "contest/points/contact_from_table.h"
 #include "contest/points/prefix_heute.h"
-#include "refdata/prefix/prefix_choice.h"
 #include "refdata/prefix/call_analyser.h"
-#include "tests/contest/contest_tables_fixture.h"
-#include "tests/contest/test_doubles.h"
+#include "refdata/prefix/prefix_choice.h"
+#include "tests/fixtures/contest/contest_tables_fixture.h"
+#include "tests/fixtures/contest/test_doubles.h"
 #include "tests/fixtures/prefix_fixture.h"
 
 namespace qy::test {

@@ -5,7 +5,7 @@
 #include "contest/points/berechne_punkte.h"
 #include "contest/tables/contest_keys.h"
 #include "tests/contest/multiplier_fixture.h"
-#include "tests/contest/test_doubles.h"
+#include "tests/fixtures/contest/test_doubles.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "controls/controls_layer.h"
-#include "tests/foundation/window_fixture.h"
+#include "tests/fixtures/foundation/window_fixture.h"
 
 namespace qy::test {
 

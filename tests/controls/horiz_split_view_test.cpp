@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "controls/panels/vqhorizsplitview.h"
 #include "controls/panels/vqmouseimage.h"
 #include "foundation/forms/vqform.h"
@@ -124,9 +126,13 @@ TEST_F(HorizSplitView, ALaterDelayedRequestReplacesTheWaitingOne) {
 
 TEST_F(HorizSplitView, TheTimersRunByThemselves) {
   view->SetOpened(false);
+  QElapsedTimer sinceAsked;
+  sinceAsked.start();
   view->Open(false);
-  processEventsFor(300);
-  EXPECT_EQ(view->State(), hsvsClosed);  // closed by now; the start delay is not over
+  // Closed until the start delay of half a second is over (a timer may
+  // fire up to 5 % early, and the clocks count whole milliseconds).
+  processEventsUntil([&] { return view->State() == hsvsOpening || view->Opened(); });
+  EXPECT_GE(sinceAsked.elapsed(), 450);
   processEventsUntil([&] { return view->Opened(); });
   EXPECT_TRUE(view->Opened());
   EXPECT_EQ(view->Height(), 50);

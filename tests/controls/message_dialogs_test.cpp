@@ -17,9 +17,9 @@
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/static_text.h"
-#include "tests/fixtures/recording_opener.h"
 #include "tests/controls/dialog_fixture.h"
-#include "tests/platform/qt_print.h"
+#include "tests/fixtures/platform/qt_print.h"
+#include "tests/fixtures/recording_opener.h"
 
 namespace {
 

@@ -97,9 +97,13 @@ TEST_F(ProgressWindowTest, TheRateGraph) {
   EXPECT_EQ(form->fortschritt->Width(), 369);
   const int H = form->Image1->Height();
   bool abbruch = false;
+  // The graph steps on only more than 10 ms after its last step, and
+  // shows the rate only 400 ms after it last did: the pauses below are
+  // those least times. The rates differ ninety-fold, so that the second
+  // is the higher however long a busy machine makes a pause.
   ctrl.UpdateAnzeige(QString(), 0, abbruch, 0);  // starts the graph
   QThread::msleep(30);
-  ctrl.UpdateAnzeige(QString(), 100, abbruch, 0);
+  ctrl.UpdateAnzeige(QString(), 10, abbruch, 0);
   ASSERT_EQ(form->Umriss().size(), 4);
   EXPECT_EQ(form->Umriss().last().y(), H / 2);  // the first rate is the peak: half the height
   QThread::msleep(30);

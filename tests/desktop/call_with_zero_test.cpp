@@ -7,6 +7,7 @@
 
 #include "tests/desktop/log_session.h"
 #include "tests/desktop/stored_log.h"
+#include "tests/fixtures/desktop/screen_text.h"
 
 namespace qy::test::desktop {
 namespace {
@@ -19,13 +20,15 @@ TEST(CallWithZero, StoredWithTheDigit) {
   XDisplay& x = log.x();
   StoredLog stored(log.session().dataFolder(), brisvaleRoad().logName);
   x.keys(u"DL0ABC"_s);
-  x.settle(500);
+  // The picture once the field shows the call typed.
+  readUntil(x, log.entry(), [](const QString& text) { return screenShows(text, u"DL0ABC"_s); });
   log.session().picture(u"call_with_a_zero"_s);
   x.keys(u"{Return}71{Return}9215{Return}"_s);
-  ASSERT_TRUE(stored.waitForCalls({u"DL0ABC"_s}, 30000)) << stored.error().toStdString();
+  ASSERT_TRUE(stored.waitForCalls({u"DL0ABC"_s}, ProgramSession::patienceMs)) << stored.error().toStdString();
   log.session().moveClock(1);
   log.typeContact(u"PAØXYZ"_s, u"72"_s, u"9216"_s);
-  ASSERT_TRUE(stored.waitForCalls({u"DL0ABC"_s, u"PA0XYZ"_s}, 30000)) << stored.error().toStdString();
+  ASSERT_TRUE(stored.waitForCalls({u"DL0ABC"_s, u"PA0XYZ"_s}, ProgramSession::patienceMs))
+      << stored.error().toStdString();
   log.session().picture(u"calls_with_zeros_stored"_s);
   EXPECT_EQ(log.closeAndReadStored().join(u", "_s).toStdString(), "DL0ABC|599071/9215, PA0XYZ|599072/9216");
 }

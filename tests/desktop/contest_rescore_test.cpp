@@ -1,7 +1,7 @@
 // The rescore the sessions compare the program with, on logs small enough
 // to score by hand.
 
-#include "tests/desktop/contest_rescore.h"
+#include "tests/fixtures/contest_rescore.h"
 
 #include <gtest/gtest.h>
 

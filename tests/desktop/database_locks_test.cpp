@@ -11,9 +11,9 @@
 #include <QProcess>
 
 #include "tests/desktop/log_session.h"
-#include "tests/desktop/screen_text.h"
+#include "tests/fixtures/desktop/screen_text.h"
 #include "tests/fixtures/file_locks.h"
-#include "tests/platform/qt_print.h"
+#include "tests/fixtures/platform/qt_print.h"
 
 namespace qy::test::desktop {
 namespace {
@@ -39,7 +39,8 @@ TEST(DatabaseLocks, AReaderBesideTheProgramAfterAnImportSeesEveryContact) {
   OperatorRoad& o = log.road();
   // Both checks ticked, as an operator importing another logger's file
   // of a contest's hours does.
-  const QString message = o.importFile(o.writeAdif(road.imported, 20, u"three_hundred.adi"_s), true, true);
+  const QString message = o.importFile(o.writeAdif(road.imported, 20, u"three_hundred.adi"_s), true, true,
+                                       [](const QString& text) { return numberBefore(text, u"QSOs"_s) == 300; });
   ASSERT_EQ(numberBefore(message, u"QSOs"_s), 300) << message.toStdString();
 
   const QString database = log.session().dataFolder() + u"usercontest.db"_s;

@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 
 #include "tests/desktop/log_session.h"
-#include "tests/desktop/screen_text.h"
+#include "tests/fixtures/desktop/screen_text.h"
 
 namespace qy::test::desktop {
 namespace {
@@ -30,27 +30,28 @@ TEST(EntryKeys, AWrongLocatorKeepsEveryKey) {
     x.setMsPerKey(pace.msPerKey);
     x.keys(pace.call + u"{Return}"_s + QString::number(++serial) + u"{Return}JZ12AX"_s);
     x.setMsPerKey(20);
-    x.settle(500);
+    // The keys after the "Z" that made the text wrong are the ones a
+    // notice in the middle of typing took: the field is read until it
+    // shows them all.
+    const QString text =
+        readUntil(x, log.entry(), [](const QString& text) { return text.toUpper().contains(u"Z12AX"_s); });
     const QString typed = log.session().picture(u"typed_at_"_s + QString::number(pace.msPerKey) + u"ms"_s);
     EXPECT_EQ(x.windows(notice).size(), 0) << "a notice while typing (" << typed.toStdString() << ")";
-    const QString text = readScreenText(x.grab(log.entry()));
-    // The keys after the "Z" that made the text wrong are the ones a
-    // notice in the middle of typing took.
     EXPECT_TRUE(text.toUpper().contains(u"Z12AX"_s))
         << "the field does not show every key typed (" << typed.toStdString() << "):\n" << text.toStdString();
     for (int enter = 0; enter < 2; ++enter) {
       x.keys(u"{Return}"_s);
-      EXPECT_TRUE(x.waitForWindow(notice, 5000))
+      EXPECT_TRUE(x.waitForWindow(notice, ProgramSession::patienceMs))
           << "Enter " << enter + 1 << " showed no locator notice ("
           << log.session().picture(u"no_notice"_s).toStdString() << ")";
       log.session().picture(u"locator_notice"_s);
       x.keys(u"{Return}"_s);
-      ASSERT_TRUE(x.waitForNoWindow(notice, 5000));
+      ASSERT_TRUE(x.waitForNoWindow(notice, ProgramSession::patienceMs));
       log.waitForKeyboard();
     }
     // Put right in the field, which kept the focus.
     x.keys(u"{BackSpace}{BackSpace}{BackSpace}{BackSpace}{BackSpace}{BackSpace}JO31AB{Return}"_s);
-    x.settle(500);
+    ASSERT_TRUE(log.waitForStored(serial - 1));
     log.session().moveClock(2);
   }
   const QStringList stored = log.closeAndReadStored();

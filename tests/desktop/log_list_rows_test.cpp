@@ -9,51 +9,60 @@
 #include <QImage>
 
 #include "tests/desktop/log_session.h"
-#include "tests/desktop/screen_text.h"
+#include "tests/fixtures/desktop/screen_text.h"
 
 namespace qy::test::desktop {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-TEST(LogList, PaintsOnlyItsOwnRows) {
-  LogSession log(brisvaleRoad(), u"log_list_rows"_s);
-  ASSERT_TRUE(log.begin()) << log.error();
-  ProgramSession& s = log.session();
-  XDisplay& x = log.x();
-  for (int i = 0; i < 32; ++i)
-    log.typeContact(u"DL"_s + QString::number(1 + i % 9) + QChar(u'A' + i / 9) + QChar(u'K' + i % 9),
-                    QString::number(i + 1), QString::number(3000 + i));
-  x.settle(1000);
-  const QRect window = log.window();
-  // The list's rows from the first (under its head) down, 26 pixels each;
-  // the call stands in the column around x 429.
-  const QPoint firstCall(429, 296);
-  const int rowHeight = 26;
-  s.picture(u"list_typed"_s);
-  // The list from its first contact, then row 16, the last it shows.
-  log.clickIn(firstCall);
-  x.keys(u"{Ctrl+Home}"_s);
-  x.settle(300);
-  log.clickIn(firstCall + QPoint(0, 15 * rowHeight));
-  s.picture(u"list_clicked"_s);
-  for (int i = 0; i < 13; ++i) x.keys(u"{Down}"_s);
-  // Past the second after which a row hint would show.
-  x.settle(1800);
-  const QString file = s.picture(u"list_moved"_s);
-  // A row hint stands in strong blue over the rows, just above the row it
-  // is for: the row under the resting pointer. Any other call in it is a
-  // row painted where it does not stand.
-  const QRect rows(window.x() + 172, window.y() + firstCall.y() - 12, window.width() - 200, 16 * rowHeight);
-  const QImage shown = x.grab(rows);
+// A row hint stands in strong blue over the rows: its box in the picture,
+// or an empty one.
+QRect hintBox(const QImage& shown) {
   QRect box;
   for (int py = 0; py < shown.height(); ++py)
     for (int px = 0; px < shown.width(); ++px) {
       const QColor c = shown.pixelColor(px, py);
       if (c.blue() > 150 && c.red() < 130 && c.blue() - c.red() > 60) box |= QRect(px, py, 1, 1);
     }
-  if (box.width() > 10 && box.height() > 10) {
-    QImage hint = shown.copy(box);
+  return box.width() > 10 && box.height() > 10 ? box : QRect();
+}
+
+TEST(LogList, PaintsOnlyItsOwnRows) {
+  LogSession log(brisvaleRoad(), u"log_list_rows"_s);
+  ASSERT_TRUE(log.begin()) << log.error();
+  ProgramSession& s = log.session();
+  XDisplay& x = log.x();
+  const auto call = [](int i) { return u"DL"_s + QString::number(1 + i % 9) + QChar(u'A' + i / 9) + QChar(u'K' + i % 9); };
+  for (int i = 0; i < 32; ++i) log.typeContact(call(i), QString::number(i + 1), QString::number(3000 + i));
+  ASSERT_TRUE(log.waitForStored(32));
+  const QRect window = log.window();
+  // The list's rows from the first (under its head) down, 26 pixels each;
+  // the call stands in the column around x 429.
+  const QPoint firstCall(429, 296);
+  const int rowHeight = 26;
+  const QRect rows(window.x() + 172, window.y() + firstCall.y() - 12, window.width() - 200, 16 * rowHeight);
+  s.picture(u"list_typed"_s);
+  // The list from its first contact, then row 16, the last it shows.
+  log.clickIn(firstCall);
+  x.keys(u"{Ctrl+Home}"_s);
+  const QRect firstRow(window.x() + firstCall.x() - 60, window.y() + firstCall.y() - 12, 140, rowHeight);
+  ASSERT_TRUE(screenShows(readUntil(x, firstRow, [&](const QString& text) { return screenShows(text, call(0)); }),
+                          call(0)))
+      << "Ctrl+Home did not show the first contact (" << s.picture(u"list_not_at_top"_s).toStdString() << ")";
+  log.clickIn(firstCall + QPoint(0, 15 * rowHeight));
+  const QImage clicked = x.grabStill(rows);
+  s.picture(u"list_clicked"_s);
+  for (int i = 0; i < 13; ++i) x.keys(u"{Down}"_s);
+  // The list scrolls with the cursor; a hint would show a second after the
+  // pointer came to rest, and is waited for a while.
+  ASSERT_FALSE(x.waitForChange(rows, clicked, ProgramSession::patienceMs).isNull())
+      << "the list did not move with the keys (" << s.picture(u"list_not_moved"_s).toStdString() << ")";
+  const QImage shown = lookUntil(x, rows, [](const QImage& seen) { return !hintBox(seen).isEmpty(); }, 5000);
+  const QString file = s.picture(u"list_moved"_s);
+  // Any other call in the hint is a row painted where it does not stand.
+  if (!shown.isNull()) {
+    QImage hint = shown.copy(hintBox(shown));
     hint.invertPixels();
     const QString hintText = readScreenText(hint).simplified();
     const QRect pointed(firstCall.x() - 60, firstCall.y() - 12 + 15 * rowHeight, 140, rowHeight);

@@ -1,5 +1,7 @@
 #include "tests/desktop/log_session.h"
 
+#include <gtest/gtest.h>
+
 #include <QDeadlineTimer>
 
 #include "contest/contest_layer.h"
@@ -27,8 +29,17 @@ LogSession::LogSession(Road road, const QString& name) : road_(named(std::move(r
 bool LogSession::begin() { return road_.begin(); }
 
 void LogSession::waitForKeyboard() {
-  for (QDeadlineTimer limit(10000); !limit.hasExpired() && !x().activeTitle().contains(QStringLiteral("Contest-Logbuch"));)
+  for (QDeadlineTimer limit(ProgramSession::patienceMs);
+       !limit.hasExpired() && !x().activeTitle().contains(QStringLiteral("Contest-Logbuch"));)
     x().settle(50);
+}
+
+bool LogSession::waitForStored(int contacts) {
+  if (stored().waitUntil([&](const QStringList& calls) { return calls.size() == contacts; },
+                         ProgramSession::patienceMs))
+    return true;
+  ADD_FAILURE() << "the log file does not come to " << contacts << " contacts: " << stored().error().toStdString();
+  return false;
 }
 
 void LogSession::typeContact(const QString& call, const QString& serial, const QString& member) {

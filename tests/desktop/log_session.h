@@ -33,10 +33,14 @@ class LogSession {
   }
   // A click relative to the log window's inner area.
   void clickIn(QPoint offset) { session().clickIn(road_.logWindowId(), offset); }
+  // The log file beside the program.
+  StoredLog& stored() { return road_.stored(); }
+  // Waits until the log file holds that many contacts; false, failing the
+  // test with what the file held, when it does not come to that.
+  bool waitForStored(int contacts);
 
-  // Waits, at most ten seconds, until the log window has the keyboard
-  // again after a notice: the window manager hands it back a moment after
-  // the notice has gone.
+  // Waits until the log window has the keyboard again after a notice:
+  // the window manager hands it back a moment after the notice has gone.
   void waitForKeyboard();
 
   // The titles of the program's notices.

@@ -28,7 +28,9 @@ TEST(EntryKeys, NoKeyLostAtMachineSpeed) {
     typed << call + u"|599"_s + serial.rightJustified(3, u'0') + u'/' + member;
   }
   log.x().setMsPerKey(20);
-  log.x().settle(2000);
+  // A lost key leaves a contact unstored: the file is judged once it
+  // holds them all, or as it stands then.
+  log.waitForStored(count);
   log.session().picture(u"typed"_s);
   const QStringList stored = log.closeAndReadStored();
   EXPECT_EQ(stored.size(), count);

@@ -13,8 +13,8 @@
 #include <QImage>
 
 #include "tests/desktop/program_session.h"
-#include "tests/desktop/screen_text.h"
 #include "tests/desktop/seeded_logs.h"
+#include "tests/fixtures/desktop/screen_text.h"
 
 namespace qy::test::desktop {
 namespace {
@@ -45,6 +45,31 @@ QRect colouredIn(const QImage& window, const QRect& area) {
   return found;
 }
 
+// What is not whole in the picture of the window: the divider broken, the
+// contest's picture not in its shape, a caption of the buttons below it
+// not read; in a window kept higher than asked (low), right of the divider
+// the search bar, the list's row, the bar's buttons or the hints not read.
+// The left panel starts below panelTop, its buttons take the buttonRows
+// at the bottom.
+QStringList shownWhole(const QImage& shown, int panelTop, int buttonRows, bool low) {
+  QStringList faults;
+  const auto [line, rows] = divider(shown, panelTop);
+  if (rows != shown.height() - 1 - panelTop)
+    faults << QStringLiteral("the divider is broken at %1: %2 of %3 rows").arg(line).arg(rows).arg(shown.height() - 1 - panelTop);
+  // Above the buttons, inside the panel's edges.
+  const QRect picture = colouredIn(shown, QRect(2, panelTop, line - 2, shown.height() - buttonRows - panelTop));
+  if (picture.isEmpty() || std::abs(double(picture.width()) / std::max(1, picture.height()) - 1.5) > 0.06)
+    faults << QStringLiteral("the picture shows %1x%2").arg(picture.width()).arg(picture.height());
+  const QString buttons = readScreenText(shown.copy(2, shown.height() - buttonRows, line - 2, buttonRows - 2));
+  for (const QString& word : {u"weitere"_s, u"Programme"_s, u"aktualisieren"_s, u"Calldatei"_s})
+    if (!screenShows(buttons, word)) faults << word + u" not in \""_s + buttons + u'"';
+  if (!low) return faults;
+  const QString right = readScreenText(shown.copy(line + 2, panelTop, shown.width() - line - 2, shown.height() - panelTop));
+  for (const QString& word : {u"Suchbegriff"_s, u"Brisvale"_s, u"Contest-Infos"_s, u"quillory"_s})
+    if (!screenShows(right, word)) faults << word + u" not in \""_s + right + u'"';
+  return faults;
+}
+
 TEST(MainWindowSizes, NarrowestAndWidenedAgainTheLeftPanelAndTheBarShowWhole) {
   ProgramSession s(u"main_window_sizes"_s, QDateTime(QDate(2024, 5, 4), QTime(9, 0), Qt::UTC));
   ASSERT_TRUE(seedContestLog(s.dataFolder(), 'f', u"Brisvale 2024"_s));
@@ -73,49 +98,38 @@ TEST(MainWindowSizes, NarrowestAndWidenedAgainTheLeftPanelAndTheBarShowWhole) {
   for (const auto& [asked, step] : steps) {
     x.resize(main, asked, ProgramSession::patienceMs);
     const QRect area = s.area(main);
-    const QImage shown = x.grabStill(area, 5000);
+    const bool low = asked.height() < 500;
+    // What the window shows once it has laid itself out at that size, read
+    // until it is whole: each fault it still shows then is named.
+    QStringList faults;
+    lookUntil(x, area, [&](const QImage& shown) {
+      faults = shownWhole(shown, panelTop, buttonRows, low);
+      return faults.isEmpty();
+    });
     const QString file = s.picture(step, area);
     const std::string at = step.toStdString() + " (" + file.toStdString() + ")";
     EXPECT_EQ(area.width(), asked.width() < narrowest.width() ? narrowest.width() : asked.width()) << at;
-    const bool low = asked.height() < 500;
     if (low) {
       EXPECT_GT(area.height(), asked.height()) << at;
     } else {
       EXPECT_EQ(area.height(), asked.height()) << at;
     }
-
-    const auto [line, rows] = divider(shown, panelTop);
-    EXPECT_EQ(rows, shown.height() - 1 - panelTop) << "the divider is broken at " << line << ", " << at;
-    // Above the buttons, inside the panel's edges.
-    const QRect picture = colouredIn(shown, QRect(2, panelTop, line - 2, shown.height() - buttonRows - panelTop));
-    EXPECT_FALSE(picture.isEmpty()) << at;
-    EXPECT_NEAR(double(picture.width()) / std::max(1, picture.height()), 1.5, 0.06)
-        << "the picture shows " << picture.width() << "x" << picture.height() << ", " << at;
-    const QString buttons = readScreenText(shown.copy(2, shown.height() - buttonRows, line - 2, buttonRows - 2));
-    for (const QString& word : {u"weitere"_s, u"Programme"_s, u"aktualisieren"_s, u"Calldatei"_s})
-      EXPECT_TRUE(screenShows(buttons, word))
-          << word.toStdString() << " in \"" << buttons.toStdString() << "\", " << at;
-    if (!low) continue;
-    // Kept higher than asked, the window shows right of the divider the
-    // search bar, the list's row, the bar's buttons and the hints.
-    const QString right =
-        readScreenText(shown.copy(line + 2, panelTop, shown.width() - line - 2, shown.height() - panelTop));
-    for (const QString& word : {u"Suchbegriff"_s, u"Brisvale"_s, u"Contest-Infos"_s, u"quillory"_s})
-      EXPECT_TRUE(screenShows(right, word)) << word.toStdString() << " in \"" << right.toStdString() << "\", " << at;
+    for (const QString& fault : faults) ADD_FAILURE() << fault.toStdString() << ", " << at;
   }
 
   // At its narrowest the copy button is in the menu of "mehr ...".
   x.resize(main, narrowest, ProgramSession::patienceMs);
   const QRect area = s.area(main);
   const QRect bar(area.x() + area.width() / 3, area.y() + area.height() - 240, area.width() * 2 / 3, 240);
-  const QRect mehr = findScreenWord(x.grabStill(bar), u"mehr"_s);
-  ASSERT_FALSE(mehr.isEmpty()) << s.picture(u"no_more_button"_s).toStdString();
+  QString why;
+  const QRect mehr = readWord(x, bar, u"mehr"_s, ProgramSession::patienceMs, &why);
+  ASSERT_FALSE(mehr.isEmpty()) << why.toStdString() << " (" << s.picture(u"no_more_button"_s).toStdString() << ")";
   const QList<QRect> before = x.popups();
-  x.click(bar.topLeft() + mehr.center());
+  x.click(mehr.center());
   const QRect menu = x.waitForPopup(before, ProgramSession::patienceMs);
   ASSERT_FALSE(menu.isEmpty()) << x.error().toStdString();
+  const QString items = readUntil(x, menu, [](const QString& text) { return screenShows(text, u"kopieren"_s); });
   const QString file = s.picture(u"more_menu"_s);
-  const QString items = readScreenText(x.grabStill(menu));
   EXPECT_TRUE(screenShows(items, u"kopieren"_s)) << items.toStdString() << " (" << file.toStdString() << ")";
   x.keys(u"{Escape}"_s);
 }

@@ -8,9 +8,10 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "tests/desktop/screen_text.h"
 #include "tests/desktop/seeded_logs.h"
-#include "tests/output/format_readers.h"
+#include "tests/fixtures/desktop/screen_text.h"
+#include "tests/fixtures/desktop/screen_wait.h"
+#include "tests/fixtures/output/format_readers.h"
 
 namespace qy::test::desktop {
 namespace {
@@ -150,28 +151,6 @@ void OperatorRoad::expectStored(const QString& what) {
                 << s_.picture(u"not_stored"_s).toStdString() << ")";
 }
 
-bool OperatorRoad::lookUntil(const QRect& area, const std::function<bool(const QImage&)>& found) {
-  QImage seen = s_.x().grabStill(area);
-  QElapsedTimer t;
-  t.start();
-  while (!found(seen)) {
-    const int left = ProgramSession::patienceMs - int(t.elapsed());
-    if (left <= 0) return false;
-    if (s_.x().waitForChange(area, seen, left).isNull()) return false;
-    seen = s_.x().grabStill(area);
-  }
-  return true;
-}
-
-QString OperatorRoad::readUntil(const QRect& area, const std::function<bool(const QString&)>& shows) {
-  QString text;
-  lookUntil(area, [&](const QImage& seen) {
-    text = readScreenText(seen, shows);
-    return shows(text);
-  });
-  return text;
-}
-
 bool OperatorRoad::begin() {
   if (road_.seededType && !seedContestLog(s_.dataFolder(), road_.seededType, road_.logName)) {
     ADD_FAILURE() << "the log of contest type " << int(road_.seededType) << " could not be put into the data folder";
@@ -201,7 +180,8 @@ bool OperatorRoad::openSeededLog() {
   // shows the logs of all contests.
   const QRect list = at::logList.translated(s_.area(main_).topLeft());
   const QString firstWord = road_.logName.section(u' ', 0, 0);
-  const QString own = readScreenText(s_.x().grab(list));
+  // Read once the list stands still: it shows no log of another contest.
+  const QString own = readScreenText(s_.x().grabStill(list));
   EXPECT_FALSE(own.contains(firstWord)) << "the list of the build's own contest shows the log " << road_.logName.toStdString()
                                         << " (" << s_.picture(u"list_of_own_contest"_s).toStdString() << ")";
   if (!clickWord(at::mainButtons(s_.area(main_)), u"Neu"_s)) return false;
@@ -213,8 +193,8 @@ bool OperatorRoad::openSeededLog() {
   if (!clickWord(at::configurationButtons(s_.area(newLog)), u"Abbrechen"_s)) return false;
   expectGone(configuration, u"the configuration of a new log"_s);
   if (broken_) return false;
+  const QString all = readUntil(s_.x(), list, [&](const QString& text) { return text.contains(firstWord); });
   const QString file = s_.picture(u"all_contests"_s);
-  const QString all = readScreenText(s_.x().grab(list));
   if (!all.contains(firstWord)) {
     ADD_FAILURE() << "cancelling \"Neu\" did not list the logs of all contests: the list does not show "
                   << road_.logName.toStdString() << " (" << file.toStdString() << "); it reads:\n"
@@ -333,9 +313,11 @@ void OperatorRoad::checkScorePanel() {
   const QList<Contact> log = finalLog();
   const Rescore soll = rescore(log, road_.rules);
   // The panel is painted after the contact is stored: read until it shows
-  // the log's count and score, or as it stands then.
-  const QString text = readUntil(panel, [&](const QString& text) {
-    return numberBefore(text, u"QSO"_s) == log.size() && numberBefore(text, u"Pkt"_s) == soll.score;
+  // the log's count, score, points and multipliers, or as it stands then.
+  const QString text = readUntil(s_.x(), panel, [&](const QString& text) {
+    return numberBefore(text, u"QSO"_s) == log.size() && numberBefore(text, u"Pkt"_s) == soll.score &&
+           (!road_.rules.multipliers || (numberBefore(text, u"Punkte"_s) == soll.pointSum &&
+                                         numberBefore(text, u"Multi"_s) == soll.multipliers));
   });
   s_.picture(u"score_panel"_s, panel);
   ASSERT_FALSE(text.isEmpty()) << "the score panel reads nothing";
@@ -383,7 +365,7 @@ void OperatorRoad::checkBandLog() {
     EXPECT_FALSE(now.isNull()) << "the band log on the screen did not change after " << what.toStdString() << " ("
                                << file.toStdString() << ")";
     if (showsFirst) {
-      const QString text = readUntil(rows, [&](const QString& text) { return screenShows(text, bandsFirst); });
+      const QString text = readUntil(s_.x(), rows, [&](const QString& text) { return screenShows(text, bandsFirst); });
       EXPECT_TRUE(screenShows(text, bandsFirst)) << "the band log does not show its first contact " << bandsFirst.toStdString()
                                              << " after " << what.toStdString() << " (" << file.toStdString()
                                              << "); it reads:\n" << text.toStdString();
@@ -413,8 +395,15 @@ bool OperatorRoad::selectContact(int typed) {
     for (QString& n : numbers) n = n.trimmed();
     return numbers;
   };
-  const QStringList numbers =
-      numbersIn(readUntil(column, [&](const QString& text) { return numbersIn(text).contains(wanted); }));
+  // Read until the rows' numbers run on from the first without a gap (the
+  // contact's row is counted from them) and hold the contact's.
+  const auto rowsRead = [&](const QString& text) {
+    const QStringList numbers = numbersIn(text);
+    for (qsizetype i = 1; i < numbers.size(); ++i)
+      if (numbers[i].toInt() != numbers[0].toInt() + i) return false;
+    return numbers.contains(wanted);
+  };
+  const QStringList numbers = numbersIn(readUntil(s_.x(), column, rowsRead));
   qsizetype row = 0;
   while (row < numbers.size() && numbers[row] != wanted) ++row;
   if (row == numbers.size()) {
@@ -478,7 +467,7 @@ void OperatorRoad::checkPrefixListSort(WindowId edit) {
   if (popup.isEmpty()) {
     ADD_FAILURE() << "\"Sortieren nach:\" opened no popup (" << file.toStdString() << ")";
   } else {
-    const QString text = readUntil(popup, [](const QString& text) { return text.simplified().size() >= 3; }).simplified();
+    const QString text = readUntil(s_.x(), popup, [](const QString& text) { return text.simplified().size() >= 3; }).simplified();
     EXPECT_GE(text.size(), 3) << "the popup of \"Sortieren nach:\" shows nothing (" << file.toStdString() << ")";
     EXPECT_TRUE(QRect(QPoint(0, 0), QSize(1600, 1000)).contains(popup) && popup.intersects(s_.area(list)))
         << "the popup of \"Sortieren nach:\" stands outside its window (" << file.toStdString() << ")";
@@ -570,7 +559,7 @@ WindowId OperatorRoad::openImport(const QString& file, bool modeBandCheck, bool 
   // The import window shows the file's fields once it has read them; when
   // it knows them all, a note over them says so first.
   const QRegularExpression allKnown(u"^\\s*Conteste —"_s);
-  lookUntil(s_.area(import), [&](const QImage& seen) {
+  lookUntil(s_.x(), s_.area(import), [&](const QImage& seen) {
     return !s_.x().windows(allKnown).isEmpty() || !findScreenWord(seen, u"CALL"_s).isEmpty();
   });
   if (!s_.x().windows(allKnown).isEmpty()) {
@@ -587,19 +576,19 @@ WindowId OperatorRoad::openImport(const QString& file, bool modeBandCheck, bool 
 }
 
 QString OperatorRoad::importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck,
-                                 const QString& endWord) {
+                                 const std::function<bool(const QString&)>& shows, const QString& endWord) {
   if (!openImport(file, modeBandCheck, dateTimeCheck)) return QString();
   const WindowId closing = expectWindow(notice, u"the import's closing message"_s);
   if (!closing) return QString();
   const QRect area = s_.area(closing);
-  const QString message = readUntil(area, [](const QString& text) { return numberBefore(text, u"QSOs"_s) >= 0; });
+  const QString message = readUntil(s_.x(), area, shows);
   s_.picture(u"closing_message"_s);
   if (!endWord.isEmpty()) {
     EXPECT_FALSE(screenShows(message, endWord)) << "the closing message shows its end at once:\n"
                                                 << message.toStdString();
     // Turned down over the text, far enough for any message.
     s_.x().wheel(area.center(), -60);
-    const QString end = readUntil(area, [&](const QString& text) { return screenShows(text, endWord); });
+    const QString end = readUntil(s_.x(), area, [&](const QString& text) { return screenShows(text, endWord); });
     s_.picture(u"closing_message_scrolled"_s);
     EXPECT_TRUE(screenShows(end, endWord)) << "the wheel over the closing message does not bring \""
                                            << endWord.toStdString() << "\" into view; it shows:\n"
@@ -612,13 +601,13 @@ QString OperatorRoad::importFile(const QString& file, bool modeBandCheck, bool d
   return message;
 }
 
-QString OperatorRoad::logListText() {
+QString OperatorRoad::logListText(const std::function<bool(const QString&)>& shows) {
   if (broken_) return QString();
   const QRect window = s_.area(log_);
   const QRect rows(window.x() + at::numberColumn.x() - 16, window.y() + at::numberColumn.y(),
                    window.width() - at::numberColumn.x(), at::numberColumn.height());
   // Read in grey: the selected row's blue hides its text from tesseract.
-  const QString text = readScreenText(s_.x().grabStill(rows).convertToFormat(QImage::Format_Grayscale8));
+  const QString text = readUntil(s_.x(), rows, shows, ProgramSession::patienceMs, Reading::inGrey);
   s_.picture(u"log_list"_s, rows);
   return text;
 }
@@ -662,7 +651,7 @@ void OperatorRoad::importLargeFileAndStop(int records) {
   ASSERT_TRUE(kept.has_value()) << stored_.error().toStdString();
   const int stored = int(kept->size());
   const QRegularExpression stoppedAt(u"nach\\s+(\\d+)\\s+von\\s+(\\d+)"_s);
-  const QString message = readUntil(s_.area(closing), [&](const QString& text) {
+  const QString message = readUntil(s_.x(), s_.area(closing), [&](const QString& text) {
     const QRegularExpressionMatch m = stoppedAt.match(text);
     return m.hasMatch() && m.captured(1).toInt() == stored && numberBefore(text, u"Datens"_s) == stored &&
            numberBefore(text, u"QSOs"_s) == stored;
@@ -696,10 +685,10 @@ void OperatorRoad::importLargeFileAndStop(int records) {
 void OperatorRoad::expectLogWindowShows(int contacts, const QString& picture) {
   const QRect panel = scorePanel();
   if (panel.isEmpty()) return;
-  const QString total = readUntil(panel, [&](const QString& text) { return numberBefore(text, u"QSO"_s) == contacts; });
+  const QString total = readUntil(s_.x(), panel, [&](const QString& text) { return numberBefore(text, u"QSO"_s) == contacts; });
   s_.picture(picture);
   EXPECT_EQ(numberBefore(total, u"QSO"_s), contacts) << "the score panel reads:\n" << total.toStdString();
-  const QString list = readUntil(at::numberColumn.translated(s_.area(log_).topLeft()),
+  const QString list = readUntil(s_.x(), at::numberColumn.translated(s_.area(log_).topLeft()),
                                  [&](const QString& text) { return text.contains(QString::number(contacts)); });
   EXPECT_TRUE(list.contains(QString::number(contacts))) << "the list's numbers read:\n" << list.toStdString();
 }
@@ -748,7 +737,7 @@ void OperatorRoad::importWithNoticesAndStop(int first, int records, int every, b
     if (!shown) return;
     if (isClosing.match(s_.x().title(shown)).hasMatch()) {
       closing = shown;
-    } else if (!s_.x().waitForNoWindow(QRegularExpression(duplicateNotice), 10000)) {
+    } else if (!s_.x().waitForNoWindow(QRegularExpression(duplicateNotice), ProgramSession::patienceMs)) {
       if (answered++ == 0) s_.picture(name + u"_notice_stays"_s);
       s_.x().keys(u"{Return}"_s);
       expectGone(duplicateNotice, u"a duplicate notice after the stop"_s);
@@ -762,7 +751,7 @@ void OperatorRoad::importWithNoticesAndStop(int first, int records, int every, b
   ASSERT_TRUE(atClose.has_value()) << stored_.error().toStdString();
   const qsizetype storedNow = atClose->size() - before->size();
   const QRegularExpression stoppedAt(u"nach\\s+(\\d+)\\s+von\\s+(\\d+)"_s);
-  const QString message = readUntil(s_.area(closing), [&](const QString& text) {
+  const QString message = readUntil(s_.x(), s_.area(closing), [&](const QString& text) {
     const QRegularExpressionMatch m = stoppedAt.match(text);
     return m.hasMatch() && m.captured(2).toInt() == records &&
            numberBefore(text, u"Datens"_s) == m.captured(1).toInt() && numberBefore(text, u"QSOs"_s) == storedNow;
@@ -826,24 +815,20 @@ QRect OperatorRoad::readWord(const QRect& area, const QString& word) {
   if (broken_) return QRect();
   // A window or menu just shown may not have painted yet.
   QString why;
-  QRect found;
-  if (!lookUntil(area, [&](const QImage& seen) {
-        found = findScreenWord(seen, word, &why);
-        return !found.isEmpty();
-      })) {
+  const QRect found = desktop::readWord(s_.x(), area, word, ProgramSession::patienceMs, &why);
+  if (found.isEmpty()) {
     broken_ = true;
     ADD_FAILURE() << "the screen shows no \"" << word.toStdString() << "\" (" << s_.picture(u"without_"_s + word).toStdString()
-                  << ") " << why.toStdString();
-    return QRect();
+                  << "): " << why.toStdString();
   }
-  return found.translated(area.topLeft());
+  return found;
 }
 
 bool OperatorRoad::clickWord(const QRect& area, const QString& word) {
   const QRect found = readWord(area, word);
   if (found.isEmpty()) return false;
   s_.x().click(found.center());
-  s_.x().settle(200);
+  s_.x().settle(50);
   return true;
 }
 
@@ -907,12 +892,11 @@ void OperatorRoad::checkStationForm(WindowId form) {
   const QRect area = s_.area(form);
   const QString file = s_.picture(u"edi_station_form"_s);
   // The band box stands right of its caption "Band".
-  const QRect caption = findScreenWord(s_.x().grab(area), u"Band"_s);
-  if (caption.isEmpty()) {
-    ADD_FAILURE() << "the EDI station form shows no \"Band\" (" << file.toStdString() << ")";
-  } else {
-    const QRect box(area.x() + caption.right() + 60, area.y() + caption.top() - 6, 150, caption.height() + 12);
-    const QString band = readScreenText(s_.x().grab(box)).simplified();
+  const QRect caption = readWord(area, u"Band"_s);
+  if (!caption.isEmpty()) {
+    const QRect box(caption.right() + 60, caption.top() - 6, 150, caption.height() + 12);
+    const QString band =
+        readUntil(s_.x(), box, [](const QString& text) { return text.contains(u"145"_s); }).simplified();
     EXPECT_TRUE(band.contains(u"145"_s)) << "the EDI station form shows the band \"" << band.toStdString()
                                          << "\" where the log's 145 MHz was expected (" << file.toStdString() << ")";
   }

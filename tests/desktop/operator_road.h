@@ -13,9 +13,9 @@
 #include <QMap>
 #include <functional>
 
-#include "tests/desktop/contest_rescore.h"
 #include "tests/desktop/program_session.h"
 #include "tests/desktop/stored_log.h"
+#include "tests/fixtures/contest_rescore.h"
 
 namespace qy::test::desktop {
 
@@ -129,16 +129,16 @@ class OperatorRoad {
   // Imports a file of another log book through the log window's import,
   // with its "Mode/Band-Überprüfung" and "Datum/Zeit-Überprüfung" ticked or
   // not; the log then holds the road's imported contacts. The closing
-  // message as the screen shows it, read until it counts the contacts
-  // stored, which is saved as a picture and answered. A message taller
-  // than the screen (endWord given: a word of its last line, which it does
-  // not show at first) must scroll its text with the wheel turned over it
-  // until its end shows.
-  QString importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck = false,
-                     const QString& endWord = QString());
-  // The text of the log list's rows the log window shows, saved as a
-  // picture.
-  QString logListText();
+  // message as the screen shows it, read until shows holds for it, which
+  // is saved as a picture and answered. A message taller than the screen
+  // (endWord given: a word of its last line, which it does not show at
+  // first) must scroll its text with the wheel turned over it until its
+  // end shows.
+  QString importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck,
+                     const std::function<bool(const QString&)>& shows, const QString& endWord = QString());
+  // The text of the log list's rows the log window shows, read until
+  // shows holds for it and saved as a picture.
+  QString logListText(const std::function<bool(const QString&)>& shows);
   // Imports a file of records contacts of other calls, watches the
   // progress window move on, stops the import with its "Abbrechen" and
   // checks the closing message and the log window against each other.
@@ -201,16 +201,9 @@ class OperatorRoad {
   // Waits until the log file holds the calls of finalLog(); fails the step
   // when it does not come to that.
   void expectStored(const QString& what);
-  // Looks at the area again each time it changes until found holds for
-  // what it shows, for up to ProgramSession::patienceMs; false when it
-  // does not come to that.
-  bool lookUntil(const QRect& area, const std::function<bool(const QImage&)>& found);
-  // The text of the area, read again each time the area changes until
-  // shows holds for it; the last reading when it does not come to that.
-  QString readUntil(const QRect& area, const std::function<bool(const QString&)>& shows);
   // Where the screen shows the word in the area (the first word that
-  // starts with the text), on the screen, read again as readUntil does;
-  // empty, failing the step, when it does not come.
+  // starts with the text), on the screen, read until it does
+  // (screen_wait.h); empty, failing the step, when it does not come.
   QRect readWord(const QRect& area, const QString& word);
   QByteArray exportFile(const QString& kind, const QString& item);
   // The EDI station form, shown before the file is written: it must show

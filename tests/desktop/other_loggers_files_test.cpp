@@ -15,10 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/desktop/file_contacts.h"
 #include "tests/desktop/operator_road.h"
-#include "tests/desktop/screen_text.h"
-#include "tests/logwindow/adif_expected.h"
+#include "tests/fixtures/desktop/screen_text.h"
+#include "tests/fixtures/file_contacts.h"
+#include "tests/fixtures/logwindow/adif_expected.h"
 
 namespace qy::test::desktop {
 namespace {
@@ -107,22 +107,32 @@ void importAndReadBack(OtherLoggersFile f) {
   const QList<Contact> contacts = fileContacts(f.fixture);
   ASSERT_FALSE(contacts.isEmpty());
   f.road.imported = contacts;
+  // Each record refused or stored with a change, by its number and call,
+  // and the value changed, in the words of the message.
+  QStringList named;
+  for (const QString& line : wanted.message.filter(QRegularExpression(u"^Datensatz"_s)))
+    named << line.split(QRegularExpression(u"[ ()„“]+"_s), Qt::SkipEmptyParts).mid(1);
+  const auto complete = [&](const QString& message) {
+    return numberBefore(message, u"QSOs"_s) == contacts.size() &&
+           std::all_of(named.begin(), named.end(), [&](const QString& word) { return screenShows(message, word); });
+  };
   takeSession(f.road, [&](OperatorRoad& o) {
-    const QString message =
-        o.importFile(fixturePath(u"adif/"_s + f.fixture + u".adi"_s), wanted.modeBand, false, f.endWord);
-    // Each record refused or stored with a change, by its number and call,
-    // and the value changed.
+    const QString message = o.importFile(fixturePath(u"adif/"_s + f.fixture + u".adi"_s), wanted.modeBand, false,
+                                         complete, f.endWord);
     EXPECT_EQ(numberBefore(message, u"QSOs"_s), contacts.size()) << message.toStdString();
-    for (const QString& line : wanted.message.filter(QRegularExpression(u"^Datensatz"_s)))
-      for (const QString& word : line.split(QRegularExpression(u"[ ()„“]+"_s), Qt::SkipEmptyParts).mid(1))
-        EXPECT_TRUE(screenShows(message, word))
-            << "the closing message does not name \"" << line.toStdString() << "\"; it reads:\n"
-            << message.toStdString();
+    for (const QString& word : named)
+      EXPECT_TRUE(screenShows(message, word))
+          << "the closing message does not name \"" << word.toStdString() << "\"; it reads:\n" << message.toStdString();
 
-    const QString list = o.logListText();
-    EXPECT_FALSE(list.contains(u"???"_s)) << "a contact without a band; the list reads:\n" << list.toStdString();
     // A short file's contacts each in the list; a long one's last among the
     // rows the list shows, by its number.
+    const auto listed = [&](const QString& text) {
+      return contacts.size() <= 10 ? std::all_of(contacts.begin(), contacts.end(),
+                                                 [&](const Contact& c) { return screenShows(text, c.call); })
+                                   : text.contains(QString::number(contacts.size()));
+    };
+    const QString list = o.logListText(listed);
+    EXPECT_FALSE(list.contains(u"???"_s)) << "a contact without a band; the list reads:\n" << list.toStdString();
     if (contacts.size() <= 10) {
       for (const Contact& c : contacts)
         EXPECT_TRUE(screenShows(list, c.call)) << c.call.toStdString() << " is not in the list:\n" << list.toStdString();

@@ -64,9 +64,25 @@ WindowId ProgramSession::waitFor(const QString& titlePattern, int timeoutMs, con
     return 0;
   }
   // Keys sent before the window manager gives the window the focus would
-  // reach the window below it.
-  display_->waitForFocus(w, 5000);
-  display_->settle(300);
+  // reach the window below it: it is waited for, unless the window asks
+  // not to take it or a window shown over it has it (a notice in front of
+  // it). Once it has it, a moment for the program to take it, as an
+  // operator's eyes take a moment to find the window.
+  QElapsedTimer t;
+  t.start();
+  for (WindowId active = display_->activeWindow(); display_->takesFocus(w) && active != w;
+       active = display_->activeWindow()) {
+    if (active && display_->stacksAbove(active, w)) break;
+    if (t.elapsed() > timeoutMs) {
+      error_ = QStringLiteral("the window \"%1\" did not get the keyboard focus within %2 ms; it stands with \"%3\"")
+                   .arg(display_->title(w))
+                   .arg(timeoutMs)
+                   .arg(display_->activeTitle());
+      return 0;
+    }
+    QThread::msleep(50);
+  }
+  display_->settle(100);
   return w;
 }
 
@@ -85,22 +101,23 @@ bool ProgramSession::waitGone(const QString& titlePattern, int timeoutMs) {
     if (t.elapsed() > timeoutMs) break;
     QThread::msleep(50);
   }
-  display_->settle(200);
+  display_->settle(50);
   return true;
 }
 
 void ProgramSession::clickIn(WindowId window, QPoint offset) {
   display_->click(area(window).topLeft() + offset);
-  display_->settle(150);
+  display_->settle(50);
 }
 
 void ProgramSession::doubleClickIn(WindowId window, QPoint offset) {
   display_->doubleClick(area(window).topLeft() + offset);
-  display_->settle(150);
+  display_->settle(50);
 }
 
 QString ProgramSession::picture(const QString& step, const QRect& area) {
-  display_->settle(250);
+  // What the step waited for is on the screen: the picture shows it as
+  // it stands, judged by nothing.
   return display_->saveScreen(QStringLiteral("%1.%2_%3").arg(name_).arg(++step_, 2, 10, QChar(u'0')).arg(step), area);
 }
 

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "tests/fixtures/desktop/screen_wait.h"
 #include "tests/fixtures/desktop/x_display.h"
 
 namespace qy::test::desktop {
@@ -17,7 +18,7 @@ class ProgramSession {
  public:
   // How long a step of the program may take on a busy machine: a window to
   // come or go, a contact to be stored, the screen to change.
-  static constexpr int patienceMs = 60000;
+  static constexpr int patienceMs = desktop::patienceMs;
 
   ProgramSession(const QString& name, const QDateTime& clockStart);
   ~ProgramSession();
@@ -44,8 +45,8 @@ class ProgramSession {
   // ---- windows
   // Waits for a window whose title matches, other than those given, and
   // then for it to take the keyboard focus, as a window the operator
-  // works in does (a window that does not take it is taken as it is); 0
-  // with error() when none comes.
+  // works in does (a window that asks not to take it is taken as it is);
+  // 0 with error() when none comes or it does not take the focus.
   WindowId waitFor(const QString& titlePattern, int timeoutMs = patienceMs, const QList<WindowId>& besides = {});
   // Waits until no window's title matches and the focus has gone over to
   // another window; false with error() when one stays.

@@ -12,7 +12,7 @@
 #include <QThread>
 
 #include "tests/desktop/operator_road.h"
-#include "tests/desktop/screen_text.h"
+#include "tests/fixtures/desktop/screen_text.h"
 
 namespace qy::test::desktop {
 namespace {

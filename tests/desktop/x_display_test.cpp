@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "tests/fixtures/desktop/screen_wait.h"
 #include "tests/fixtures/desktop/x_display.h"
 
 namespace qy::test::desktop {
@@ -25,7 +26,7 @@ class XDisplayTest : public ::testing::Test {
   void TearDown() override { EXPECT_EQ(childrenOfThisProcess(), QList<pid_t>()) << "a process was left behind"; }
 
   // Waits until the program's output holds the line.
-  static bool waitForLine(const ChildProcess& program, const QString& line, int timeoutMs = 5000) {
+  static bool waitForLine(const ChildProcess& program, const QString& line, int timeoutMs = patienceMs) {
     for (int waited = 0; waited < timeoutMs; waited += 50) {
       if (program.logTail(200).split(u'\n').contains(line)) return true;
       QThread::msleep(50);
@@ -51,10 +52,9 @@ TEST_F(XDisplayTest, KeysClicksAndTheWheelReachAProgramWhoseWindowTheScreenShows
   ASSERT_TRUE(echo.start(QStringLiteral(ECHO_WINDOW_PATH), {}, x.environment(QProcessEnvironment::systemEnvironment()),
                          logs.path() + u"/echo.log"_s))
       << echo.error().toStdString();
-  const WindowId window = x.waitForWindow(QRegularExpression(u"^Echo window$"_s), 20000);
+  const WindowId window = x.waitForWindow(QRegularExpression(u"^Echo window$"_s), patienceMs);
   ASSERT_NE(window, 0u) << x.error().toStdString() << echo.logTail().toStdString();
-  for (int waited = 0; x.activeTitle() != u"Echo window" && waited < 5000; waited += 50) QThread::msleep(50);
-  x.settle();
+  ASSERT_TRUE(x.waitForFocus(window, patienceMs)) << x.error().toStdString();
 
   // Characters the keyboard has, with and without Shift, and ones it lacks.
   x.keys(u"dl1ABC/p 599 {{001} äöüß Ø{Return}"_s);
@@ -66,8 +66,10 @@ TEST_F(XDisplayTest, KeysClicksAndTheWheelReachAProgramWhoseWindowTheScreenShows
   // list, below the edit.
   const QRect area = x.geometry(window);
   ASSERT_EQ(area.size(), QSize(400, 500));
-  const QImage screen = x.grab();
-  EXPECT_EQ(screen.pixelColor(area.center().x(), area.bottom() - 20), QColor(0, 128, 255));
+  const QRect lowerEdge(area.center().x(), area.bottom() - 20, 1, 1);
+  const QImage edge =
+      lookUntil(x, lowerEdge, [](const QImage& seen) { return seen.pixelColor(0, 0) == QColor(0, 128, 255); });
+  EXPECT_FALSE(edge.isNull()) << "the window's lower edge is not blue";
   EXPECT_TRUE(QFile::exists(x.saveScreen(u"XDisplay.echo_window"_s)));
 
   x.click(area.topLeft() + QPoint(200, 48));
@@ -77,7 +79,7 @@ TEST_F(XDisplayTest, KeysClicksAndTheWheelReachAProgramWhoseWindowTheScreenShows
   EXPECT_TRUE(waitForLine(echo, u"wheel: 6"_s)) << echo.logTail().toStdString();
 
   echo.stop();
-  EXPECT_TRUE(x.waitForNoWindow(QRegularExpression(u"^Echo window$"_s), 5000)) << x.error().toStdString();
+  EXPECT_TRUE(x.waitForNoWindow(QRegularExpression(u"^Echo window$"_s), patienceMs)) << x.error().toStdString();
 }
 
 TEST_F(XDisplayTest, AServerThatCannotStartOrDoesNotComeUpFailsClearly) {
@@ -150,7 +152,7 @@ class HangingTestEnd : public XDisplayTest {
 
   // Whether the process has ended (a zombie waiting for its new parent
   // has) within timeoutMs.
-  static bool ends(pid_t pid, int timeoutMs = 10000) {
+  static bool ends(pid_t pid, int timeoutMs = patienceMs) {
     for (int waited = 0; waited < timeoutMs; waited += 50) {
       QFile stat(u"/proc/%1/stat"_s.arg(pid));
       if (!stat.open(QIODevice::ReadOnly)) return true;
@@ -171,7 +173,7 @@ TEST_F(HangingTestEnd, KilledAtCTestsTimeoutItTakesItsDisplayManagerAndProgramAl
   // CTest's timeout sends SIGKILL, which the test cannot catch: the kernel
   // ends its children.
   ::kill(holder.pid(), SIGKILL);
-  EXPECT_EQ(holder.waitForExit(10000), 128 + SIGKILL);
+  EXPECT_EQ(holder.waitForExit(patienceMs), 128 + SIGKILL);
   for (const pid_t pid : children) EXPECT_TRUE(ends(pid)) << "process " << pid << " was left behind";
   // What a child started itself outlives a SIGKILL of the test (only a
   // signal the test can take, or its watchdog, reaches it): ended here.
@@ -181,7 +183,7 @@ TEST_F(HangingTestEnd, KilledAtCTestsTimeoutItTakesItsDisplayManagerAndProgramAl
 TEST_F(HangingTestEnd, EndedBySigtermItEndsEveryProcessItStarted) {
   ASSERT_TRUE(startHolder(0));
   ::kill(holder.pid(), SIGTERM);
-  EXPECT_EQ(holder.waitForExit(10000), 128 + SIGTERM);
+  EXPECT_EQ(holder.waitForExit(patienceMs), 128 + SIGTERM);
   for (const pid_t pid : children) EXPECT_TRUE(ends(pid)) << "process " << pid << " was left behind";
   EXPECT_TRUE(ends(grandchild)) << "the program's own process " << grandchild << " was left behind";
 }

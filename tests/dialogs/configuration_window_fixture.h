@@ -11,7 +11,7 @@
 #include "dialogs/configuration_window/dialogs_layer.h"
 #include "foundation/windows/foundation_windows_layer.h"
 #include "layout/layout_layer.h"
-#include "tests/dialogs/configuration_fixture.h"
+#include "tests/fixtures/dialogs/configuration_fixture.h"
 #include "tests/fixtures/recording_presenter.h"
 #include "tests/fixtures/windows/window_driver.h"
 

@@ -5,7 +5,7 @@
 #include "contest/notes/station_text_file.h"
 #include "foundation/dates/vqdates.h"
 #include "refdata/callbook/call_lookup.h"
-#include "tests/dialogs/configuration_fixture.h"
+#include "tests/fixtures/dialogs/configuration_fixture.h"
 
 namespace qy::test {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/dialogs/configuration_fixture.h"
+#include "tests/fixtures/dialogs/configuration_fixture.h"
 
 namespace qy::test {
 namespace {

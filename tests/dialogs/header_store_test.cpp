@@ -5,7 +5,7 @@
 #include "foundation/dates/vqdates.h"
 #include "foundation/errors.h"
 #include "settings/setup_load_store.h"
-#include "tests/dialogs/configuration_fixture.h"
+#include "tests/fixtures/dialogs/configuration_fixture.h"
 
 namespace qy::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/text/cp1252.h"
-#include "tests/dialogs/configuration_fixture.h"
+#include "tests/fixtures/dialogs/configuration_fixture.h"
 
 namespace qy::test {
 namespace {

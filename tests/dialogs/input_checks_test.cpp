@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "contest/records/multi_typ.h"
-#include "tests/dialogs/configuration_fixture.h"
+#include "tests/fixtures/dialogs/configuration_fixture.h"
 
 namespace qy::test {
 namespace {

@@ -26,8 +26,8 @@
 #include "platform/widgets/screen.h"
 #include "platform/widgets/speed_button.h"
 #include "refdata/prefix/call_analyser.h"
-#include "tests/browser/drawn_rows.h"
 #include "tests/dialogs/prefix_window_fixture.h"
+#include "tests/fixtures/browser/drawn_rows.h"
 #include "tests/fixtures/windows/text_contrast.h"
 
 namespace qy::test {

@@ -8,7 +8,7 @@
 
 #include "contest/records/multi_typ.h"
 #include "refdata/bands/baender.h"
-#include "tests/dialogs/qso_edit_fixture.h"
+#include "tests/fixtures/dialogs/qso_edit_fixture.h"
 
 namespace qy::test {
 namespace {

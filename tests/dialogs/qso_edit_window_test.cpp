@@ -15,7 +15,7 @@
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/label.h"
 #include "refdata/bands/baender.h"
-#include "tests/dialogs/qso_edit_fixture.h"
+#include "tests/fixtures/dialogs/qso_edit_fixture.h"
 #include "tests/fixtures/windows/window_driver.h"
 
 namespace qy::test {

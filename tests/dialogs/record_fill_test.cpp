@@ -4,7 +4,7 @@
 #include "contest/rules/contest_fkt.h"
 #include "foundation/dates/clock.h"
 #include "foundation/dates/vqdates.h"
-#include "tests/dialogs/configuration_fixture.h"
+#include "tests/fixtures/dialogs/configuration_fixture.h"
 #include "tests/fixtures/prefix_fixture.h"
 
 namespace qy::test {

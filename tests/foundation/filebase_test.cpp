@@ -14,11 +14,11 @@
 #include "foundation/foundation_layer.h"
 #include "foundation/windows/foundation_windows_layer.h"
 #include "platform/widgets/basic_types.h"
+#include "tests/fixtures/platform/qt_print.h"
 #include "tests/fixtures/recording_opener.h"
 #include "tests/fixtures/recording_presenter.h"
 #include "tests/fixtures/scripted_file_chooser.h"
 #include "tests/fixtures/test_support.h"
-#include "tests/platform/qt_print.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,13 +2,13 @@
 
 #include <QWidget>
 
+#include "foundation/forms/vqform.h"
 #include "foundation/program_hooks.h"
 #include "foundation/screen/screenoop.h"
-#include "foundation/forms/vqform.h"
 #include "platform/widgets/panel.h"
+#include "tests/fixtures/foundation/window_fixture.h"
+#include "tests/fixtures/platform/qt_print.h"
 #include "tests/fixtures/windows/window_driver.h"
-#include "tests/foundation/window_fixture.h"
-#include "tests/platform/qt_print.h"
 
 namespace {
 

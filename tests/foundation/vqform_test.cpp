@@ -5,9 +5,9 @@
 #include <QWidget>
 
 #include "foundation/forms/vqform.h"
+#include "tests/fixtures/foundation/window_fixture.h"
+#include "tests/fixtures/platform/qt_print.h"
 #include "tests/fixtures/windows/window_driver.h"
-#include "tests/foundation/window_fixture.h"
-#include "tests/platform/qt_print.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "platform/widgets/rich_edit.h"
 #include "platform/widgets/scroll_box.h"
 #include "platform/widgets/tool_bar.h"
-#include "tests/foundation/window_fixture.h"
-#include "tests/platform/qt_print.h"
+#include "tests/fixtures/foundation/window_fixture.h"
+#include "tests/fixtures/platform/qt_print.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "platform/widgets/form.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
-#include "tests/foundation/window_fixture.h"
-#include "tests/platform/qt_print.h"
+#include "tests/fixtures/foundation/window_fixture.h"
+#include "tests/fixtures/platform/qt_print.h"
 
 namespace {
 

@@ -4,13 +4,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <optional>
 
 namespace qy::test {
 namespace {
 
 struct FolderRule {
   qsizetype position = 0;   // the place of the file's folder in the order
-  bool isTest = false;      // a file below tests/<folder>/
+  QString testFolder;       // below tests/: the test folder the file is in
   bool seesQtSide = false;  // may include the window layer's Qt side
 };
 
@@ -30,27 +31,43 @@ QString includedFolder(const QString& included, const QStringList& order) {
   return QString();
 }
 
-bool allowed(const FolderRule& rule, const QString& included, const QStringList& order) {
-  const QString target = includedFolder(included, order);
-  if (target.isEmpty() || target == u"platform") return true;
-  if (target == u"tests") {
-    const QString sub = included.section(u'/', 1, 1);
-    return rule.isTest && (sub == u"fixtures" || order.indexOf(sub) <= rule.position);
-  }
-  return order.indexOf(target) <= rule.position;
+// Whether a path (relative to the root) lies in one of the parts.
+bool inParts(const QString& path, const QStringList& parts) {
+  const QString folder = path.section(u'/', 0, -2);
+  for (const QString& part : parts)
+    if (part.endsWith(u"/.") ? folder == part.chopped(2) : path.startsWith(part + u'/')) return true;
+  return false;
 }
 
-// Calls found(line number, included name) for each include of the file
-// that `includeLine` captures.
+// What is wrong with a quoted include of a file of that rule, if anything.
+std::optional<LayeringViolation::Kind> wrongQuoted(const FolderRule& rule, const QString& file, const QString& included,
+                                                   const LayeringTree& tree) {
+  using Kind = LayeringViolation::Kind;
+  const QString target = includedFolder(included, tree.order);
+  if (target == u"tests") {
+    if (rule.testFolder.isEmpty()) return Kind::laterFolder;
+    const QString sub = included.section(u'/', 1, 1);
+    if (sub != u"fixtures" && sub != rule.testFolder) return Kind::otherTests;
+  } else if (!target.isEmpty() && target != u"platform" && tree.order.indexOf(target) > rule.position) {
+    return Kind::laterFolder;
+  }
+  if (inParts(file, tree.coreDirs) && inParts(included, tree.windowDirs)) return Kind::windowPart;
+  if (isQtSide(included) && !rule.seesQtSide) return Kind::qtSide;
+  return std::nullopt;
+}
+
+// Calls found(line number, included name, whether in angle brackets) for
+// each include of the file.
 template <class Found>
-void forEachInclude(const QString& path, const QRegularExpression& includeLine, Found found) {
+void forEachInclude(const QString& path, Found found) {
+  static const QRegularExpression includeLine(QStringLiteral("^\\s*#\\s*include\\s*([<\"])([^>\"]+)[>\"]"));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
   int number = 0;
   while (!file.atEnd()) {
     ++number;
     const QRegularExpressionMatch m = includeLine.match(QString::fromUtf8(file.readLine()));
-    if (m.hasMatch()) found(number, m.captured(1));
+    if (m.hasMatch()) found(number, m.captured(2), m.captured(1) == u"<");
   }
 }
 
@@ -63,16 +80,17 @@ void forEachSource(const QString& base, bool below, Visit visit) {
   while (it.hasNext()) visit(it.next());
 }
 
-void scanFolder(const QString& root, const QString& relative, const FolderRule& rule, const QStringList& order,
+void scanFolder(const QString& root, const QString& relative, const FolderRule& rule, const LayeringTree& tree,
                 std::vector<LayeringViolation>& out) {
-  static const QRegularExpression includeLine(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
   forEachSource(root + u'/' + relative, true, [&](const QString& path) {
-    forEachInclude(path, includeLine, [&](int number, const QString& included) {
-      const QString file = QDir(root).relativeFilePath(path);
-      if (!allowed(rule, included, order))
-        out.push_back({file, number, included, LayeringViolation::Kind::laterFolder});
-      else if (isQtSide(included) && !rule.seesQtSide)
-        out.push_back({file, number, included, LayeringViolation::Kind::qtSide});
+    const QString file = QDir(root).relativeFilePath(path);
+    forEachInclude(path, [&](int number, const QString& included, bool angled) {
+      if (angled) {
+        if (!includedFolder(included, tree.order).isEmpty())
+          out.push_back({file, number, included, LayeringViolation::Kind::angled});
+      } else if (const auto kind = wrongQuoted(rule, file, included, tree)) {
+        out.push_back({file, number, included, *kind});
+      }
     });
   });
 }
@@ -88,36 +106,43 @@ bool isToolkitHeader(const QString& included, const QStringList& classHeaders) {
 }  // namespace
 
 QString LayeringViolation::describe() const {
-  return QStringLiteral("%1:%2 includes %3, %4")
-      .arg(file)
-      .arg(line)
-      .arg(included)
-      .arg(kind == Kind::qtSide    ? QStringLiteral("the Qt side of the window layer")
-           : kind == Kind::toolkit ? QStringLiteral("a window toolkit header in a folder without windows")
-                                   : QStringLiteral("a folder that comes later"));
+  const auto what = [this] {
+    switch (kind) {
+      case Kind::laterFolder: return QStringLiteral("a folder that comes later");
+      case Kind::otherTests: return QStringLiteral("a file of another test folder (only tests/fixtures is shared)");
+      case Kind::angled: return QStringLiteral("a project header in angle brackets");
+      case Kind::windowPart: return QStringLiteral("a window library's header in a library without windows");
+      case Kind::qtSide: return QStringLiteral("the Qt side of the window layer");
+      case Kind::toolkit: return QStringLiteral("a window toolkit header in a folder without windows");
+    }
+    return QString();
+  };
+  return QStringLiteral("%1:%2 includes %3, %4").arg(file).arg(line).arg(included, what());
 }
 
-std::vector<LayeringViolation> findLayeringViolations(const QString& root, const QStringList& order) {
+std::vector<LayeringViolation> findLayeringViolations(const QString& root, const LayeringTree& tree) {
   std::vector<LayeringViolation> out;
-  for (qsizetype i = 0; i < order.size(); ++i) {
-    const bool platform = order[i] == u"platform";
-    scanFolder(root, order[i], {i, false, platform}, order, out);
-    scanFolder(root, QStringLiteral("tests/") + order[i], {i, true, platform}, order, out);
+  for (qsizetype i = 0; i < tree.order.size(); ++i)
+    scanFolder(root, tree.order[i], {i, QString(), tree.order[i] == u"platform"}, tree, out);
+  // Every test folder: those of the order's folders see the folders up to
+  // theirs, the others (the desktop tests, the fixtures, ...) all of them.
+  for (const QString& sub : QDir(root + QStringLiteral("/tests")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const qsizetype position = tree.order.contains(sub) ? tree.order.indexOf(sub) : tree.order.size();
+    scanFolder(root, QStringLiteral("tests/") + sub, {position, sub, sub == u"platform" || sub == u"fixtures"}, tree,
+               out);
   }
-  scanFolder(root, QStringLiteral("tests/fixtures"), {order.size(), true, true}, order, out);
   return out;
 }
 
 std::vector<LayeringViolation> findToolkitIncludes(const QString& root, const QStringList& coreFolders,
                                                    const QStringList& classHeaders) {
-  static const QRegularExpression includeLine(QStringLiteral("^\\s*#\\s*include\\s+<([^>]+)>"));
   std::vector<LayeringViolation> out;
   for (const QString& folder : coreFolders) {
     const bool ownFilesOnly = folder.endsWith(u"/.");
     const QString base = root + u'/' + (ownFilesOnly ? folder.chopped(2) : folder);
     forEachSource(base, !ownFilesOnly, [&](const QString& path) {
-      forEachInclude(path, includeLine, [&](int number, const QString& included) {
-        if (isToolkitHeader(included, classHeaders))
+      forEachInclude(path, [&](int number, const QString& included, bool angled) {
+        if (angled && isToolkitHeader(included, classHeaders))
           out.push_back({QDir(root).relativeFilePath(path), number, included, LayeringViolation::Kind::toolkit});
       });
     });

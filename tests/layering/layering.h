@@ -1,11 +1,15 @@
 #pragma once
 // Finds includes that go against the order of folders: a file of a folder
 // may include only that folder, the folders before it and platform/; a test
-// of tests/<folder>/ the same, the tests of those folders and
-// tests/fixtures/. The Qt side of the window layer (qt_access.h and the
-// widget headers it goes with) is for platform/, tests/platform/ and the
-// window test driver in tests/fixtures/ only. The folders of libraries
-// without windows include no header of the window toolkit.
+// of tests/<folder>/ the same, its own folder's test files and
+// tests/fixtures/, the one test folder the others share (tests/fixtures/
+// itself only its own files). A file of a library without windows includes
+// no header of a window library, and no file names a project header in
+// angle brackets, which would search the system's folders first. The Qt
+// side of the window layer (qt_access.h and the widget headers it goes
+// with) is for platform/, tests/platform/ and the window test driver in
+// tests/fixtures/ only. The folders of libraries without windows include no
+// header of the window toolkit.
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +20,9 @@ namespace qy::test {
 struct LayeringViolation {
   enum class Kind {
     laterFolder,  // a folder that comes later in the order
+    otherTests,   // another test folder's file: only tests/fixtures/ is shared
+    angled,       // a project header in angle brackets
+    windowPart,   // a window library's header in a library without windows
     qtSide,       // a header of the window layer's Qt side
     toolkit,      // a window toolkit header in a folder without windows
   };
@@ -27,8 +34,17 @@ struct LayeringViolation {
   QString describe() const;
 };
 
-// Scans the folders of order (and tests/<folder>/ for each) below root.
-std::vector<LayeringViolation> findLayeringViolations(const QString& root, const QStringList& order);
+// The folders of the tree and the parts their libraries are made of. A
+// part written "<folder>/." stands for the folder's own files only, any
+// other for a folder and all below it.
+struct LayeringTree {
+  QStringList order;       // the folders, in the order they are built
+  QStringList coreDirs;    // the parts of the libraries without windows
+  QStringList windowDirs;  // the parts of the window libraries
+};
+
+// Scans the folders of the order and every folder of tests/ below root.
+std::vector<LayeringViolation> findLayeringViolations(const QString& root, const LayeringTree& tree);
 
 // Scans the folders of libraries without windows below root for includes of
 // the window toolkit: a header of its Gui, Widgets or PrintSupport module,

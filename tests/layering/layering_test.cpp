@@ -9,7 +9,14 @@
 
 namespace {
 
-QStringList folderOrder() { return QString::fromLatin1(ORVO_FOLDER_ORDER).split(u',', Qt::SkipEmptyParts); }
+QStringList listOf(const char* commaSeparated) {
+  return QString::fromLatin1(commaSeparated).split(u',', Qt::SkipEmptyParts);
+}
+
+// The tree as its CMake files build it.
+qy::test::LayeringTree sourceTree() {
+  return {listOf(ORVO_FOLDER_ORDER), listOf(ORVO_CORE_DIRS), listOf(ORVO_WINDOW_DIRS)};
+}
 
 // The class headers of Qt's window modules, read off the installed headers.
 QStringList toolkitClassHeaders() {
@@ -31,8 +38,11 @@ void writeScratch(const QTemporaryDir& root, const QString& relative, const QByt
 }
 
 TEST(Layering, NoFileIncludesALaterFolder) {
-  const auto violations = qy::test::findLayeringViolations(QString::fromLatin1(ORVO_SOURCE_ROOT), folderOrder());
-  for (const auto& v : violations) ADD_FAILURE() << v.describe().toStdString();
+  const qy::test::LayeringTree tree = sourceTree();
+  ASSERT_TRUE(tree.coreDirs.contains(QStringLiteral("logwindow/model")));
+  ASSERT_TRUE(tree.windowDirs.contains(QStringLiteral("logwindow/window")));
+  for (const auto& v : qy::test::findLayeringViolations(QString::fromLatin1(ORVO_SOURCE_ROOT), tree))
+    ADD_FAILURE() << v.describe().toStdString();
 }
 
 // A scratch tree shows that each kind of wrong include is found and named,
@@ -47,12 +57,41 @@ TEST(Layering, NamesEachWrongIncludeWithItsFileAndLine) {
         "#include \"platform/hook.h\"\n"
         "#include <QString>\n"
         "#include \"contest/log/cont_log_alle.h\"\n");
+  write(QStringLiteral("app/main.cpp"), "#include \"output/anything.h\"\n");
+  // A test folder shares only the fixtures: not its own files with a later
+  // folder's tests, nor an earlier folder's with its own; the desktop
+  // tests, outside the order, see every folder of the program.
   write(QStringLiteral("tests/storage/scratch_test.cpp"),
         "#include \"tests/fixtures/test_support.h\"\n"
         "#include \"tests/storage/storage_test_support.h\"\n"
         "#include \"tests/contest/cont_log_fixture.h\"\n"
         "#include \"refdata/prefix/db_prefix.h\"\n");
-  write(QStringLiteral("app/main.cpp"), "#include \"output/anything.h\"\n");
+  write(QStringLiteral("tests/logwindow/scratch_test.cpp"),
+        "#include \"tests/logwindow/own_fixture.h\"\n"
+        "#include \"tests/contest/test_doubles.h\"\n"
+        "#include \"tests/fixtures/logwindow/log_window_fixture.h\"\n");
+  write(QStringLiteral("tests/desktop/scratch_test.cpp"),
+        "#include \"contest/log/cont_log_alle.h\"\n"
+        "#include \"tests/output/format_readers.h\"\n");
+  write(QStringLiteral("tests/fixtures/scratch.h"),
+        "#include \"tests/fixtures/windows/window_driver.h\"\n"
+        "#include \"tests/logwindow/road_script.h\"\n");
+  // Project headers in angle brackets, anywhere; the system's and the
+  // libraries' stay in them.
+  write(QStringLiteral("contest/log/scratch.cpp"),
+        "#include <contest/log/cont_log_alle.h>\n"
+        "#include <gtest/gtest.h>\n"
+        "#include <QtCore/QString>\n");
+  write(QStringLiteral("tests/contest/angled_test.cpp"), "#include <tests/fixtures/test_support.h>\n");
+  // A library without windows includes no window library's header, of its
+  // own folder or another; a window library includes the model.
+  write(QStringLiteral("logwindow/model/scratch.cpp"),
+        "#include \"logwindow/model/entry_model.h\"\n"
+        "#include \"logwindow/window/log_window.h\"\n"
+        "#include \"controls/edits/vqedit.h\"\n");
+  write(QStringLiteral("logwindow/window/scratch.cpp"), "#include \"logwindow/model/entry_model.h\"\n");
+  write(QStringLiteral("mainwindow/scratch.cpp"), "#include \"mainwindow/windows/main_form.h\"\n");
+  write(QStringLiteral("mainwindow/windows/scratch.cpp"), "#include \"mainwindow/mainwindow_layer.h\"\n");
   // The Qt side of the window layer: for the layer, its tests and the driver.
   write(QStringLiteral("controls/scratch.cpp"),
         "#include \"platform/widgets/form.h\"\n"
@@ -62,28 +101,41 @@ TEST(Layering, NamesEachWrongIncludeWithItsFileAndLine) {
   write(QStringLiteral("tests/platform/scratch_test.cpp"), "#include \"platform/widgets/qt_access.h\"\n");
   write(QStringLiteral("tests/fixtures/windows/driver.cpp"), "#include \"platform/widgets/qt_access.h\"\n");
 
-  const auto violations = qy::test::findLayeringViolations(root.path(), folderOrder());
+  const qy::test::LayeringTree tree{
+      listOf(ORVO_FOLDER_ORDER),
+      {QStringLiteral("logwindow/model"), QStringLiteral("mainwindow/.")},
+      {QStringLiteral("logwindow/window"), QStringLiteral("mainwindow/windows"), QStringLiteral("controls")}};
   QStringList found;
-  for (const auto& v : violations) found << v.describe();
+  for (const auto& v : qy::test::findLayeringViolations(root.path(), tree)) found << v.describe();
   found.sort();
-  EXPECT_EQ(found, QStringList({QStringLiteral("controls/scratch.cpp:2 includes platform/widgets/qt_access.h, "
-                                               "the Qt side of the window layer"),
-                                QStringLiteral("refdata/prefix/scratch.cpp:5 includes "
-                                               "contest/log/cont_log_alle.h, a folder that comes later"),
-                                QStringLiteral("tests/foundation/scratch_test.cpp:1 includes "
-                                               "platform/widgets/widget_bridge.h, the Qt side of the window layer"),
-                                QStringLiteral("tests/storage/scratch_test.cpp:3 includes "
-                                               "tests/contest/cont_log_fixture.h, a folder that comes later"),
-                                QStringLiteral("tests/storage/scratch_test.cpp:4 includes "
-                                               "refdata/prefix/db_prefix.h, a folder that comes later")}));
+  const QString later = QStringLiteral(", a folder that comes later");
+  const QString otherTests = QStringLiteral(", a file of another test folder (only tests/fixtures is shared)");
+  const QString angled = QStringLiteral(", a project header in angle brackets");
+  const QString windowPart = QStringLiteral(", a window library's header in a library without windows");
+  const QString qtSide = QStringLiteral(", the Qt side of the window layer");
+  QStringList expected{
+      QStringLiteral("contest/log/scratch.cpp:1 includes contest/log/cont_log_alle.h") + angled,
+      QStringLiteral("controls/scratch.cpp:2 includes platform/widgets/qt_access.h") + qtSide,
+      QStringLiteral("logwindow/model/scratch.cpp:2 includes logwindow/window/log_window.h") + windowPart,
+      QStringLiteral("logwindow/model/scratch.cpp:3 includes controls/edits/vqedit.h") + windowPart,
+      QStringLiteral("mainwindow/scratch.cpp:1 includes mainwindow/windows/main_form.h") + windowPart,
+      QStringLiteral("refdata/prefix/scratch.cpp:5 includes contest/log/cont_log_alle.h") + later,
+      QStringLiteral("tests/contest/angled_test.cpp:1 includes tests/fixtures/test_support.h") + angled,
+      QStringLiteral("tests/desktop/scratch_test.cpp:2 includes tests/output/format_readers.h") + otherTests,
+      QStringLiteral("tests/fixtures/scratch.h:2 includes tests/logwindow/road_script.h") + otherTests,
+      QStringLiteral("tests/foundation/scratch_test.cpp:1 includes platform/widgets/widget_bridge.h") + qtSide,
+      QStringLiteral("tests/logwindow/scratch_test.cpp:2 includes tests/contest/test_doubles.h") + otherTests,
+      QStringLiteral("tests/storage/scratch_test.cpp:3 includes tests/contest/cont_log_fixture.h") + otherTests,
+      QStringLiteral("tests/storage/scratch_test.cpp:4 includes refdata/prefix/db_prefix.h") + later};
+  expected.sort();
+  EXPECT_EQ(found, expected);
 }
 
 TEST(Layering, FoldersWithoutWindowsIncludeNoToolkitHeader) {
   const QStringList headers = toolkitClassHeaders();
   ASSERT_TRUE(headers.contains(QStringLiteral("QWidget")));
-  const QStringList core = QString::fromLatin1(ORVO_CORE_DIRS).split(u',', Qt::SkipEmptyParts);
-  ASSERT_TRUE(core.contains(QStringLiteral("logwindow/model")));
-  for (const auto& v : qy::test::findToolkitIncludes(QString::fromLatin1(ORVO_SOURCE_ROOT), core, headers))
+  for (const auto& v :
+       qy::test::findToolkitIncludes(QString::fromLatin1(ORVO_SOURCE_ROOT), sourceTree().coreDirs, headers))
     ADD_FAILURE() << v.describe().toStdString();
 }
 

@@ -11,10 +11,10 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/menus.h"
+#include "tests/fixtures/platform/qt_print.h"
 #include "tests/fixtures/windows/window_driver.h"
 #include "tests/layout/layout_fixture.h"
 #include "tests/layout/list_panel_stand_in.h"
-#include "tests/platform/qt_print.h"
 
 namespace qy::test {
 namespace {

@@ -16,10 +16,10 @@
 #include "controls/edits/vqedit.h"
 #include "foundation/text/cp1252.h"
 #include "foundation/trace/protokoll.h"
+#include "tests/fixtures/logwindow/adif_dialog_answer.h"
+#include "tests/fixtures/logwindow/imported_rows.h"
+#include "tests/fixtures/logwindow/log_window_fixture.h"
 #include "tests/fixtures/prefix_fixture.h"
-#include "tests/logwindow/adif_dialog_answer.h"
-#include "tests/logwindow/imported_rows.h"
-#include "tests/logwindow/log_window_fixture.h"
 
 namespace qy::test {
 namespace {

@@ -7,8 +7,8 @@
 #include "contest/tables/contest_keys.h"
 #include "platform/widgets/edit.h"
 #include "refdata/bands/baender.h"
+#include "tests/fixtures/logwindow/log_window_fixture.h"
 #include "tests/fixtures/recording_memo_editor.h"
-#include "tests/logwindow/log_window_fixture.h"
 #include "tests/logwindow/multiplier_test_fixture.h"
 
 namespace qy::test {

@@ -3,7 +3,7 @@
 // modes and the band/time windows.
 
 #include "contest/records/multi_typ.h"
-#include "tests/logwindow/log_model_fixture.h"
+#include "tests/fixtures/logwindow/log_model_fixture.h"
 
 namespace qy::test {
 namespace {

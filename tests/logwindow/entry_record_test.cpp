@@ -4,7 +4,7 @@
 
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
-#include "tests/logwindow/log_model_fixture.h"
+#include "tests/fixtures/logwindow/log_model_fixture.h"
 
 namespace qy::test {
 namespace {

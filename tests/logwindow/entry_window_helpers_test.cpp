@@ -14,8 +14,8 @@
 #include "logwindow/window/entry_window_helpers.h"
 #include "platform/widgets/builder.h"
 #include "platform/widgets/label.h"
+#include "tests/fixtures/logwindow/log_model_fixture.h"
 #include "tests/fixtures/windows/window_driver.h"
-#include "tests/logwindow/log_model_fixture.h"
 
 namespace qy::test {
 namespace {

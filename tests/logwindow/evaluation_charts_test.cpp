@@ -7,7 +7,7 @@
 #include "controls/panels/vqpanel.h"
 #include "logwindow/window/evaluation_charts.h"
 #include "platform/widgets/check_box.h"
-#include "tests/logwindow/log_window_fixture.h"
+#include "tests/fixtures/logwindow/log_window_fixture.h"
 #include "tests/logwindow/timed_contact.h"
 
 namespace qy::test {

@@ -5,7 +5,7 @@
 
 #include "contest/tables/db_contest.h"
 #include "logwindow/model/evaluation_counts.h"
-#include "tests/logwindow/log_model_fixture.h"
+#include "tests/fixtures/logwindow/log_model_fixture.h"
 #include "tests/logwindow/timed_contact.h"
 
 namespace qy::test {

@@ -21,7 +21,7 @@
 // ORVO_ROAD_SHRINK=1 adds to each difference the shortest road found that
 // shows it (which takes minutes).
 
-#include "tests/logwindow/contest_type_fixture.h"
+#include "tests/fixtures/logwindow/contest_type_fixture.h"
 
 namespace qy::test {
 namespace {

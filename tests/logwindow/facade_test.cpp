@@ -44,7 +44,7 @@
 #include "settings/setups.h"
 #include "storage/storage_layer.h"
 #include "storage/table/dbfkt.h"
-#include "tests/browser/drawn_rows.h"
+#include "tests/fixtures/browser/drawn_rows.h"
 #include "tests/fixtures/recording_presenter.h"
 #include "tests/fixtures/scripted_file_chooser.h"
 #include "tests/fixtures/test_support.h"

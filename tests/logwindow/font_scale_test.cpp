@@ -9,7 +9,7 @@
 #include "platform/widgets/builder.h"
 #include "platform/widgets/image.h"
 #include "settings/setups.h"
-#include "tests/logwindow/log_window_fixture.h"
+#include "tests/fixtures/logwindow/log_window_fixture.h"
 
 namespace qy::test {
 namespace {

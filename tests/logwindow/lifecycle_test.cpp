@@ -2,7 +2,7 @@
 // finishing of the log when the window closes.
 
 #include "contest/tables/db_contest.h"
-#include "tests/logwindow/log_model_fixture.h"
+#include "tests/fixtures/logwindow/log_model_fixture.h"
 
 namespace qy::test {
 namespace {

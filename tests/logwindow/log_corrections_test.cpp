@@ -14,9 +14,9 @@
 #include "dialogs/qso_edit/contest_eingabe_std2_ctrl.h"
 #include "logwindow/model/adif_import.h"
 #include "refdata/bands/baender.h"
-#include "tests/contest/test_doubles.h"
-#include "tests/dialogs/qso_edit_fixture.h"
-#include "tests/logwindow/log_model_fixture.h"
+#include "tests/fixtures/contest/test_doubles.h"
+#include "tests/fixtures/dialogs/qso_edit_fixture.h"
+#include "tests/fixtures/logwindow/log_model_fixture.h"
 
 namespace qy::test {
 namespace {

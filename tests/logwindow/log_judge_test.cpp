@@ -22,10 +22,10 @@
 #include "platform/sqlite/connection.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbtreiber.h"
-#include "tests/contest/test_doubles.h"
-#include "tests/dialogs/qso_edit_fixture.h"
+#include "tests/fixtures/contest/test_doubles.h"
+#include "tests/fixtures/dialogs/qso_edit_fixture.h"
+#include "tests/fixtures/logwindow/log_model_fixture.h"
 #include "tests/fixtures/prefix_fixture.h"
-#include "tests/logwindow/log_model_fixture.h"
 
 namespace qy::test {
 namespace {

@@ -3,6 +3,7 @@
 // side panels' widths and the narrow log button bar. Pictures of the
 // window at 100 % and 144 % go to <build>/screens/.
 
+#include <QApplication>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -12,7 +13,7 @@
 #include "platform/widgets/menus.h"
 #include "platform/widgets/scroll_box.h"
 #include "settings/setups.h"
-#include "tests/logwindow/log_window_fixture.h"
+#include "tests/fixtures/logwindow/log_window_fixture.h"
 
 namespace qy::test {
 namespace {
@@ -344,7 +345,7 @@ TEST_F(LogLayoutTest, TheEntryPanelNeverLiesUnderItsSidewaysBar) {
       EXPECT_EQ(sbEingabe->Height(),
                 panelEingabe->Height() + (scrolls ? sbEingabe->HorzScrollBar()->Thickness() : 0))
           << wide << " " << stage;
-      processEventsFor(50);
+      QApplication::processEvents();  // later: once the window has handled what the change posted
     }
   }
   closeWindow(&w);

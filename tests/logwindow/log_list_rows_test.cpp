@@ -5,7 +5,7 @@
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "logwindow/model/log_list_rows.h"
-#include "tests/logwindow/log_model_fixture.h"
+#include "tests/fixtures/logwindow/log_model_fixture.h"
 
 namespace qy::test {
 namespace {

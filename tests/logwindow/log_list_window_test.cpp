@@ -33,10 +33,10 @@
 #include "platform/widgets/speed_button.h"
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
-#include "tests/browser/drawn_rows.h"
+#include "tests/fixtures/browser/drawn_rows.h"
+#include "tests/fixtures/logwindow/log_window_fixture.h"
 #include "tests/fixtures/windows/painted_texts.h"
 #include "tests/fixtures/windows/text_contrast.h"
-#include "tests/logwindow/log_window_fixture.h"
 
 namespace qy::test {
 namespace {
@@ -86,6 +86,15 @@ class LogListWindow : public LogWindowTest {
   int listedRows() const { return dataSet()->RecordCount(); }
   QString currentCall() const { return dataSet()->FieldText(u"Call"_s).trimmed(); }
   int storedContacts() const { return TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs(); }
+  // Waits until the list has laid itself out for the window as it stands:
+  // the resize its panel arranges a moment after the last change of size,
+  // and the paints that follow.
+  void waitForListLayout() {
+    auto* list = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
+    QApplication::processEvents();
+    processEventsUntil([list] { return !list->resizing().TimerResizeEnabled(); });
+    QApplication::processEvents();
+  }
 
   QStringList edited;
 };
@@ -96,7 +105,7 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
   auto* BrowLogbuch = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
   showForm(caller.get());
   showModal([&] {
-    processEventsFor(150);
+    waitForListLayout();
     ASSERT_TRUE(w.BrowCtrlLog);
     EXPECT_EQ(BrowLogbuch->brLayout, ebrLayoutListe1);
     EXPECT_EQ(listedRows(), 4);
@@ -113,7 +122,7 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     // the right edge and the list pages sideways.
     const auto widthsFit = [&](bool preferred) {
       TvqBrowDBListeCtrl* v = BrowLogbuch->BrowDBListeCtrl();
-      processEventsFor(50);
+      waitForListLayout();
       grabClient(v->DBControl);
       const int charWidth = v->DBControl->Canvas()->TextWidth(u"X"_s);
       const QStringList heads =
@@ -143,7 +152,7 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     // the window shows the list from its first column again.
     TvqBrowDBListeCtrl* v = BrowLogbuch->BrowDBListeCtrl();
     EXPECT_TRUE(v->ListeNachRechts());
-    processEventsFor(50);
+    waitForListLayout();
     saveScreen(&w, u"log_list_window_narrow_paged"_s);
     w.SetBounds(w.Left(), w.Top(), 1400, w.Height());
     widthsFit(true);
@@ -334,8 +343,7 @@ TEST_F(LogListWindow, FourDigitSerialsAreShownWhole) {
   showModal([&] {
     w.SetBounds(w.Left(), w.Top(), 1045, 715);
     w.pFormContlogStdResize(nullptr);
-    processEventsUntil([&] { return !BrowLogbuch->resizing().TimerResizeEnabled(); });
-    processEventsFor(100);
+    waitForListLayout();
     QStringList cells;
     for (const QString& row : drawnRows(BrowLogbuch->BrowDBListeCtrl())) cells << row;
     EXPECT_TRUE(cells.join(u' ').contains(u"599 7074/1234"_s)) << cells.join(u'\n').toStdString();
@@ -350,7 +358,7 @@ TEST_F(LogListWindow, AnEmptyLogShowsWholeHeads) {
   auto* BrowLogbuch = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
   showForm(caller.get());
   showModal([&] {
-    processEventsFor(150);
+    waitForListLayout();
     TvqBrowDBListeCtrl* v = BrowLogbuch->BrowDBListeCtrl();
     EXPECT_EQ(listedRows(), 0);
     grabClient(v->header().DBListeHeaderPanel);
@@ -381,7 +389,7 @@ TEST_F(LogListWindow, EnterEditsTheContactInTheQsoEditDialog) {
   w.QSOAendern = qy::runQsoEditDialog;
   showForm(caller.get());
   showModal([&] {
-    processEventsFor(100);
+    waitForListLayout();
     TWinControl* list = BrowLogbuch->GetDBControl();
     const int ref = BrowLogbuch->GetCurrentDatRef();
     whenFormShows<TContestEingabeStd2Form>([](TContestEingabeStd2Form* f) {
@@ -458,7 +466,7 @@ TEST_F(LogListWindow, BandLog) {
         EXPECT_EQ(drawn(u"Band"_s), QStringList(2, oBaender->Code2BandName(u'c', false)));
         saveScreen(k, u"band_log"_s);
         k->SetBounds(120, 90, 600, 260);
-        processEventsFor(20);
+        QApplication::processEvents();  // the window takes its new place before it closes
         place = k->BoundsRect();
         pressKey(k, Qt::Key_Escape);
       });
@@ -480,7 +488,7 @@ TEST_F(LogListWindow, BandLog) {
     for (int n = 0; n < 2; ++n) {
       whenFormShows<Tstdband>([&](Tstdband* choice) {
         whenFormShows<TKorrekturstd>([&](TKorrekturstd* k) {
-          processEventsFor(20);
+          QApplication::processEvents();
           again << k->BoundsRect();
           EXPECT_EQ(k->band, u'b');
           pressKey(k, Qt::Key_Escape);
@@ -650,10 +658,10 @@ TEST_F(LogListWindow, TheLargerSizeButtonWidensTheListsColumns) {
   showForm(caller.get());
   showModal([&] {
     w.SetBounds(w.Left(), w.Top(), 1900, 900);
-    processEventsFor(100);
+    waitForListLayout();
     TvqBrowDBListeCtrl* v = BrowLogbuch->BrowDBListeCtrl();
     const auto widths = [&] {
-      processEventsFor(50);
+      waitForListLayout();
       grabClient(v->DBControl);
       QList<int> b;
       for (const QString& header :
@@ -695,10 +703,10 @@ TEST_F(LogListWindow, HeadsStandOverTheirColumnsInAMaximisedWindow) {
   auto* BrowLogbuch = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
   showForm(caller.get());
   showModal([&] {
-    processEventsFor(100);
+    waitForListLayout();
     TvqBrowDBListeCtrl* v = BrowLogbuch->BrowDBListeCtrl();
     const auto standOver = [&](const char* shape) {
-      processEventsFor(100);
+      waitForListLayout();
       grabClient(v->header().DBListeHeaderPanel);
       QList<int> heads;
       int x = v->paging().linksstart;

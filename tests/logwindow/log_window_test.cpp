@@ -10,8 +10,8 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/up_down.h"
+#include "tests/fixtures/logwindow/log_window_fixture.h"
 #include "tests/fixtures/windows/text_contrast.h"
-#include "tests/logwindow/log_window_fixture.h"
 
 namespace qy::test {
 namespace {

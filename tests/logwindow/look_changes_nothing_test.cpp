@@ -17,9 +17,9 @@
 #include "logwindow/window/band_log.h"
 #include "logwindow/window/contest_log_brow_ctrl.h"
 #include "platform/widgets/list_box.h"
+#include "tests/fixtures/logwindow/log_window_fixture.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/fixtures/windows/test_clock.h"
-#include "tests/logwindow/log_window_fixture.h"
 
 namespace qy::test {
 namespace {

@@ -11,10 +11,10 @@
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "refdata/callbook/call_lookup.h"
+#include "tests/fixtures/logwindow/log_window_fixture.h"
+#include "tests/fixtures/mainwindow/answering_presenter.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/fixtures/windows/test_clock.h"
-#include "tests/logwindow/log_window_fixture.h"
-#include "tests/mainwindow/answering_presenter.h"
 
 namespace qy::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "logwindow/model/quick_scaling.h"
-#include "tests/logwindow/log_model_fixture.h"
+#include "tests/fixtures/logwindow/log_model_fixture.h"
 
 namespace qy::test {
 namespace {

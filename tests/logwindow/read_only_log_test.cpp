@@ -19,7 +19,7 @@
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
 #include "storage/storage_layer.h"
-#include "tests/dialogs/configuration_fixture.h"
+#include "tests/fixtures/dialogs/configuration_fixture.h"
 #include "tests/logwindow/stored_log.h"
 
 namespace qy::test {

@@ -4,7 +4,7 @@
 #include "contest/records/multi_typ.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbtreiber.h"
-#include "tests/contest/test_doubles.h"
+#include "tests/fixtures/contest/test_doubles.h"
 #include "tests/logwindow/multiplier_test_fixture.h"
 
 namespace qy::test {

@@ -2,6 +2,7 @@
 // map menu's spot switches, the frequency-scan switch and the outside
 // pages.
 
+#include <QApplication>
 #include <QRadioButton>
 
 #include "controls/buttons/vqbitbtn.h"
@@ -13,8 +14,8 @@
 #include "platform/widgets/menus.h"
 #include "platform/widgets/scroll_box.h"
 #include "settings/setups.h"
+#include "tests/fixtures/logwindow/log_window_fixture.h"
 #include "tests/fixtures/recording_opener.h"
-#include "tests/logwindow/log_window_fixture.h"
 
 namespace qy::test {
 namespace {
@@ -213,8 +214,9 @@ TEST_F(SidePanelTest, Prop2ClickedInTheBarOpensTheDXMap) {
     ctl(u"btnCAT"_s)->SetVisible(f.cat);
     w.SetBounds(0, 0, f.wide, 820);
     w.pFormContlogStdResize(nullptr);
-    processEventsFor(20);
     TControl* prop2 = ctl(u"btnPropagation2a"_s);
+    // Clicked where the screen shows it, once it shows it as it is.
+    showsAsPainted(&w);
     ASSERT_TRUE(widgetOf(prop2)->isVisible()) << testCase;
     ASSERT_GT(prop2->Width(), 0) << testCase;
     opener.opened.clear();
@@ -258,7 +260,7 @@ TEST_F(SidePanelTest, FoldedButtonsAreReachedThroughTheFoldMenu) {
     ASSERT_TRUE(ctl(u"btnCAT"_s)->Visible());
     w.SetBounds(0, 0, f.wide, 820);
     w.pFormContlogStdResize(nullptr);
-    processEventsFor(20);
+    QApplication::processEvents();
     // The row's buttons and those at the right end in bar order; those
     // folded away have no width.
     QList<TControl*> sequence, ends;

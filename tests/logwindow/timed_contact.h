@@ -3,7 +3,7 @@
 // first multiplier: what the evaluations of a log read.
 
 #include "contest/tables/db_contest.h"
-#include "tests/contest/contest_tables_fixture.h"
+#include "tests/fixtures/contest/contest_tables_fixture.h"
 
 namespace qy::test {
 

@@ -24,7 +24,7 @@
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/storage_layer.h"
 #include "storage/table/dbtreiber.h"
-#include "tests/dialogs/configuration_fixture.h"
+#include "tests/fixtures/dialogs/configuration_fixture.h"
 #include "tests/logwindow/stored_log.h"
 
 namespace qy::test {

@@ -18,7 +18,7 @@
 #include "platform/sqlite/statement.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbtreiber.h"
-#include "tests/logwindow/program_process.h"
+#include "tests/fixtures/logwindow/program_process.h"
 #include "tests/logwindow/stored_log.h"
 
 namespace qy::test {

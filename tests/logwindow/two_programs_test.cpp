@@ -35,10 +35,10 @@
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/storage_layer.h"
 #include "storage/table/dbtreiber.h"
-#include "tests/contest/test_doubles.h"
-#include "tests/dialogs/configuration_fixture.h"
-#include "tests/logwindow/log_model_fixture.h"
-#include "tests/logwindow/program_process.h"
+#include "tests/fixtures/contest/test_doubles.h"
+#include "tests/fixtures/dialogs/configuration_fixture.h"
+#include "tests/fixtures/logwindow/log_model_fixture.h"
+#include "tests/fixtures/logwindow/program_process.h"
 #include "tests/logwindow/stored_log.h"
 
 namespace qy::test {

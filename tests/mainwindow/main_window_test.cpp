@@ -32,7 +32,8 @@
 #include "platform/widgets/row_list.h"
 #include "platform/widgets/speed_button.h"
 #include "storage/table/isam_shell.h"
-#include "tests/browser/drawn_rows.h"
+#include "tests/fixtures/browser/drawn_rows.h"
+#include "tests/fixtures/mainwindow/answering_presenter.h"
 #include "tests/fixtures/recording_opener.h"
 #include "tests/fixtures/recording_presenter.h"
 #include "tests/fixtures/scripted_file_chooser.h"
@@ -40,7 +41,6 @@
 #include "tests/fixtures/windows/test_clock.h"
 #include "tests/fixtures/windows/text_contrast.h"
 #include "tests/fixtures/windows/window_driver.h"
-#include "tests/mainwindow/answering_presenter.h"
 #include "tests/mainwindow/contest_brow_fixture.h"
 
 namespace qy::test {

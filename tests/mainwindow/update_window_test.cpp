@@ -6,7 +6,7 @@
 #include "platform/widgets/builder.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/form.h"
-#include "tests/mainwindow/answering_presenter.h"
+#include "tests/fixtures/mainwindow/answering_presenter.h"
 #include "tests/mainwindow/update_fixture.h"
 
 namespace qy::test {

@@ -9,7 +9,7 @@
 #include "platform/widgets/builder.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/progress_bar.h"
-#include "tests/mainwindow/answering_presenter.h"
+#include "tests/fixtures/mainwindow/answering_presenter.h"
 #include "tests/mainwindow/mail_program.h"
 #include "tests/mainwindow/web_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <QSet>
 
 #include "settings/setup_load_store.h"
-#include "tests/output/format_readers.h"
+#include "tests/fixtures/output/format_readers.h"
 #include "tests/output/operator_road_fixture.h"
 
 namespace qy::test {

@@ -20,7 +20,7 @@
 #include "logwindow/window/contest_log_brow_ctrl.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
-#include "tests/browser/drawn_rows.h"
+#include "tests/fixtures/browser/drawn_rows.h"
 #include "tests/output/operator_road_fixture.h"
 
 namespace qy::test {
@@ -109,7 +109,10 @@ class ContactNumberWindows : public OperatorRoadTest {
     // The band log, and "QSO ändern" from it, on every row.
     whenFormShows<Tstdband>([&](Tstdband* choice) {
       whenFormShows<TKorrekturstd>([&](TKorrekturstd* k) {
-        processEventsUntil([&] { return !k->Brow->resizing().TimerResizeEnabled(); });
+        // The band log lays itself out by its resize timer, which runs on
+        // the test's clock.
+        advanceClock(100);
+        EXPECT_FALSE(k->Brow->resizing().TimerResizeEnabled());
         saveScreen(k, picture + u".bandlog"_s);
         TBrowDBGrid* grid = k->Brow->BrowDBGridCtrl()->DBControl;
         int nr = -1, callColumn = -1;

@@ -13,8 +13,8 @@
 #include <span>
 
 #include "logwindow/model/log_list_rows.h"
-#include "tests/contest/test_doubles.h"
-#include "tests/output/format_readers.h"
+#include "tests/fixtures/contest/test_doubles.h"
+#include "tests/fixtures/output/format_readers.h"
 #include "tests/output/operator_road_fixture.h"
 
 namespace qy::test {

@@ -17,8 +17,8 @@
 #include <map>
 
 #include "contest/records/output_items.h"
-#include "controls/controls_layer.h"
 #include "contest/rules/contest_blocks.h"
+#include "controls/controls_layer.h"
 #include "controls/edits/vqedit.h"
 #include "dialogs/configuration/output_job.h"
 #include "dialogs/configuration_window/dialogs_layer.h"
@@ -28,11 +28,11 @@
 #include "output/window/edi_station_form.h"
 #include "output/window/output_layer.h"
 #include "platform/widgets/button.h"
+#include "tests/fixtures/logwindow/contest_type_fixture.h"
+#include "tests/fixtures/output/format_readers.h"
 #include "tests/fixtures/recording_memo_editor.h"
 #include "tests/fixtures/scripted_file_chooser.h"
 #include "tests/fixtures/windows/window_driver.h"
-#include "tests/logwindow/contest_type_fixture.h"
-#include "tests/output/format_readers.h"
 
 namespace qy::test {
 namespace {

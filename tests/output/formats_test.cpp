@@ -19,9 +19,9 @@
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/memo.h"
 #include "refdata/bands/baender.h"
+#include "tests/fixtures/output/format_readers.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/fixtures/windows/window_driver.h"
-#include "tests/output/format_readers.h"
 #include "tests/output/output_fixture.h"
 
 namespace qy::test {

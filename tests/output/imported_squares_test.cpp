@@ -10,8 +10,8 @@
 
 #include "contest/log/cont_log_alle.h"
 #include "logwindow/model/adif_import.h"
-#include "tests/logwindow/imported_rows.h"
-#include "tests/output/format_readers.h"
+#include "tests/fixtures/logwindow/imported_rows.h"
+#include "tests/fixtures/output/format_readers.h"
 #include "tests/output/operator_road_fixture.h"
 
 namespace qy::test {

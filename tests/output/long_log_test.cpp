@@ -5,8 +5,8 @@
 // counts in the score panel and on the cover sheet.
 
 #include "browser/panel/vqbrow_panel.h"
-#include "tests/browser/drawn_rows.h"
-#include "tests/output/format_readers.h"
+#include "tests/fixtures/browser/drawn_rows.h"
+#include "tests/fixtures/output/format_readers.h"
 #include "tests/output/operator_road_fixture.h"
 
 namespace qy::test {

@@ -8,8 +8,8 @@
 
 #include "output/window/edi_station_form.h"
 #include "platform/widgets/button.h"
+#include "tests/fixtures/output/format_readers.h"
 #include "tests/fixtures/windows/window_driver.h"
-#include "tests/output/format_readers.h"
 #include "tests/output/output_fixture.h"
 
 namespace qy::test {

@@ -19,11 +19,11 @@
 #include "output/window/edi_station_form.h"
 #include "output/window/output_layer.h"
 #include "platform/widgets/button.h"
+#include "tests/fixtures/logwindow/log_window_fixture.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/fixtures/recording_memo_editor.h"
 #include "tests/fixtures/scripted_file_chooser.h"
 #include "tests/fixtures/windows/test_clock.h"
-#include "tests/logwindow/log_window_fixture.h"
 
 namespace qy::test {
 

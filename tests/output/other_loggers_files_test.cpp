@@ -13,11 +13,11 @@
 #include <QRegularExpression>
 
 #include "contest/log/cont_log_alle.h"
-#include "tests/desktop/contest_rescore.h"
-#include "tests/desktop/file_contacts.h"
-#include "tests/logwindow/adif_dialog_answer.h"
-#include "tests/logwindow/imported_rows.h"
-#include "tests/output/format_readers.h"
+#include "tests/fixtures/contest_rescore.h"
+#include "tests/fixtures/file_contacts.h"
+#include "tests/fixtures/logwindow/adif_dialog_answer.h"
+#include "tests/fixtures/logwindow/imported_rows.h"
+#include "tests/fixtures/output/format_readers.h"
 #include "tests/output/operator_road_fixture.h"
 
 namespace qy::test {

@@ -22,9 +22,9 @@
 #include "settings/settings_layer.h"
 #include "settings/setups.h"
 #include "storage/storage_layer.h"
+#include "tests/fixtures/platform/qt_print.h"
 #include "tests/fixtures/table_sql_fixture.h"
 #include "tests/output/pdf_printer.h"
-#include "tests/platform/qt_print.h"
 
 namespace qy::test {
 

@@ -2,8 +2,8 @@
 // particular contest types, the total lines, and whole files of small logs
 // against golden files, read back by column and by record.
 
+#include "tests/fixtures/output/format_readers.h"
 #include "tests/fixtures/prefix_fixture.h"
-#include "tests/output/format_readers.h"
 #include "tests/output/output_fixture.h"
 
 namespace qy::test {

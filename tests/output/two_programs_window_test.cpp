@@ -11,7 +11,7 @@
 #include "contest/rules/contest_fkt.h"
 #include "foundation/paths/data_folder.h"
 #include "platform/widgets/label.h"
-#include "tests/logwindow/program_process.h"
+#include "tests/fixtures/logwindow/program_process.h"
 #include "tests/output/operator_road_fixture.h"
 
 namespace qy::test {

@@ -12,8 +12,8 @@
 #include "dialogs/configuration/eing_cont_std_ctrl.h"
 #include "dialogs/configuration_window/configuration_window.h"
 #include "platform/widgets/label.h"
-#include "tests/desktop/contest_rescore.h"
-#include "tests/output/format_readers.h"
+#include "tests/fixtures/contest_rescore.h"
+#include "tests/fixtures/output/format_readers.h"
 #include "tests/output/operator_road_fixture.h"
 
 namespace qy::test {

@@ -3,9 +3,9 @@
 
 #include "platform/widgets/builder.h"
 #include "platform/widgets/check_box.h"
+#include "tests/fixtures/platform/qt_print.h"
 #include "tests/fixtures/windows/picture_checks.h"
 #include "tests/platform/layer_fixture.h"
-#include "tests/platform/qt_print.h"
 
 namespace {
 

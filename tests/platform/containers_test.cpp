@@ -11,9 +11,9 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_box.h"
 #include "platform/widgets/tool_bar.h"
+#include "tests/fixtures/platform/qt_print.h"
 #include "tests/fixtures/windows/picture_checks.h"
 #include "tests/platform/layer_fixture.h"
-#include "tests/platform/qt_print.h"
 
 namespace {
 

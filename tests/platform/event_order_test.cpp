@@ -10,8 +10,8 @@
 #include "platform/widgets/edit.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/window_layer.h"
+#include "tests/fixtures/platform/qt_print.h"
 #include "tests/fixtures/windows/window_driver.h"
-#include "tests/platform/qt_print.h"
 
 namespace {
 

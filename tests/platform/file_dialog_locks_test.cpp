@@ -66,8 +66,7 @@ TEST(FileDialogBesideDatabase, LeavesTheDatabaseLocksInPlace) {
               types << model->index(row, 0, root).data().toString() + u": "_s +
                            model->index(row, 2, root).data().toString();
             return types.size() >= 3;
-          },
-          10000);
+          });
       processEventsFor(300);
       whileShown = databaseLocks(database, ::getpid());
       dialog->close();

@@ -13,16 +13,16 @@
 #include "platform/widgets/builder.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/edit.h"
-#include "platform/widgets/qt_access.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/qt_access.h"
 #include "platform/widgets/screen.h"
 #include "platform/widgets/shape.h"
 #include "platform/widgets/timer.h"
 #include "platform/widgets/window_layer.h"
+#include "tests/fixtures/platform/qt_print.h"
 #include "tests/fixtures/windows/window_driver.h"
-#include "tests/platform/qt_print.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "platform/widgets/custom_control.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/image_list.h"
+#include "tests/fixtures/platform/qt_print.h"
 #include "tests/platform/layer_fixture.h"
-#include "tests/platform/qt_print.h"
 
 namespace {
 

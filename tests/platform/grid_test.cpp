@@ -5,8 +5,8 @@
 
 #include "platform/widgets/builder.h"
 #include "platform/widgets/grid.h"
+#include "tests/fixtures/platform/qt_print.h"
 #include "tests/platform/layer_fixture.h"
-#include "tests/platform/qt_print.h"
 
 namespace {
 

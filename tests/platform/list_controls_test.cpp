@@ -6,8 +6,8 @@
 #include "platform/widgets/builder.h"
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/list_box.h"
+#include "tests/fixtures/platform/qt_print.h"
 #include "tests/platform/layer_fixture.h"
-#include "tests/platform/qt_print.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "platform/widgets/menus.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/qt_access.h"
+#include "tests/fixtures/platform/qt_print.h"
 #include "tests/platform/layer_fixture.h"
-#include "tests/platform/qt_print.h"
 
 namespace {
 

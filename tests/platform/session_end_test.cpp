@@ -10,8 +10,8 @@
 #include "platform/widgets/form.h"
 #include "platform/widgets/standard_dialogs.h"
 #include "platform/widgets/window_layer.h"
+#include "tests/fixtures/platform/qt_print.h"
 #include "tests/fixtures/windows/window_driver.h"
-#include "tests/platform/qt_print.h"
 
 namespace qy::test {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/memo.h"
+#include "tests/fixtures/platform/qt_print.h"
 #include "tests/platform/layer_fixture.h"
-#include "tests/platform/qt_print.h"
 
 namespace {
 

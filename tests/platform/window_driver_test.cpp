@@ -20,9 +20,9 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_box.h"
 #include "platform/widgets/tool_bar.h"
+#include "tests/fixtures/platform/qt_print.h"
 #include "tests/fixtures/windows/picture_checks.h"
 #include "tests/platform/layer_fixture.h"
-#include "tests/platform/qt_print.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ TEST_F(Driver, AModalWindowThatNeverShowsFailsWithinTheTimeout) {
   EXPECT_NONFATAL_FAILURE(
       {
         qy::test::whenModalShows([](QWidget*) { ADD_FAILURE() << "served a window that never showed"; }, 30);
-        qy::test::processEventsUntil([] { return qy::test::pendingModalWaits() == 0; }, 2000);
+        qy::test::processEventsUntil([] { return qy::test::pendingModalWaits() == 0; });
       },
       "no modal window showed within 30 ms");
   EXPECT_EQ(pendingModalWaits(), 0);
