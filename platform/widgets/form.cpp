@@ -183,6 +183,10 @@ int TForm::ShowModal() {
   w->modalLoop = &loop;
   w->setWindowModality(run ? Qt::WindowModal : Qt::ApplicationModal);
   Show();
+  // Keys typed right after the answer still reach the form's window until
+  // it closes (the window system learns of the close only then): they
+  // belong to the window beneath, like those that follow them.
+  ahead.holdLateKeys(w->windowHandle(), [this] { return modalResult_ != mrNone; });
   // The modal form takes the keyboard: the active control, or the first
   // control in tab order, has the focus.
   w->activateWindow();
@@ -202,6 +206,8 @@ int TForm::ShowModal() {
       break;
     }
     if (closeModal(opener != w ? opener.data() : nullptr)) break;
+    // The form stays: the keys typed since the answer are its own.
+    ahead.replayLateKeys();
     if (Application && Application->SessionEnding()) {
       // The form would stay; the end of the session takes it away.
       modalResult_ = mrCancel;

@@ -40,25 +40,63 @@ TypedAhead::TypedAhead() {
   qApp->removeEventFilter(this);
 }
 
-TypedAhead::~TypedAhead() { qApp->removeEventFilter(this); }
+TypedAhead::~TypedAhead() {
+  qApp->removeEventFilter(this);
+  if (lateWindow_) lateWindow_->removeEventFilter(this);
+}
+
+std::shared_ptr<TypedAhead::Held> TypedAhead::copy(const QKeyEvent* key, QWidget* target, bool late) {
+  auto held = std::make_shared<Held>();
+  held->target = target;
+  held->event = std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(), key->text(),
+                                            key->isAutoRepeat(), key->count());
+  held->late = late;
+  return held;
+}
 
 bool TypedAhead::eventFilter(QObject* watched, QEvent* event) {
   // Input reaches a window first, which hands it to its focused widget.
   auto* window = qobject_cast<QWindow*>(watched);
   if (!window) return false;
   const QEvent::Type type = event->type();
+  if (window == lateWindow_) return (type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+                                    holdLate(static_cast<QKeyEvent*>(event));
   if (isClick(type)) return true;
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
-  auto held = std::make_shared<Held>();
-  held->target = QApplication::focusWidget();
-  held->event = std::make_unique<QKeyEvent>(type, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
-                                            key->count());
-  held_.append(held);
+  held_.append(copy(static_cast<QKeyEvent*>(event), QApplication::focusWidget(), false));
   return true;
 }
 
+bool TypedAhead::holdLate(const QKeyEvent* key) {
+  if (!answered_()) return false;
+  if (key->type() == QEvent::KeyPress)
+    latePressed_.append(key->key());
+  else if (!latePressed_.removeOne(key->key()))
+    return false;
+  late_.append(copy(key, nullptr, true));
+  return true;
+}
+
+void TypedAhead::holdLateKeys(QWindow* window, std::function<bool()> answered) {
+  if (!window) return;
+  lateWindow_ = window;
+  answered_ = std::move(answered);
+  window->installEventFilter(this);
+}
+
+void TypedAhead::replayLateKeys() {
+  if (late_.isEmpty()) return;
+  deliver(std::move(late_));
+  late_.clear();
+  latePressed_.clear();
+}
+
 void TypedAhead::replay() {
+  if (lateWindow_) lateWindow_->removeEventFilter(this);
+  lateWindow_ = nullptr;
+  held_.append(late_);
+  late_.clear();
+  latePressed_.clear();
   if (held_.isEmpty()) return;
   deliver(std::move(held_));
   held_.clear();
@@ -72,6 +110,7 @@ void TypedAhead::deliver(QList<std::shared_ptr<Held>> keys) {
     }
     QPointer<QWidget> target;
     for (const std::shared_ptr<Held>& h : keys) {
+      if (h->late) target = QApplication::focusWidget();
       if (!target) target = h->target;
       if (!target || !takesKeys(target)) continue;
       QWidget* before = target->window()->focusWidget();

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
+#include <QTimer>
 #include <stdexcept>
 
 #include "platform/widgets/builder.h"
@@ -182,6 +183,62 @@ TEST_F(Forms, KeysTypedBeforeAModalFormShowsStayInTheirFields) {
   pressKey(form, Qt::Key_Tab);
   EXPECT_EQ(events, (QStringList{"call exit", "report enter", "report exit", "member enter", "member exit"}));
   dialog->Free();
+  form->Free();
+}
+
+// The operator closes a notice with Escape and types the next call at
+// once: the keys that the window system still sent to the notice reach
+// the field beneath, in their order, after anything the notice's caller
+// put there; the release of the Escape that closed the notice does not.
+// A notice that refuses to close keeps the keys typed meanwhile.
+TEST_F(Forms, KeysTypedRightAfterANoticeIsAnsweredReachTheWindowBeneath) {
+  auto* form = qy::createForm<TForm>(Application);
+  form->SetBounds(100, 100, 300, 200);
+  auto* call = qy::build<TEdit>(form, "call", form, {8, 8, 120, 0});
+  call->OnKeyDown = [this](TObject*, TKeyCode& key, TShiftState) { events << QStringLiteral("down %1").arg(key); };
+  call->OnKeyUp = [this](TObject*, TKeyCode& key, TShiftState) { events << QStringLiteral("up %1").arg(key); };
+  auto* notice = qy::createForm<TForm>(Application);
+  auto* reply = qy::build<TEdit>(notice, "reply", notice, {8, 8, 120, 0});
+  notice->SetKeyPreview(true);
+  notice->OnKeyDown = [notice](TObject*, TKeyCode& key, TShiftState) {
+    if (key == VK_ESCAPE) notice->SetModalResult(mrCancel);
+  };
+  bool refuse = false;
+  notice->OnCloseQuery = [notice, &refuse](TObject*, bool& canClose) {
+    canClose = !refuse;
+    // Refused, the notice stays for a second Escape.
+    if (refuse) QTimer::singleShot(0, [notice] { qy::test::typeAhead(notice, u"\x1b"_s); });
+    refuse = false;
+  };
+  qy::test::showForm(form);
+  qy::test::focus(call);
+
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused once" : "closed at once");
+    events.clear();
+    call->SetText(QString());
+    reply->SetText(QString());
+    refuse = refused;
+    int shown = 0;
+    qy::test::whenModalShows([&](QWidget*) {
+      ++shown;
+      qy::test::typeAhead(notice, u"\x1bHA6"_s);
+    });
+    notice->ShowModal();
+    call->SetText(call->Text() + u"-"_s);  // what the caller does after the notice
+    QApplication::processEvents();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(notice->Showing());
+    if (refused) {
+      EXPECT_EQ(reply->Text(), "HA6");
+      EXPECT_EQ(call->Text(), "-");
+      EXPECT_TRUE(events.isEmpty()) << events.join(u',').toStdString();
+    } else {
+      EXPECT_EQ(call->Text(), "-HA6");
+      EXPECT_EQ(events, (QStringList{"down 72", "up 72", "down 65", "up 65", "down 54", "up 54"}));
+    }
+  }
+  notice->Free();
   form->Free();
 }
 
