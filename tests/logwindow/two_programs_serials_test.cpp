@@ -19,6 +19,7 @@
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbtreiber.h"
 #include "tests/fixtures/logwindow/program_process.h"
+#include "tests/logwindow/hold_timer.h"
 #include "tests/logwindow/stored_log.h"
 
 namespace qy::test {
@@ -45,7 +46,10 @@ int typeContact(Program& p, const QString& call, std::int32_t time, const QStrin
   int shown = -1;
   for (qsizetype n = 1; n <= call.size(); ++n) {
     m.setText(Control::eCall, call.left(n));
-    if (n == 1) shown = m.c(Control::lNummer).text.toInt();
+    if (n == 1) {
+      holdTimerRuns(m);
+      shown = m.c(Control::lNummer).text.toInt();
+    }
     m.clockTick();
   }
   m.setText(Control::eDatumD, oDates->DateToDateString(serialsDay, DefaultDatePicture));
@@ -133,6 +137,7 @@ TEST_F(TwoProgramsSerials, TheNumberShownAtTheFirstKeyIsTheNumberStored) {
   ProgramProcess a(log, rec, [](Program& p, ProgramProcess& steps) {
     ContestLogModel& m = p.model;
     m.setText(Control::eCall, u"D"_s);
+    holdTimerRuns(m);
     const int shown = m.c(Control::lNummer).text.toInt();
     steps.reached();
     if (!steps.await()) return 1;
@@ -170,6 +175,7 @@ TEST_F(TwoProgramsSerials, TheNumberShownAtTheFirstKeyIsTheNumberStored) {
 TEST_F(TwoProgramsSerials, AnEntryEmptiedGivesItsNumberBack) {
   ProgramProcess a(log, rec, [](Program& p, ProgramProcess& steps) {
     p.model.setText(Control::eCall, u"OK"_s);
+    holdTimerRuns(p.model);
     if (p.model.c(Control::lNummer).text != u"61") return 1;
     steps.reached();
     if (!steps.await()) return 2;
@@ -204,6 +210,7 @@ TEST_F(TwoProgramsSerials, ABandChangeHoldsTheNewBandsNumber) {
   perBand.ZweitRSTs = mt::serialPerBand;
   ProgramProcess a(log, perBand, [](Program& p, ProgramProcess& steps) {
     p.model.setText(Control::eCall, u"D"_s);
+    holdTimerRuns(p.model);
     if (p.model.c(Control::lNummer).text != u"1") return 1;
     steps.reached();
     if (!steps.await()) return 2;
@@ -216,8 +223,10 @@ TEST_F(TwoProgramsSerials, ABandChangeHoldsTheNewBandsNumber) {
     ContestLogModel& m = p.model;
     m.clockTick();
     m.setText(Control::eCall, u"G"_s);
+    holdTimerRuns(m);
     if (m.c(Control::lNummer).text != u"2") return 1;
     m.WechsleBand(u'c', true);
+    holdTimerRuns(m);
     if (m.c(Control::lNummer).text != u"1") return 2;
     const int shown = typeContact(p, u"G4OTH"_s, serialsMinute(4));
     if (shown != 1 || sentBy(p, u"G4OTH"_s).inExchange != 1) return 3;
@@ -247,6 +256,7 @@ TEST_F(TwoProgramsSerials, TheHoldsNeverStopTheLog) {
     if (!p.messages().isEmpty() || kindOfTable() != u"view") return 4;
     if (!tool.exec(u"DROP VIEW qy_serials"_s)) return 5;
     p.model.setText(Control::eCall, u"O"_s);
+    holdTimerRuns(p.model);
     return kindOfTable() == u"table" ? 0 : 6;
   });
   EXPECT_EQ(program.finish(), 0);
@@ -297,6 +307,7 @@ TEST_F(TwoProgramsSerials, TypingWithoutPausesEveryContactSendsTheNumberShown) {
 TEST_F(TwoProgramsSerials, ANumberSentTwiceIsKeptAndNamed) {
   ProgramProcess a(log, rec, [](Program& p, ProgramProcess& steps) {
     p.model.setText(Control::eCall, u"D"_s);
+    holdTimerRuns(p.model);
     steps.reached();
     if (!steps.await()) return 1;
     const int shown = typeContact(p, u"DN1AAC"_s, serialsMinute(1));
@@ -333,6 +344,7 @@ TEST_F(TwoProgramsSerials, ANumberSentTwiceIsKeptAndNamed) {
 TEST_F(TwoProgramsSerials, ACrashedProgramsNumberIsFreedInTime) {
   ProgramProcess crashed(log, rec, [](Program& p, ProgramProcess&) {
     p.model.setText(Control::eCall, u"D"_s);
+    holdTimerRuns(p.model);
     std::fflush(stderr);
     _exit(p.model.c(Control::lNummer).text == u"61" ? 0 : 1);
     return 2;
@@ -341,7 +353,7 @@ TEST_F(TwoProgramsSerials, ACrashedProgramsNumberIsFreedInTime) {
   ProgramProcess other(log, rec, [](Program& p, ProgramProcess&) {
     p.model.clockTick();
     if (p.model.c(Control::lNummer).text != u"62") return 1;
-    p.model.judge().holdClock = [] { return QDateTime::currentSecsSinceEpoch() + 11 * 60; };
+    p.model.judge().holds().clock = [] { return QDateTime::currentSecsSinceEpoch() + 11 * 60; };
     p.model.clockTick();
     if (p.model.c(Control::lNummer).text != u"61") return 2;
     const int shown = typeContact(p, u"SP9ZZ"_s, serialsMinute(2));

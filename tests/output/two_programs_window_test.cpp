@@ -4,12 +4,17 @@
 // ticks; the number the window shows from the first key in the call stays
 // put and is the number the contact is stored and sent with.
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QProcess>
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/rules/contest_fkt.h"
 #include "foundation/paths/data_folder.h"
+#include "platform/sqlite/connection.h"
+#include "platform/sqlite/statement.h"
 #include "platform/widgets/label.h"
 #include "tests/fixtures/logwindow/program_process.h"
 #include "tests/output/operator_road_fixture.h"
@@ -41,14 +46,19 @@ class TwoProgramsWindow : public OperatorRoadTest {
     env.insert(u"ORVO_OTHER_DATA"_s, dataFolder());
     env.insert(u"ORVO_OTHER_LOG"_s, QString::number(logNumber));
     env.insert(u"ORVO_OTHER_CALL"_s, call);
+    other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    startOther(other, u"OtherProgram.DISABLED_StoresAContact"_s, env);
+    return other.waitForFinished(120000) && other.exitStatus() == QProcess::NormalExit && other.exitCode() == 0;
+  }
+  // This test executable run once more as the other program, whose test
+  // is named, with env.
+  static void startOther(QProcess& other, const QString& test, QProcessEnvironment env) {
     // The whole executable runs the other program's test alone.
     for (const QString& sharding : {u"GTEST_SHARD_INDEX"_s, u"GTEST_TOTAL_SHARDS"_s, u"GTEST_SHARD_STATUS_FILE"_s})
       env.remove(sharding);
     other.setProcessEnvironment(env);
-    other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     other.start(QCoreApplication::applicationFilePath(),
-                {u"--gtest_filter=OtherProgram.DISABLED_StoresAContact"_s, u"--gtest_also_run_disabled_tests"_s});
-    return other.waitForFinished(120000) && other.exitStatus() == QProcess::NormalExit && other.exitCode() == 0;
+                {u"--gtest_filter="_s + test, u"--gtest_also_run_disabled_tests"_s});
   }
   QString shownNumber() const { return ctl<TLabel>(u"lNummer"_s)->Caption().trimmed(); }
 };
@@ -70,6 +80,8 @@ TEST_F(TwoProgramsWindow, TheNumberShownFromTheFirstKeyStaysAndIsStored) {
     // The operator begins the next contact; meanwhile the other program
     // stores one, and the window's clock ticks on.
     tippe(u"D"_s);
+    // The hold's timer holds the number shown.
+    advanceClock(100);
     const QString shown = shownNumber();
     EXPECT_EQ(shown, u"2"_s);
     EXPECT_TRUE(otherProgramStores(u"OK1OTH"_s));
@@ -86,6 +98,69 @@ TEST_F(TwoProgramsWindow, TheNumberShownFromTheFirstKeyStaysAndIsStored) {
     EXPECT_TRUE(presenter.messages.isEmpty());
     click(ctl(u"MenueBeenden"_s));
   });
+}
+
+// Another program writes the log for seconds (its closing renumbers a
+// large log) while the operator begins a contact: every key of the call
+// reaches its field at once all the same, while the other program still
+// writes; the entry holds its number once the log is free, and the
+// contact is stored with the number it showed.
+TEST_F(TwoProgramsWindow, KeysReachTheirFieldWhileAnotherProgramWrites) {
+  oSetups->getContest()->MeldungenUnterdruecken = true;
+  openLogWindow(prefixContest, [](TContestKopf& k) {
+    setShortText(k.Call, u"DL1ABC"_s);
+    k.Teilnahmeart = 1;
+  });
+  const enumContest kind = module.kopf.GetQSOTyp();
+  const QString file = window_->model().dbContestQSO->getDB()->sqlite()->database()->path();
+  showForm(caller.get());
+  showModal([&] {
+    auto* eCall = ctl<TEdit>(u"eCall"_s);
+    focus(eCall);
+    QProcess other;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"ORVO_OTHER_FILE"_s, file);
+    other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    startOther(other, u"OtherProgram.DISABLED_WritesTheLog"_s, env);
+    QByteArray said;
+    while (!said.contains("holding") && other.waitForReadyRead(60000)) said += other.readAllStandardOutput();
+    EXPECT_TRUE(said.contains("holding")) << said.constData();
+    tippe(u"OK1ABC"_s);
+    EXPECT_EQ(eCall->Text(), u"OK1ABC"_s);
+    // Told to end now, the other program says whether it still wrote.
+    other.write("\n");
+    other.closeWriteChannel();
+    EXPECT_TRUE(other.state() == QProcess::NotRunning || other.waitForFinished(60000));
+    EXPECT_EQ(other.exitCode(), 0) << "the keys waited for the other program's write";
+    // The log free, the entry holds the number it shows.
+    advanceClock(100);
+    EXPECT_EQ(shownNumber(), u"1"_s);
+    sqlite::Connection reader;
+    EXPECT_TRUE(reader.open(file, sqlite::OpenMode::ReadOnly));
+    sqlite::Statement held(reader, u"SELECT number FROM qy_serials"_s);
+    EXPECT_TRUE(held.step() == sqlite::StepResult::Row && held.columnInt(0) == 1) << "no number held";
+    tippe(u"{Enter}{Pause}1{Enter}25.05.2024{Enter}10:00{Enter}"_s);
+    EXPECT_EQ(sentSerial(logNumber, kind, u"OK1ABC"_s), 1);
+    EXPECT_TRUE(presenter.messages.isEmpty());
+    click(ctl(u"MenueBeenden"_s));
+  });
+}
+
+// The other program of the test above: it writes the log file named in
+// its environment, holding its write transaction until the test tells it
+// to end (a line on its input), or for 3 s; its exit code tells whether
+// the test told it in time (0) or the 3 s ran out (3).
+TEST(OtherProgram, DISABLED_WritesTheLog) {
+  sqlite::Connection writer;
+  ASSERT_TRUE(writer.open(qEnvironmentVariable("ORVO_OTHER_FILE")));
+  ASSERT_TRUE(writer.exec(u"BEGIN IMMEDIATE"_s)) << writer.lastError().toStdString();
+  std::printf("holding\n");
+  std::fflush(stdout);
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  const bool told = poll(&input, 1, 3000) == 1;
+  ASSERT_TRUE(writer.exec(u"COMMIT"_s));
+  std::fflush(stdout);
+  if (!told) _exit(3);
 }
 
 // The other program of the test above, run as a process of its own: it
