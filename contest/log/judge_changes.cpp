@@ -239,7 +239,7 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
     contributionsBefore_.reset();
     return false;
   }
-  if (!r.imported) noteSentTwice(q, ref);
+  noteSentTwice(q, ref);
   // A contact made before a stored one (a late entry) comes first in the
   // log's order: the contacts after it are judged again.
   const bool late = madeBeforeAStoredContact(logTable(), q);

@@ -8,12 +8,14 @@
 // The log: 60 contacts, serials 1 to 60, one a minute from 08:00.
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <csignal>
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
+#include "logwindow/model/adif_import.h"
 #include "platform/sqlite/connection.h"
 #include "platform/sqlite/statement.h"
 #include "storage/sqlite/sqlite_driver.h"
@@ -336,6 +338,64 @@ TEST_F(TwoProgramsSerials, ANumberSentTwiceIsKeptAndNamed) {
   ASSERT_EQ(tool.finish(), 0);
   EXPECT_EQ(a.finish(), 0);
   EXPECT_EQ(stored().value(u"OE3OLD"_s).lfd, 61);
+}
+
+// One program imports a file into the log while the other program's
+// operator types: the file's serial numbers 61 to 63 were sent by the
+// typing operator too, 61 and 62 to contacts stored before the import, 63
+// to the contact the entry holds meanwhile. Every contact is stored with
+// the number it was sent with; the import's closing message names the
+// records whose number a contact of the log had, with that contact, and
+// the typing program, storing its contact after the import, tells its
+// operator of the imported one.
+TEST_F(TwoProgramsSerials, AnImportNamesTheNumbersAnotherContactSent) {
+  const QString file = [] {
+    services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
+    const QString day = oDates->DateToDateString(serialsDay, DefaultDatePicture);
+    QString adif = u"<EOH>\n"_s;
+    for (int i = 0; i < 3; ++i)
+      adif += u"<CALL:5>G4IM%1<QSO_DATE:8>%2<TIME_ON:4>%3<BAND:3>80M<MODE:2>CW<STX:3>%4<SRX:1>7<EOR>\n"_s
+                  .arg(QChar(u'A' + i), day.mid(6, 4) + day.mid(3, 2) + day.left(2),
+                       oDates->TimeToTimeString(serialsMinute(10 + i), u"hh:mm"_s).remove(u':'),
+                       QString::number(61 + i));
+    return adif;
+  }();
+  ProgramProcess types(log, rec, [](Program& p, ProgramProcess& steps) {
+    for (const auto& [call, minute] : {std::pair{u"SP9TA"_s, 1}, std::pair{u"SP9TB"_s, 2}})
+      if (const int failed = storedAsShown(p, call, typeContact(p, call, serialsMinute(minute)), 1)) return failed;
+    p.model.setText(Control::eCall, u"S"_s);
+    holdTimerRuns(p.model);
+    if (p.model.c(Control::lNummer).text != u"63") return 2;
+    steps.reached();
+    if (!steps.await()) return 3;
+    const int shown = typeContact(p, u"SP9TC"_s, serialsMinute(3));
+    const QStringList told = p.messages();
+    if (told.size() != 1 || !told[0].contains(u"063"_s) || !told[0].contains(u"G4IMC"_s)) return 4;
+    return storedAsShown(p, u"SP9TC"_s, shown, 5);
+  });
+  ASSERT_TRUE(types.started());
+  ASSERT_TRUE(types.waitFor());
+  ProgramProcess imports(log, rec, [&file](Program& p, ProgramProcess&) {
+    const QStringList fields =
+        adifFieldNames(p.module.rec).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+    const AdifImportCounts z = importAdif(p.model, adifRecords(file), fields, false, false);
+    const QString message = z.message();
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (z.imported != 3) return 1;
+    for (const QString& named : {u"Datensatz 1 (G4IMA): Nummer 061 auch an SP9TA"_s,
+                                 u"Datensatz 2 (G4IMB): Nummer 062 auch an SP9TB"_s})
+      if (!message.contains(named)) return 2;
+    return message.contains(u"Datensatz 3"_s) ? 3 : 0;
+  });
+  EXPECT_EQ(imports.finish(), 0);
+  EXPECT_EQ(types.finish(), 0);
+  const QHash<QString, Sent> all = stored();
+  EXPECT_EQ(all.size(), 60 + 3 + 3);
+  for (const auto& [imported, typed, number] :
+       {std::tuple{u"G4IMA"_s, u"SP9TA"_s, 61}, {u"G4IMB"_s, u"SP9TB"_s, 62}, {u"G4IMC"_s, u"SP9TC"_s, 63}}) {
+    EXPECT_EQ(all.value(imported).inExchange, number) << imported.toStdString();
+    EXPECT_EQ(all.value(typed).inExchange, number) << typed.toStdString();
+  }
 }
 
 // A program that ends without emptying its entry (killed, crashed) leaves
