@@ -16,4 +16,12 @@ inline void holdTimerRuns(ContestLogModel& m) {
   }
 }
 
+// The call typed (its first key begins a contact) and the hold's timer
+// run: the number the entry then shows (lNummer).
+inline QString beginContact(ContestLogModel& m, const QString& call) {
+  m.setText(Control::eCall, call);
+  holdTimerRuns(m);
+  return m.c(Control::lNummer).text;
+}
+
 }  // namespace qy::test

@@ -47,11 +47,10 @@ int typeContact(Program& p, const QString& call, std::int32_t time, const QStrin
   ContestLogModel& m = p.model;
   int shown = -1;
   for (qsizetype n = 1; n <= call.size(); ++n) {
-    m.setText(Control::eCall, call.left(n));
-    if (n == 1) {
-      holdTimerRuns(m);
-      shown = m.c(Control::lNummer).text.toInt();
-    }
+    if (n == 1)
+      shown = beginContact(m, call.left(n)).toInt();
+    else
+      m.setText(Control::eCall, call.left(n));
     m.clockTick();
   }
   m.setText(Control::eDatumD, oDates->DateToDateString(serialsDay, DefaultDatePicture));
@@ -138,9 +137,7 @@ class TwoProgramsSerials : public ::testing::Test {
 TEST_F(TwoProgramsSerials, TheNumberShownAtTheFirstKeyIsTheNumberStored) {
   ProgramProcess a(log, rec, [](Program& p, ProgramProcess& steps) {
     ContestLogModel& m = p.model;
-    m.setText(Control::eCall, u"D"_s);
-    holdTimerRuns(m);
-    const int shown = m.c(Control::lNummer).text.toInt();
+    const int shown = beginContact(m, u"D"_s).toInt();
     steps.reached();
     if (!steps.await()) return 1;
     for (const QString& typed : {u"DN"_s, u"DN1"_s, u"DN1A"_s, u"DN1AA"_s, u"DN1AAC"_s}) {
@@ -176,9 +173,7 @@ TEST_F(TwoProgramsSerials, TheNumberShownAtTheFirstKeyIsTheNumberStored) {
 // empty entry shows it again at its next tick, and its contact takes it.
 TEST_F(TwoProgramsSerials, AnEntryEmptiedGivesItsNumberBack) {
   ProgramProcess a(log, rec, [](Program& p, ProgramProcess& steps) {
-    p.model.setText(Control::eCall, u"OK"_s);
-    holdTimerRuns(p.model);
-    if (p.model.c(Control::lNummer).text != u"61") return 1;
+    if (beginContact(p.model, u"OK"_s) != u"61") return 1;
     steps.reached();
     if (!steps.await()) return 2;
     p.model.btnCleara1Click(false);
@@ -211,9 +206,7 @@ TEST_F(TwoProgramsSerials, ABandChangeHoldsTheNewBandsNumber) {
   TContestRec perBand = rec;
   perBand.ZweitRSTs = mt::serialPerBand;
   ProgramProcess a(log, perBand, [](Program& p, ProgramProcess& steps) {
-    p.model.setText(Control::eCall, u"D"_s);
-    holdTimerRuns(p.model);
-    if (p.model.c(Control::lNummer).text != u"1") return 1;
+    if (beginContact(p.model, u"D"_s) != u"1") return 1;
     steps.reached();
     if (!steps.await()) return 2;
     const int shown = typeContact(p, u"DN1AAC"_s, serialsMinute(3));
@@ -224,9 +217,7 @@ TEST_F(TwoProgramsSerials, ABandChangeHoldsTheNewBandsNumber) {
   ProgramProcess b(log, perBand, [](Program& p, ProgramProcess&) {
     ContestLogModel& m = p.model;
     m.clockTick();
-    m.setText(Control::eCall, u"G"_s);
-    holdTimerRuns(m);
-    if (m.c(Control::lNummer).text != u"2") return 1;
+    if (beginContact(m, u"G"_s) != u"2") return 1;
     m.WechsleBand(u'c', true);
     holdTimerRuns(m);
     if (m.c(Control::lNummer).text != u"1") return 2;
@@ -257,8 +248,7 @@ TEST_F(TwoProgramsSerials, TheHoldsNeverStopTheLog) {
       if (const int failed = storedAsShown(p, call, typeContact(p, call, serialsMinute(minute)), 3)) return failed;
     if (!p.messages().isEmpty() || kindOfTable() != u"view") return 4;
     if (!tool.exec(u"DROP VIEW qy_serials"_s)) return 5;
-    p.model.setText(Control::eCall, u"O"_s);
-    holdTimerRuns(p.model);
+    beginContact(p.model, u"O"_s);
     return kindOfTable() == u"table" ? 0 : 6;
   });
   EXPECT_EQ(program.finish(), 0);
@@ -308,8 +298,7 @@ TEST_F(TwoProgramsSerials, TypingWithoutPausesEveryContactSendsTheNumberShown) {
 // sent twice, naming both contacts.
 TEST_F(TwoProgramsSerials, ANumberSentTwiceIsKeptAndNamed) {
   ProgramProcess a(log, rec, [](Program& p, ProgramProcess& steps) {
-    p.model.setText(Control::eCall, u"D"_s);
-    holdTimerRuns(p.model);
+    beginContact(p.model, u"D"_s);
     steps.reached();
     if (!steps.await()) return 1;
     const int shown = typeContact(p, u"DN1AAC"_s, serialsMinute(1));
@@ -363,9 +352,7 @@ TEST_F(TwoProgramsSerials, AnImportNamesTheNumbersAnotherContactSent) {
   ProgramProcess types(log, rec, [](Program& p, ProgramProcess& steps) {
     for (const auto& [call, minute] : {std::pair{u"SP9TA"_s, 1}, std::pair{u"SP9TB"_s, 2}})
       if (const int failed = storedAsShown(p, call, typeContact(p, call, serialsMinute(minute)), 1)) return failed;
-    p.model.setText(Control::eCall, u"S"_s);
-    holdTimerRuns(p.model);
-    if (p.model.c(Control::lNummer).text != u"63") return 2;
+    if (beginContact(p.model, u"S"_s) != u"63") return 2;
     steps.reached();
     if (!steps.await()) return 3;
     const int shown = typeContact(p, u"SP9TC"_s, serialsMinute(3));
@@ -403,10 +390,9 @@ TEST_F(TwoProgramsSerials, AnImportNamesTheNumbersAnotherContactSent) {
 // once the hold has run out, ten minutes later.
 TEST_F(TwoProgramsSerials, ACrashedProgramsNumberIsFreedInTime) {
   ProgramProcess crashed(log, rec, [](Program& p, ProgramProcess&) {
-    p.model.setText(Control::eCall, u"D"_s);
-    holdTimerRuns(p.model);
+    const bool held = beginContact(p.model, u"D"_s) == u"61";
     std::fflush(stderr);
-    _exit(p.model.c(Control::lNummer).text == u"61" ? 0 : 1);
+    _exit(held ? 0 : 1);
     return 2;
   });
   ASSERT_EQ(crashed.finish(), 0);

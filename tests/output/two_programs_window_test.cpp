@@ -61,16 +61,21 @@ class TwoProgramsWindow : public OperatorRoadTest {
                 {u"--gtest_filter="_s + test, u"--gtest_also_run_disabled_tests"_s});
   }
   QString shownNumber() const { return ctl<TLabel>(u"lNummer"_s)->Caption().trimmed(); }
+  // The log of the prefix contest opened in its window, shown: the kind
+  // of its contacts.
+  enumContest openPrefixContestLog() {
+    oSetups->getContest()->MeldungenUnterdruecken = true;
+    openLogWindow(prefixContest, [](TContestKopf& k) {
+      setShortText(k.Call, u"DL1ABC"_s);
+      k.Teilnahmeart = 1;
+    });
+    showForm(caller.get());
+    return module.kopf.GetQSOTyp();
+  }
 };
 
 TEST_F(TwoProgramsWindow, TheNumberShownFromTheFirstKeyStaysAndIsStored) {
-  oSetups->getContest()->MeldungenUnterdruecken = true;
-  openLogWindow(prefixContest, [](TContestKopf& k) {
-    setShortText(k.Call, u"DL1ABC"_s);
-    k.Teilnahmeart = 1;
-  });
-  const enumContest kind = module.kopf.GetQSOTyp();
-  showForm(caller.get());
+  const enumContest kind = openPrefixContestLog();
   showModal([&] {
     TWinControl* eCall = ctl<TWinControl>(u"eCall"_s);
     focus(eCall);
@@ -106,14 +111,8 @@ TEST_F(TwoProgramsWindow, TheNumberShownFromTheFirstKeyStaysAndIsStored) {
 // writes; the entry holds its number once the log is free, and the
 // contact is stored with the number it showed.
 TEST_F(TwoProgramsWindow, KeysReachTheirFieldWhileAnotherProgramWrites) {
-  oSetups->getContest()->MeldungenUnterdruecken = true;
-  openLogWindow(prefixContest, [](TContestKopf& k) {
-    setShortText(k.Call, u"DL1ABC"_s);
-    k.Teilnahmeart = 1;
-  });
-  const enumContest kind = module.kopf.GetQSOTyp();
+  const enumContest kind = openPrefixContestLog();
   const QString file = window_->model().dbContestQSO->getDB()->sqlite()->database()->path();
-  showForm(caller.get());
   showModal([&] {
     auto* eCall = ctl<TEdit>(u"eCall"_s);
     focus(eCall);
