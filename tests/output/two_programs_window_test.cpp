@@ -126,6 +126,7 @@ TEST_F(TwoProgramsWindow, KeysReachTheirFieldWhileAnotherProgramWrites) {
     EXPECT_TRUE(said.contains("holding")) << said.constData();
     tippe(u"OK1ABC"_s);
     EXPECT_EQ(eCall->Text(), u"OK1ABC"_s);
+    saveScreen(window_, u"TwoProgramsWindow.keysWhileWritten"_s);
     // Told to end now, the other program says whether it still wrote.
     other.write("\n");
     other.closeWriteChannel();
