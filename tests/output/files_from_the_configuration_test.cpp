@@ -76,7 +76,7 @@ class FilesFromTheConfiguration : public OperatorRoadTest {
         e->SelectAll();
         typeText(e, text);
       }
-      saveScreen(f, u"FilesFromTheConfiguration.%1"_s.arg(QString::fromLatin1(item)));
+      saveScreen(f, u"FilesFromTheConfiguration.%1.%2"_s.arg(QString::fromLatin1(item), f->Name()));
       click(find<TvqBitBtn>(f, u"btnDruck"_s));
       if (QString::fromLatin1(item) == u"DruckEDI")
         whenFormShows<Tuhfteilnehmer>([](Tuhfteilnehmer* s) { click(s->btnok); });
