@@ -4,6 +4,8 @@
 // them in the window's order and decides what they mean for the contact.
 
 
+#include <algorithm>
+
 #include "contest/checks/exchange_numbers.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
@@ -67,6 +69,10 @@ DuplicateOutcome LogJudge::duplicates(TdbContest& contact, bool withDays, bool q
 bool LogJudge::numbersInOneForm(TdbContest& contact) const {
   const QChar t = typ();
   const std::array<int, 3> kinds{rec_.ZweitRSTr, rec_.DrittRSTr, rec_.ViertRSTr};
+  // Most contests receive no number of this kind.
+  if (std::all_of(kinds.begin(), kinds.end(),
+                  [&](int kind) { return exchangeNumber(t, kind).form == ExchangeNumber::Form::text; }))
+    return false;
   const QString typed = contact.clRSTr();
   const QString stored = storedNumbers(t, kinds, typed);
   const ExchangeParts before = splitExchange(typed), after = splitExchange(stored);

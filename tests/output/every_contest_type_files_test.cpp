@@ -460,6 +460,14 @@ TEST_P(NumbersInOneForm, OneValueCountsOnceInEveryForm) {
   EXPECT_EQ(newMultipliers(), numberMultipliers()) << named(0).toStdString();
   for (const auto& [file, claim] : claims(logNumber))
     EXPECT_EQ(claim, ruledScore(5)) << named(0).toStdString() << ": the " << file.toStdString() << " file";
+  // The Cabrillo file, where the contest asks for one, writes each number
+  // received in its stored form: the received half of its lines (call,
+  // report, exchange) holds it.
+  if (!module.rec.Drucken.contains(outputItem::cabrilloFile)) return;
+  const readers::Cabrillo cbr = readers::readCabrillo(written(logNumber, claimingFiles[0]));
+  ASSERT_EQ(cbr.qsos.size(), 5) << named(0).toStdString();
+  for (const QStringList& q : cbr.qsos)
+    EXPECT_TRUE(q.mid(4 + (q.size() - 4) / 2 + 2).contains(c.stored)) << q.join(u' ').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(NumberedExchanges, NumbersInOneForm,
