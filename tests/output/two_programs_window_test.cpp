@@ -125,11 +125,12 @@ TEST_F(TwoProgramsWindow, KeysReachTheirFieldWhileAnotherProgramWrites) {
     while (!said.contains("holding") && other.waitForReadyRead(60000)) said += other.readAllStandardOutput();
     EXPECT_TRUE(said.contains("holding")) << said.constData();
     tippe(u"OK1ABC"_s);
-    EXPECT_EQ(eCall->Text(), u"OK1ABC"_s);
-    saveScreen(window_, u"TwoProgramsWindow.keysWhileWritten"_s);
+    const QString typed = eCall->Text();
     // Told to end now, the other program says whether it still wrote.
     other.write("\n");
     other.closeWriteChannel();
+    EXPECT_EQ(typed, u"OK1ABC"_s);
+    saveScreen(window_, u"TwoProgramsWindow.keysWhileWritten"_s);
     EXPECT_TRUE(other.state() == QProcess::NotRunning || other.waitForFinished(60000));
     EXPECT_EQ(other.exitCode(), 0) << "the keys waited for the other program's write";
     // The log free, the entry holds the number it shows.
