@@ -7,7 +7,10 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include "contest/log/cont_log_alle.h"
@@ -124,12 +127,27 @@ TEST_F(TwoProgramsWindow, KeysReachTheirFieldWhileAnotherProgramWrites) {
     QByteArray said;
     while (!said.contains("holding") && other.waitForReadyRead(60000)) said += other.readAllStandardOutput();
     EXPECT_TRUE(said.contains("holding")) << said.constData();
-    tippe(u"OK1ABC"_s);
-    const QString typed = eCall->Text();
+    // Each key is in the field once its handler returns, in the order
+    // typed; the slowest key is printed (the bench holds its figure).
+    QString typed;
+    qint64 slowestUs = 0;
+    for (const QChar key : u"OK1ABC"_s) {
+      QElapsedTimer took;
+      took.start();
+      tippe(QString(key));
+      slowestUs = std::max(slowestUs, took.nsecsElapsed() / 1000);
+      typed += key;
+      EXPECT_EQ(eCall->Text(), typed);
+    }
+    // The call check after the last key and the hold's timer run while
+    // the log is written: neither waits for it, the hold is left to a
+    // later tick.
+    advanceClock(300);
     // Told to end now, the other program says whether it still wrote.
     other.write("\n");
     other.closeWriteChannel();
-    EXPECT_EQ(typed, u"OK1ABC"_s);
+    std::printf("slowest key while another program wrote the log: %lld us\n", static_cast<long long>(slowestUs));
+    EXPECT_EQ(eCall->Text(), u"OK1ABC"_s);
     saveScreen(window_, u"TwoProgramsWindow.keysWhileWritten"_s);
     EXPECT_TRUE(other.state() == QProcess::NotRunning || other.waitForFinished(60000));
     EXPECT_EQ(other.exitCode(), 0) << "the keys waited for the other program's write";
