@@ -66,6 +66,9 @@ class TContestBrowCtrl : public TDatenBrowCtrl {
  private:
   qy::ContestModule& modul() const;
   void bindPanel(bool MitMax);
+  // The panel lets go of the header tables and of this controller's
+  // handlers; the facade's header tables are freed.
+  void loeseListeUndTabellen();
   void ladeEinstellungenUndProjekt();
   void pruefePraefixe();
   // The header of row reference ref, read through the second table object.
