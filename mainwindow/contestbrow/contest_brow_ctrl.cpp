@@ -25,6 +25,7 @@
 #include "settings/setup_load_store.h"
 #include "settings/setups.h"
 #include "logbook/search/such_regel_manager.h"
+#include "storage/database/error_report.h"
 #include "storage/database/sql_conditions.h"
 #include "storage/table/dbfkt.h"
 
@@ -87,6 +88,7 @@ int letzteSpalteBreite(TvqBrowDBListeCtrl* v, std::span<const ListSpalte> alle, 
 }  // namespace
 
 TContestBrowCtrl* TContestBrowCtrl::Init(TvqBrowPanel* Brow, QChar welcher, TvqForm* form, TvqForm* SkalForm) {
+  const qy::HeldDatabaseErrors held;
   return new TContestBrowCtrl(Brow, welcher, form, SkalForm);
 }
 

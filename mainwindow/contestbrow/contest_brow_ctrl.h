@@ -27,7 +27,9 @@ class ContestModule;
 class TContestBrowCtrl : public TDatenBrowCtrl {
  public:
   // The controller of list Brow on window form for contest type welcher
-  // (102 the module's contest, 1 all contests).
+  // (102 the module's contest, 1 all contests). A database that cannot be
+  // opened is told once, however many of its tables fail, before the list
+  // that cannot be built on it throws.
   static TContestBrowCtrl* Init(TvqBrowPanel* Brow, QChar welcher, TvqForm* form, TvqForm* SkalForm);
   TContestBrowCtrl(TvqBrowPanel* Brow, QChar welcher, TvqForm* form, TvqForm* SkalForm);
   ~TContestBrowCtrl() override;

@@ -31,6 +31,7 @@
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
 #include "storage/storage_layer.h"
+#include "tests/fixtures/caught_signals.h"
 #include "tests/fixtures/platform/qt_print.h"
 #include "tests/fixtures/test_support.h"
 
@@ -164,7 +165,7 @@ class Program {
   bool started() { return process_.waitForStarted(patienceMs); }
   bool signal(int number) {
     signalled_.start();
-    return ::kill(pid_t(process_.processId()), number) == 0;
+    return ::kill(pid(), number) == 0;
   }
   // Waits for the end within the patience; false when it runs on.
   bool ended() {
@@ -179,19 +180,7 @@ class Program {
     return process_.exitStatus() == QProcess::NormalExit ? u"exit code %1"_s.arg(process_.exitCode())
                                                          : u"crashed"_s;
   }
-  // Whether the program catches SIGTERM and SIGINT (before it does, on its
-  // way to main(), they end it as they end any process).
-  bool catchesEndSignals() const {
-    QFile status(u"/proc/%1/status"_s.arg(process_.processId()));
-    if (!status.open(QIODevice::ReadOnly)) return false;
-    for (const QByteArray& line : status.readAll().split('\n'))
-      if (line.startsWith("SigCgt:")) {
-        const qulonglong caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
-        const qulonglong wanted = (1ull << (SIGTERM - 1)) | (1ull << (SIGINT - 1));
-        return (caught & wanted) == wanted;
-      }
-    return false;
-  }
+  pid_t pid() const { return pid_t(process_.processId()); }
   // The milliseconds from the signal to the end.
   qint64 endedMs() const { return endedMs_; }
 
@@ -332,7 +321,8 @@ TEST(HostileStart, TheEndOfTheSessionStopsTheFirstStartsSetup) {
       // The setup has begun once the prefix database is there.
       ASSERT_TRUE(waitUntil([&] {
         return QFile::exists(home.folder() + u"daten.db-wal"_s) &&
-               std::all_of(started.begin(), started.end(), [](const auto& p) { return p->catchesEndSignals(); });
+               std::all_of(started.begin(), started.end(),
+                           [](const auto& p) { return catchesSignals(p->pid(), {SIGTERM, SIGINT}); });
       }));
       for (auto& p : started) ASSERT_TRUE(p->signal(signalNumber));
       for (auto& p : started) {
