@@ -98,42 +98,7 @@ TContestBrowCtrl::TContestBrowCtrl(TvqBrowPanel* Brow, QChar welcher, TvqForm* f
   pruefePraefixe();
 
   try {
-    qy::ContestModule& m = modul();
-    int NewRef = 0;
-    if (m.aktdbContestKopf) {
-      NewRef = m.aktdbContestKopf->getWorkRefNr();
-    } else {
-      m.aktdbContestKopf = std::make_unique<TdbContest>(eContestKopf, 0);
-      m.aktdbContestKopf->Clear();
-    }
-    if (!m.aktdbContestKopfZus) {
-      m.aktdbContestKopfZus = std::make_unique<TdbContest>(eContestKopfZus, 0);
-      m.aktdbContestKopfZus->Clear();
-    }
-    oContestFkt->InitContestRec(m.AktContestRec, *m.aktdbContestKopf, contesttyp, false, 1);
-    dbContestbuildrow = std::make_unique<TdbContest>(eContestKopf, 0);
-    browdbFeld = m.aktdbContestKopf.get();
-
-    brow->events().OnBuildRow = [this](RowRec& RR) { DoBrowBuildRow(RR); };
-    brow->events().OnSetHeaderFooter = [this] { DoBrowSetHeaderFooter(); };
-    brow->events().OnInitSortList = [this] { DoBrowInitSortList(); };
-    brow->menus().OnSortList2Key = [this](int i, TKeyStr& L, TKeyStr& H) { return DoBrowSortList2Key(i, L, H); };
-    brow->events().OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFieldsBrow(ds); };
-    bindPanel(false);
-
-    if (contesttyp.unicode() > 1) {
-      const QString typ(contesttyp);
-      brow->query().SetFDFilter(u"((Typ>="_s + oStrings->QuotedStr(typ) + u") AND (Typ<"_s +
-                                    oStrings->QuotedStr(typ + u"zzzzz"_s) + u"))"_s,
-                                false);
-    }
-    InitSuche(u"Contest,Name,Datum"_s, kContestBrowId, QString(), 5, 15);
-    // A screen reader reads the long table instead of the painted rows.
-    if (oSetups->getLayout()->Blinde)
-      brow->InitAnsichtDirekt((1u << ebrLayoutListe1) | (1u << ebrLayoutLang), ebrLayoutLang);
-    else
-      brow->InitAnsichtDirekt(1u << ebrLayoutListe1, ebrLayoutListe1);
-    brow->SetAndUpdateBrowser(NewRef, NewRef > 0 ? eBrowRefExakt : eBrowRefLetzte, true, QString());
+    bindeListe();
   } catch (...) {
     // A list that cannot be built on the header table (a damaged database,
     // a full disk): the panel keeps no handler of this half-made
@@ -152,6 +117,45 @@ TContestBrowCtrl::~TContestBrowCtrl() {
   } catch (...) {
     // The program ends; nothing is left to tell.
   }
+}
+
+void TContestBrowCtrl::bindeListe() {
+  qy::ContestModule& m = modul();
+  int NewRef = 0;
+  if (m.aktdbContestKopf) {
+    NewRef = m.aktdbContestKopf->getWorkRefNr();
+  } else {
+    m.aktdbContestKopf = std::make_unique<TdbContest>(eContestKopf, 0);
+    m.aktdbContestKopf->Clear();
+  }
+  if (!m.aktdbContestKopfZus) {
+    m.aktdbContestKopfZus = std::make_unique<TdbContest>(eContestKopfZus, 0);
+    m.aktdbContestKopfZus->Clear();
+  }
+  oContestFkt->InitContestRec(m.AktContestRec, *m.aktdbContestKopf, contesttyp, false, 1);
+  dbContestbuildrow = std::make_unique<TdbContest>(eContestKopf, 0);
+  browdbFeld = m.aktdbContestKopf.get();
+
+  brow->events().OnBuildRow = [this](RowRec& RR) { DoBrowBuildRow(RR); };
+  brow->events().OnSetHeaderFooter = [this] { DoBrowSetHeaderFooter(); };
+  brow->events().OnInitSortList = [this] { DoBrowInitSortList(); };
+  brow->menus().OnSortList2Key = [this](int i, TKeyStr& L, TKeyStr& H) { return DoBrowSortList2Key(i, L, H); };
+  brow->events().OnCalcFields = [this](TBrowDataSet* ds) { DoBrowCalcFieldsBrow(ds); };
+  bindPanel(false);
+
+  if (contesttyp.unicode() > 1) {
+    const QString typ(contesttyp);
+    brow->query().SetFDFilter(
+        u"((Typ>="_s + oStrings->QuotedStr(typ) + u") AND (Typ<"_s + oStrings->QuotedStr(typ + u"zzzzz"_s) + u"))"_s,
+        false);
+  }
+  InitSuche(u"Contest,Name,Datum"_s, kContestBrowId, QString(), 5, 15);
+  // A screen reader reads the long table instead of the painted rows.
+  if (oSetups->getLayout()->Blinde)
+    brow->InitAnsichtDirekt((1u << ebrLayoutListe1) | (1u << ebrLayoutLang), ebrLayoutLang);
+  else
+    brow->InitAnsichtDirekt(1u << ebrLayoutListe1, ebrLayoutListe1);
+  brow->SetAndUpdateBrowser(NewRef, NewRef > 0 ? eBrowRefExakt : eBrowRefLetzte, true, QString());
 }
 
 void TContestBrowCtrl::loeseListeUndTabellen() {

@@ -68,6 +68,9 @@ class TContestBrowCtrl : public TDatenBrowCtrl {
  private:
   qy::ContestModule& modul() const;
   void bindPanel(bool MitMax);
+  // The facade's header tables, made when missing, and the list panel
+  // bound to them, restricted to the contest type and positioned.
+  void bindeListe();
   // The panel lets go of the header tables and of this controller's
   // handlers; the facade's header tables are freed.
   void loeseListeUndTabellen();
