@@ -302,38 +302,41 @@ TEST(HostileStart, AFullDiskEndsTheProgramWithExitCodeOne) {
   }
 }
 
-// SIGTERM or SIGINT while the first start puts the prefixes into a new
-// folder, before any window, to one program or to two started at once:
-// each ends the ordinary way, before the setup would have ended (it
-// stores the prefixes at its end, as one transaction), and the next start
-// completes the folder.
-TEST(HostileStart, TheEndOfTheSessionStopsTheFirstStartsSetup) {
-  for (const int signalNumber : {SIGTERM, SIGINT})
-    for (const int programs : {1, 2}) {
-      SCOPED_TRACE(u"%1 to %2 program(s)"_s.arg(signalNumber == SIGTERM ? u"SIGTERM"_s : u"SIGINT"_s).arg(programs)
-                       .toStdString());
-      ProgramHome home;
-      std::vector<std::unique_ptr<Program>> started;
-      for (int i = 0; i < programs; ++i) {
-        started.push_back(std::make_unique<Program>(home));
-        ASSERT_TRUE(started.back()->started());
-      }
-      // The setup has begun once the prefix database is there.
-      ASSERT_TRUE(waitUntil([&] {
-        return QFile::exists(home.folder() + u"daten.db-wal"_s) &&
-               std::all_of(started.begin(), started.end(),
-                           [](const auto& p) { return catchesSignals(p->pid(), {SIGTERM, SIGINT}); });
-      }));
-      for (auto& p : started) ASSERT_TRUE(p->signal(signalNumber));
-      for (auto& p : started) {
-        ASSERT_TRUE(p->ended()) << "the program ran on after the signal";
-        EXPECT_EQ(p->end(), u"exit code 0"_s) << readAll(home.trace()).toStdString();
-        std::printf("ended %lld ms after the signal\n", static_cast<long long>(p->endedMs()));
-      }
-      EXPECT_EQ(home.prefixes(), 0) << "the setup ended before the program";
-      nextStartCompletes(home, false);
+// The signal while the first start puts the prefixes into a new folder,
+// before any window, to one program or to two started at once: each ends
+// the ordinary way, before the setup would have ended (it stores the
+// prefixes at its end, as one transaction), and the next start completes
+// the folder.
+void stopsTheFirstStartsSetup(int signalNumber) {
+  for (const int programs : {1, 2}) {
+    SCOPED_TRACE(u"%1 program(s)"_s.arg(programs).toStdString());
+    ProgramHome home;
+    std::vector<std::unique_ptr<Program>> started;
+    for (int i = 0; i < programs; ++i) {
+      started.push_back(std::make_unique<Program>(home));
+      ASSERT_TRUE(started.back()->started());
     }
+    // The setup has begun once the prefix database is there.
+    ASSERT_TRUE(waitUntil([&] {
+      return QFile::exists(home.folder() + u"daten.db-wal"_s) &&
+             std::all_of(started.begin(), started.end(),
+                         [](const auto& p) { return catchesSignals(p->pid(), {SIGTERM, SIGINT}); });
+    }));
+    for (auto& p : started) ASSERT_TRUE(p->signal(signalNumber));
+    for (auto& p : started) {
+      ASSERT_TRUE(p->ended()) << "the program ran on after the signal";
+      EXPECT_EQ(p->end(), u"exit code 0"_s) << readAll(home.trace()).toStdString();
+      std::printf("ended %lld ms after the signal\n", static_cast<long long>(p->endedMs()));
+    }
+    EXPECT_EQ(home.prefixes(), 0) << "the setup ended before the program";
+    nextStartCompletes(home, false);
+  }
 }
+
+TEST(HostileStart, SigtermStopsTheFirstStartsSetup) { stopsTheFirstStartsSetup(SIGTERM); }
+
+// Ctrl+C in the terminal the program was started from.
+TEST(HostileStart, SigintStopsTheFirstStartsSetup) { stopsTheFirstStartsSetup(SIGINT); }
 
 }  // namespace
 }  // namespace qy::test
