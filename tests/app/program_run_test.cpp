@@ -190,15 +190,16 @@ class Program {
   qint64 endedMs_ = -1;
 };
 
-// Starts the program, signals it once its trace holds the text and expects
-// the end.
-void endsOnSignalAfter(const ProgramHome& home, const QString& traceText, const QString& expectedEnd,
-                       int signalNumber = SIGTERM, rlim_t fileSizeLimit = 0) {
+// Starts the program, sends SIGTERM once its trace holds the text (then
+// in traceBefore, when given) and expects the end.
+void endsOnSigtermAfter(const ProgramHome& home, const QString& traceText, const QString& expectedEnd,
+                        rlim_t fileSizeLimit = 0, QString* traceBefore = nullptr) {
   Program program(home, fileSizeLimit);
   ASSERT_TRUE(program.started());
   ASSERT_TRUE(waitUntil([&] { return home.traced(traceText); })) << readAll(home.trace()).toStdString();
-  ASSERT_TRUE(program.signal(signalNumber));
-  ASSERT_TRUE(program.ended()) << "the program ran on after the signal";
+  if (traceBefore) *traceBefore = readAll(home.trace());
+  ASSERT_TRUE(program.signal(SIGTERM));
+  ASSERT_TRUE(program.ended()) << "the program ran on after SIGTERM";
   EXPECT_EQ(program.end(), expectedEnd) << readAll(home.trace()).toStdString();
 }
 
@@ -208,13 +209,8 @@ void endsOnSignalAfter(const ProgramHome& home, const QString& traceText, const 
 void endsOrdinarilyOnSigtermAfter(const QString& traceText, bool withLog = true) {
   ProgramHome home;
   home.seed(withLog);
-  Program program(home);
-  ASSERT_TRUE(program.started());
-  ASSERT_TRUE(waitUntil([&] { return home.traced(traceText); })) << readAll(home.trace()).toStdString();
-  const QString beforeEnd = readAll(home.trace());
-  ASSERT_TRUE(program.signal(SIGTERM));
-  ASSERT_TRUE(program.ended()) << "the program ran on after SIGTERM";
-  EXPECT_EQ(program.end(), u"exit code 0"_s);
+  QString beforeEnd;
+  endsOnSigtermAfter(home, traceText, u"exit code 0"_s, 0, &beforeEnd);
   // The window's close handed the list's column layout to the trace and
   // closed the databases, whose write-ahead files then go.
   const QString traced = readAll(home.trace());
@@ -244,7 +240,7 @@ TEST(ProgramRun, EndsOrdinarilyOnSigtermWhileTheStartNoticeShows) {
 // start's question for one) and ends the ordinary way; the folder has its
 // prefixes and the log its contact.
 void nextStartCompletes(const ProgramHome& home, bool withLog) {
-  endsOnSignalAfter(home, withLog ? u"TContestBrow.FormCreate out"_s : u"ScaleF: HinweisForm"_s, u"exit code 0"_s);
+  endsOnSigtermAfter(home, withLog ? u"TContestBrow.FormCreate out"_s : u"ScaleF: HinweisForm"_s, u"exit code 0"_s);
   EXPECT_GT(home.prefixes(), 0);
   if (withLog) {
     EXPECT_EQ(home.logs(), QStringList{u"Brisvale 2024: DL1ABC"_s});
@@ -278,7 +274,7 @@ TEST(HostileStart, ADamagedContestDatabaseEndsTheProgramWithExitCodeOne) {
       ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
       f.write(damaged);
     }
-    endsOnSignalAfter(home, u"ScaleF: FehlerForm"_s, u"exit code 1"_s);
+    endsOnSigtermAfter(home, u"ScaleF: FehlerForm"_s, u"exit code 1"_s);
     EXPECT_EQ(readBytes(file), damaged);
     {
       QFile f(file);
@@ -297,7 +293,7 @@ TEST(HostileStart, AFullDiskEndsTheProgramWithExitCodeOne) {
     SCOPED_TRACE(withLog ? "a folder with a log" : "a new folder");
     ProgramHome home;
     if (withLog) home.seed();
-    endsOnSignalAfter(home, u"ScaleF: FehlerForm"_s, u"exit code 1"_s, SIGTERM, 4096);
+    endsOnSigtermAfter(home, u"ScaleF: FehlerForm"_s, u"exit code 1"_s, 4096);
     nextStartCompletes(home, withLog);
   }
 }
