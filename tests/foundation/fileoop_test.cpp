@@ -96,6 +96,22 @@ TEST_F(FileSSTest, AListKeepsTheEncodingOfItsByteOrderMark) {
   }
 }
 
+// A UTF-8 list joined from two files, the second with its mark, whose
+// last line was added in Windows-1252 without a line end: every letter is
+// read, and written back as read, in UTF-8 without a mark inside.
+TEST_F(FileSSTest, AListJoinedFromTwoFilesKeepsEveryLetter) {
+  const QString name = path(u"liste.txt"_s);
+  write(name, "K\xc3\x96LN\r\n\xEF\xBB\xBF" "BONN\r\nJos\xe9");
+  {
+    TFileSS list(name, eFileListe, false, false, 1);
+    ASSERT_TRUE(list.open());
+    EXPECT_EQ(list.GetLn(0, false), u"KÖLN"_s);
+    EXPECT_EQ(list.GetLn(1, false), u"BONN"_s);
+    EXPECT_EQ(list.GetLn(2, false), u"José"_s);
+  }
+  EXPECT_EQ(read(name), QByteArray("K\xc3\x96LN\r\nBONN\r\nJos\xc3\xa9\r\n"));
+}
+
 TEST_F(FileSSTest, TextFilesWriteCrLfAndReadEveryLineEnd) {
   const QString name = path(u"text.txt"_s);
   {
