@@ -4,11 +4,11 @@
 
 #include "logwindow/model/adif_contact.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
-#include <QRegularExpression>
-
 #include "contest/records/multi_typ.h"
+#include "foundation/adif/adif_values.h"
 #include "refdata/bands/baender.h"
 
 namespace qy {
@@ -17,14 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 namespace mt = multiTyp;
-
-// Whether two locators name one place: the shorter (of four characters
-// at least) begins the longer, a long one counting by its first six.
-bool samePlace(const QString& a, const QString& b) {
-  const QString x = a.trimmed().toUpper().left(6), y = b.trimmed().toUpper().left(6);
-  const qsizetype n = std::min(x.size(), y.size());
-  return n >= 4 && x.left(n) == y.left(n);
-}
 
 // Reads the values of one record through the assignment, and notes what
 // of them the contact cannot hold as they are.
@@ -39,43 +31,33 @@ class RecordReader {
     if (!name.isEmpty() && !read_.contains(name)) read_ << name;
     return adifFieldValue(record_, fields_, name, preset);
   }
-  bool assigned(const QString& name) const { return !fields_.field(name).tag.isEmpty(); }
+  // The value of a field with the tag it stands in.
+  AdifPart part(const QString& name) { return {value(name), tag(name)}; }
+  const QString& tag(const QString& name) const { return fields_.field(name).tag; }
+  bool assigned(const QString& name) const { return !tag(name).isEmpty(); }
   // Notes a value the contact holds otherwise than the record gives it;
   // once, where several parts read it.
-  void doubt(const QString& field, const QString& value, const QString& what) {
-    AdifDoubt d{fields_.field(field).tag, value, what};
+  void doubt(AdifDoubt d) {
     if (std::find(contact_.doubts.begin(), contact_.doubts.end(), d) == contact_.doubts.end())
       contact_.doubts.push_back(std::move(d));
   }
-
-  // A value as a part of its kind holds it: a serial number takes digits
-  // alone, a locator part a locator, of which one of eight or ten
-  // characters (a microwave station's) is cut to the six the log holds and
-  // scores. Any other value is left out. Each change is named.
-  std::optional<AdifPart> fitted(int kind, AdifPart part) {
-    if (part.value.isEmpty()) return part;
-    if (mt::isSerial(kind) && !adifIsNumber(part.value)) {
-      doubt(part.field, part.value, u"keine Nummer, ohne Nummer gespeichert"_s);
-      return std::nullopt;
-    }
-    if (mt::isLocator(kind) && adifIsLongLocator(part.value)) {
-      doubt(part.field, part.value, u"länger als sechs Zeichen, mit den ersten sechs gespeichert"_s);
-      part.value.truncate(6);
-    } else if (mt::isLocator(kind) && !adifIsLocator(part.value)) {
-      doubt(part.field, part.value, u"kein gültiger Locator, ohne Locator gespeichert"_s);
-      return std::nullopt;
-    }
-    return part;
-  }
+  void doubt(const QString& field, const QString& value, const QString& what) { doubt({tag(field), value, what}); }
 
   // A report as the entry takes it: digits, with a sign in decibels; any
   // other leaves the entry's own report, and is named.
-  QString report(const QString& field) {
-    const QString given = value(field);
+  QString report(const QString& field, const QString& given) {
     static const QRegularExpression shape(u"^[+-]?[0-9]{1,3}$"_s);
-    if (given.isEmpty() || (given.size() <= 3 && shape.match(given).hasMatch())) return given;
+    if (given.isEmpty() || shape.match(given).hasMatch()) return given;
     doubt(field, given, u"kein gültiger Rapport, mit dem Rapport der Eingabe gespeichert"_s);
     return {};
+  }
+
+  // The parts of an exchange once every field is read; each value not
+  // taken as given named.
+  std::array<std::optional<AdifPart>, 3> parts(AdifExchange& x) {
+    AdifExchange::Result result = x.finish();
+    for (AdifDoubt& d : result.doubts) doubt(std::move(d));
+    return result.parts;
   }
 
   // Names the values read that the contact does not hold as the file
@@ -98,18 +80,6 @@ class RecordReader {
     }
   }
 
-  // The exchange parts of a serial number and an exchange text for parts
-  // of the given kinds; a text that does not fit them is named.
-  AdifExchange exchange(const QString& numberField, const QString& textField, const std::array<int, 3>& kinds) {
-    const QString text = value(textField);
-    const QString number = value(numberField);
-    AdifExchange x = adifExchange(number, text, kinds);
-    if (x.numberIsNone) doubt(numberField, number, u"keine Nummer, ohne Nummer gespeichert"_s);
-    if (!x.leftOver.isEmpty())
-      doubt(textField, x.leftOver.join(u' '), u"passt nicht zum Austausch des Logs, nicht übernommen"_s);
-    return x;
-  }
-
  private:
   const AdifRecord& record_;
   const AdifFieldMap& fields_;
@@ -118,90 +88,67 @@ class RecordReader {
   QStringList read_;
 };
 
-// The parts of an exchange text in the log's own form: without "/" all
-// goes to the first; the second "/" divides the rest between the other
-// two.
-std::array<std::optional<QString>, 3> slashParts(const QString& text) {
-  std::array<std::optional<QString>, 3> parts;
-  const qsizetype first = text.indexOf(u'/');
-  parts[0] = text.left(first);
-  if (first < 0) return parts;
-  const QString rest = text.mid(first + 1);
-  const qsizetype second = rest.indexOf(u'/');
-  parts[1] = rest.left(second);
-  if (second >= 0) parts[2] = rest.mid(second + 1);
-  return parts;
+// The exchange of a report field (RST_SENT, RST_RCVD) with the serial
+// number field and the exchange text beside it: the report, and the
+// exchange the report's rest, the number and the text give, in that
+// order over one another; a text in the log's own form ("001/B36") stands
+// over the number.
+AdifExchange reportAndExchange(RecordReader& r, const std::array<int, 3>& kinds, const std::array<bool, 3>& eitherOf,
+                               const QString& reportField, const QString& numberField, const QString& textField,
+                               QString& report, bool& inReport) {
+  const AdifReport given = adifReport(r.value(reportField));
+  report = r.report(reportField, given.report);
+  inReport = !given.rest.isEmpty();
+  AdifExchange x(kinds, eitherOf);
+  x.takeText({given.rest, r.tag(reportField)});
+  const AdifPart text = r.part(textField);
+  const bool ownForm = text.value.contains(u'/');
+  if (ownForm) x.takeText(text);
+  x.takeNumber(r.part(numberField));
+  if (!ownForm) x.takeText(text);
+  return x;
 }
 
 void readSent(RecordReader& r, const TContestRec& rec, AdifContact& c) {
-  const std::array<int, 3> kinds{rec.ZweitRSTs, rec.DrittRSTs, rec.ViertRSTs};
-  const QString report = r.value(u"RST_SENT"_s);
-  if (report.size() > 3) {
-    // The report with the exchange after it.
-    c.sentReport = report.left(3);
-    const std::array<std::optional<QString>, 3> parts = slashParts(report.mid(3));
-    for (std::size_t i = 0; i < parts.size(); ++i)
-      if (parts[i])
-        if (const std::optional<AdifPart> p = r.fitted(kinds[i], {*parts[i], u"RST_SENT"_s})) c.sentParts[i] = p->value;
-    return;
-  }
-  c.sentReport = r.report(u"RST_SENT"_s);
-  const AdifExchange x = r.exchange(u"STX"_s, u"STX_STRING"_s, kinds);
-  for (std::size_t i = 0; i < x.parts.size(); ++i)
-    if (x.given[i])
-      if (const std::optional<AdifPart> p = r.fitted(kinds[i], {x.parts[i], u"STX_STRING"_s})) c.sentParts[i] = p->value;
+  bool inReport = false;
+  AdifExchange x = reportAndExchange(r, {rec.ZweitRSTs, rec.DrittRSTs, rec.ViertRSTs}, {}, u"RST_SENT"_s, u"STX"_s,
+                                     u"STX_STRING"_s, c.sentReport, inReport);
+  const std::array<std::optional<AdifPart>, 3> parts = r.parts(x);
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    if (parts[i]) c.sentParts[i] = parts[i]->value;
 }
 
 void readReceived(RecordReader& r, const TContestRec& rec, AdifContact& c) {
   const std::array<int, 3> kinds{rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
-  const QString gridsquare = r.value(u"GRIDSQUARE"_s);
-  // An unassigned GRIDSQUARE leaves the locator parts empty.
-  std::optional<AdifPart> located;
-  for (std::size_t i = 0; i < kinds.size(); ++i)
-    if (mt::isLocator(kinds[i]) && (!gridsquare.isEmpty() || !r.assigned(u"GRIDSQUARE"_s)))
-      c.located[i] = located = r.fitted(kinds[i], {gridsquare, u"GRIDSQUARE"_s});
+  // The locator parts the entry holds before the call check: GRIDSQUARE
+  // where it is a locator; an unassigned GRIDSQUARE empties them.
+  const AdifPart gridsquare = r.part(u"GRIDSQUARE"_s);
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (!mt::isLocator(kinds[i]) || (gridsquare.value.isEmpty() && r.assigned(u"GRIDSQUARE"_s))) continue;
+    if (gridsquare.value.isEmpty())
+      c.located[i] = gridsquare;
+    else if (const std::optional<QString> locator = AdifExchange::fitted(kinds[i], gridsquare.value))
+      c.located[i] = AdifPart{*locator, gridsquare.field};
+  }
 
   const QString captions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
-  const QString report = r.value(u"RST_RCVD"_s);
-  if (report.size() > 3) {
-    // The report with the exchange after it; the parts it leaves open come
-    // from the fields of their captions, part 2 also from SRX.
-    c.exchangeInReport = true;
-    c.receivedReport = report.left(3);
-    const QString rest = report.mid(3);
-    const qsizetype slash = rest.indexOf(u'/');
-    c.received[0] = r.fitted(kinds[0], {rest.left(slash), u"RST_RCVD"_s});
-    if (slash >= 0) c.received[1] = r.fitted(kinds[1], {rest.mid(slash + 1), u"RST_RCVD"_s});
-    for (std::size_t i = 0; i < 3; ++i)
-      c.byCaption[i] = r.fitted(kinds[i], {r.value(captions[i]), captions[i]}).value_or(AdifPart{{}, captions[i]});
-    if (const QString serial = r.value(u"SRX"_s); !serial.isEmpty() || !r.assigned(u"SRX"_s))
-      c.serialBesideReport = AdifPart{serial, u"SRX"_s};
-    return;
+  std::array<bool, 3> eitherOf{};
+  for (std::size_t i = 0; i < eitherOf.size(); ++i) eitherOf[i] = captions[i].contains(u'/');
+  bool inReport = false;
+  AdifExchange x =
+      reportAndExchange(r, kinds, eitherOf, u"RST_RCVD"_s, u"SRX"_s, u"SRX_STRING"_s, c.receivedReport, inReport);
+  // Then the field of each part's caption (a DOK in DARC_DOK): a caption
+  // "A / B" reads A, or B where A gives nothing; then GRIDSQUARE for the
+  // locator parts.
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    AdifPart byCaption = r.part(captions[i].section(u'/', 0, 0).trimmed());
+    if (byCaption.value.isEmpty() && captions[i].contains(u'/'))
+      byCaption = r.part(captions[i].section(u'/', 1).trimmed());
+    x.take(i, byCaption);
+    if (mt::isLocator(kinds[i])) x.take(i, gridsquare);
   }
-  c.receivedReport = r.report(u"RST_RCVD"_s);
-  const AdifExchange x = r.exchange(u"SRX"_s, u"SRX_STRING"_s, kinds);
-  for (std::size_t i = 0; i < x.parts.size(); ++i) {
-    if (!x.given[i]) continue;
-    c.received[i] = r.fitted(kinds[i], {x.parts[i], x.fromNumber[i] ? u"SRX"_s : u"SRX_STRING"_s});
-    // The locator received stands over the station's GRIDSQUARE, which is
-    // named where it says otherwise.
-    if (mt::isLocator(kinds[i]) && located && !located->value.isEmpty() && c.received[i] &&
-        located->value != c.received[i]->value)
-      r.doubt(u"GRIDSQUARE"_s, gridsquare, u"anders als in SRX_STRING, nicht übernommen"_s);
-  }
-  // The parts the exchange leaves open from the fields of their captions
-  // (a DOK in DARC_DOK): a caption "A / B" reads A, or B when A gives
-  // nothing.
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (x.given[i]) continue;
-    QString field = captions[i].section(u'/', 0, 0).trimmed();
-    QString given = r.value(field);
-    if (given.isEmpty() && captions[i].contains(u'/')) {
-      field = captions[i].section(u'/', 1).trimmed();
-      given = r.value(field);
-    }
-    c.byCaption[i] = r.fitted(kinds[i], {given, field}).value_or(AdifPart{{}, field});
-  }
+  c.received = r.parts(x);
+  c.openPartsEmpty = inReport || !c.received[0];
 }
 
 }  // namespace
@@ -256,7 +203,7 @@ AdifContact readAdifContact(const AdifRecord& record, const AdifFieldMap& fields
   // named.
   const bool locators = mt::isLocator(rec.ZweitRSTr) || mt::isLocator(rec.DrittRSTr) || mt::isLocator(rec.ViertRSTr);
   if (const QString own = locators ? r.value(u"MY_GRIDSQUARE"_s) : QString();
-      !own.isEmpty() && !samePlace(own, entry.ownLocator))
+      !own.isEmpty() && !adifSamePlace(own, entry.ownLocator.trimmed().toUpper()))
     r.doubt(u"MY_GRIDSQUARE"_s, own, u"anders als der eigene Locator, nicht übernommen"_s);
   r.nameValuesNotTaken();
   return c;

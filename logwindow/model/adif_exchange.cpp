@@ -1,10 +1,9 @@
-// The exchange parts a record's serial number and exchange text give in a
-// log of the given part kinds.
+#include "logwindow/model/adif_exchange.h"
 
 #include <algorithm>
 
 #include "contest/records/multi_typ.h"
-#include "logwindow/model/adif_contact.h"
+#include "foundation/adif/adif_values.h"
 
 namespace qy {
 
@@ -14,115 +13,185 @@ namespace {
 
 namespace mt = multiTyp;
 
+// Values of these kinds hold a letter: a DOK, an area, a district, a
+// state, a name.
+bool holdsLetter(int kind) {
+  return kind == mt::dok || kind == mt::area || kind == mt::ldk || kind == mt::district ||
+         kind == mt::anyDistrictText || kind == mt::usState || kind == mt::name;
+}
 // Parts of these kinds take only words of their own shape.
-bool ofOwnShape(int kind) { return mt::isSerial(kind) || mt::isLocator(kind); }
+bool ofOwnShape(int kind) { return mt::isSerial(kind) || mt::isLocator(kind) || holdsLetter(kind); }
 // Values of these kinds may hold blanks.
 bool holdsBlanks(int kind) { return kind == mt::name || kind == mt::qth || kind == mt::freeText; }
 
-// A locator's shape, whether or not its letters lie in the range: two
-// letters and two digits, then perhaps two letters, two digits and two
-// letters more (locators of 4, 6, 8 and 10 characters).
-bool locatorShaped(const QString& w) {
-  if (w.size() < 4 || w.size() > 10 || w.size() % 2 != 0) return false;
-  for (qsizetype i = 0; i < w.size(); ++i) {
-    const bool digitPair = (i / 2) % 2 == 1;
-    if (digitPair ? !(w[i] >= u'0' && w[i] <= u'9') : !(w[i] >= u'A' && w[i] <= u'Z')) return false;
-  }
-  return true;
-}
+// Whether a word has the shape of a value of a part of that kind.
 bool fits(int kind, const QString& word) {
   if (mt::isSerial(kind)) return adifIsNumber(word);
-  if (mt::isLocator(kind)) return locatorShaped(word);
+  if (mt::isLocator(kind)) return adifIsLocatorShaped(word);
+  if (holdsLetter(kind)) return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
   return true;
 }
 
-// Places the words of an exchange text in the free parts: in the log's
-// order where each fits its part, else each in the first free part of its
-// own shape it fits or the first free part that takes any word; a word of
-// digits only in a serial number, where the log has one. The words that
-// find no part are left over.
-void placeWords(const QStringList& words, const std::array<int, 3>& kinds, AdifExchange& x) {
-  std::vector<std::size_t> free;
-  for (std::size_t i = 0; i < kinds.size(); ++i)
-    if (kinds[i] != mt::none && !x.given[i]) free.push_back(i);
-  if (free.size() == 1 && holdsBlanks(kinds[free[0]])) {
-    x.parts[free[0]] = words.join(u' ');
-    x.given[free[0]] = true;
-    return;
-  }
-  const bool inOrder = std::size_t(words.size()) == free.size() &&
-                       std::equal(free.begin(), free.end(), words.begin(),
-                                  [&](std::size_t part, const QString& w) { return fits(kinds[part], w); });
-  const bool serials = std::any_of(kinds.begin(), kinds.end(), [](int k) { return mt::isSerial(k); });
-  const auto open = [&x](std::size_t part) { return !x.given[part]; };
-  for (qsizetype w = 0; w < words.size(); ++w) {
-    auto part = inOrder ? free.begin() + w : std::find_if(free.begin(), free.end(), [&](std::size_t p) {
-      return open(p) && ofOwnShape(kinds[p]) && fits(kinds[p], words[w]);
-    });
-    if (part == free.end() && !(serials && adifIsNumber(words[w])))
-      part = std::find_if(free.begin(), free.end(), [&](std::size_t p) { return open(p) && !ofOwnShape(kinds[p]); });
-    if (part == free.end()) {
-      x.leftOver << words[w];
-      continue;
-    }
-    x.parts[*part] = words[w];
-    x.given[*part] = true;
-  }
+// Why a value cannot stand in a part of that kind; empty where it can.
+QString unfitReason(int kind, const QString& value) {
+  if (mt::isSerial(kind) && !adifIsNumber(value)) return u"keine Nummer"_s;
+  if (kind == mt::locator6 && value.size() == 4 && adifIsLocator(value)) return u"nur vier Zeichen"_s;
+  if (mt::isLocator(kind) && !adifIsLocator(value)) return u"kein gültiger Locator"_s;
+  return {};
+}
+
+// Whether two values of a part of that kind say the same: numbers by
+// their value ("012" and "12"), locators by the place they name (the
+// shorter, of four characters at least, begins the longer).
+bool same(int kind, const QString& a, const QString& b) {
+  if (mt::isSerial(kind) && adifIsNumber(a) && adifIsNumber(b) && !a.isEmpty() && !b.isEmpty())
+    return a.toLongLong() == b.toLongLong();
+  if (mt::isLocator(kind)) return adifSamePlace(a, b);
+  return a == b;
 }
 
 }  // namespace
 
-bool adifIsNumber(const QString& v) {
-  return std::all_of(v.begin(), v.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+AdifExchange::AdifExchange(const std::array<int, 3>& kinds, const std::array<bool, 3>& eitherOf)
+    : kinds_(kinds), shapes_(kinds) {
+  noKinds_ = std::all_of(kinds_.begin(), kinds_.end(), [](int k) { return k == mt::none; });
+  if (noKinds_) kinds_[0] = shapes_[0] = mt::freeText;
+  for (std::size_t i = 0; i < shapes_.size(); ++i)
+    if (eitherOf[i] && kinds_[i] != mt::none) shapes_[i] = mt::freeText;
 }
 
-bool adifIsLocator(const QString& v) {
-  if (v.size() != 4 && v.size() != 6) return false;
-  for (qsizetype i = 0; i < v.size(); ++i) {
-    const QChar c = v[i];
-    const bool ok = i < 2 ? c >= u'A' && c <= u'R' : i < 4 ? c >= u'0' && c <= u'9' : c >= u'A' && c <= u'X';
-    if (!ok) return false;
+std::optional<QString> AdifExchange::fitted(int kind, const QString& value) {
+  const QString v = mt::isLocator(kind) && adifIsLongLocator(value) ? value.left(6) : value;
+  if (!unfitReason(kind, v).isEmpty()) return std::nullopt;
+  return v;
+}
+
+void AdifExchange::offer(std::size_t i, AdifPart v) {
+  if (v.value.isEmpty()) return;
+  const int kind = kinds_[i];
+  const int shape = shapes_[i];
+  const QString given = v.value;
+  std::optional<AdifDoubt> cut;
+  if (mt::isLocator(kind) && adifIsLongLocator(v.value)) {
+    v.value.truncate(6);
+    cut = AdifDoubt{v.field, given, u"länger als sechs Zeichen, mit den ersten sechs gespeichert"_s};
   }
-  return true;
+  if (const QString reason = unfitReason(shape, v.value); !reason.isEmpty()) {
+    unfit_[i].push_back({{given, v.field}, reason});
+  } else if (!parts_[i]) {
+    parts_[i] = std::move(v);
+    cut_[i] = std::move(cut);
+  } else if (!same(kind, parts_[i]->value, v.value)) {
+    doubts_.push_back({v.field, given, u"anders als in "_s + parts_[i]->field + u", nicht übernommen"_s});
+  } else if (cut) {
+    // The same place, of which the file gives more than the log holds.
+    doubts_.push_back(std::move(*cut));
+  }
 }
 
-bool adifIsLongLocator(const QString& v) {
-  return (v.size() == 8 || v.size() == 10) && adifIsLocator(v.left(6)) && adifIsNumber(v.mid(6, 2)) &&
-         (v.size() == 8 || (v[8] >= u'A' && v[8] <= u'X' && v[9] >= u'A' && v[9] <= u'X'));
+std::optional<std::size_t> AdifExchange::repeated(const QString& word) const {
+  for (std::size_t j = 0; j < parts_.size(); ++j)
+    if (parts_[j] && same(kinds_[j], parts_[j]->value, word)) return j;
+  return std::nullopt;
 }
 
-AdifExchange adifExchange(const QString& number, const QString& text, const std::array<int, 3>& logKinds) {
-  AdifExchange x;
-  if (text.contains(u'/')) {
-    const QStringList parts = text.split(u'/');
-    for (std::size_t i = 0; i < 3 && i < std::size_t(parts.size()); ++i) {
-      // The third part keeps what follows a third "/".
-      x.parts[i] = i == 2 ? parts.mid(2).join(u'/') : parts[qsizetype(i)];
-      x.given[i] = true;
+void AdifExchange::takeText(const AdifPart& text) {
+  if (text.value.isEmpty()) return;
+  if (text.value.contains(u'/')) {
+    const QStringList pieces = text.value.split(u'/');
+    // The third part keeps what follows a third "/". A part the log's
+    // exchange lacks takes what the text gives there as it stands.
+    for (std::size_t i = 0; i < 3 && i < std::size_t(pieces.size()); ++i) {
+      const QString piece = (i == 2 ? pieces.mid(2).join(u'/') : pieces[qsizetype(i)]).trimmed();
+      if (kinds_[i] == mt::none && !piece.isEmpty() && !parts_[i])
+        parts_[i] = AdifPart{piece, text.field};
+      else
+        offer(i, {piece, text.field});
     }
-    return x;
+    return;
   }
-  std::array<int, 3> kinds = logKinds;
-  const bool noKinds = std::all_of(kinds.begin(), kinds.end(), [](int k) { return k == mt::none; });
-  if (noKinds) kinds[0] = mt::freeText;
-  QStringList words = text.split(u' ', Qt::SkipEmptyParts);
-  const auto serial = std::find_if(kinds.begin(), kinds.end(), [](int k) { return mt::isSerial(k); });
-  if (!number.isEmpty() && serial != kinds.end() && !adifIsNumber(number)) {
-    // "B36" or "-5" is no serial number: the text may give one.
-    x.numberIsNone = true;
-  } else if (!number.isEmpty() && serial != kinds.end()) {
-    const std::size_t i = std::size_t(serial - kinds.begin());
-    x.parts[i] = number;
-    x.given[i] = x.fromNumber[i] = true;
-    const auto again = std::find_if(words.begin(), words.end(), [&](const QString& w) {
-      return adifIsNumber(w) && w.toLongLong() == number.toLongLong();
+  placeWords(text.value.split(u' ', Qt::SkipEmptyParts), text.field);
+}
+
+void AdifExchange::placeWords(QStringList words, const QString& field) {
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < kinds_.size(); ++i)
+    if (kinds_[i] != mt::none && !parts_[i]) open.push_back(i);
+  // A value given already again: dropped only where the words are more
+  // than the parts left open.
+  while (std::size_t(words.size()) > open.size()) {
+    const auto again = std::find_if(words.begin(), words.end(), [&](const QString& w) { return repeated(w); });
+    if (again == words.end()) break;
+    words.erase(again);
+  }
+  if (words.isEmpty()) return;
+  if (open.size() == 1 && holdsBlanks(kinds_[open[0]])) {
+    offer(open[0], {words.join(u' '), field});
+    return;
+  }
+  const bool inOrder = std::size_t(words.size()) == open.size() &&
+                       std::equal(open.begin(), open.end(), words.begin(),
+                                  [&](std::size_t part, const QString& w) { return fits(shapes_[part], w); });
+  std::array<bool, 3> placed{};
+  QStringList leftOver;
+  for (qsizetype w = 0; w < words.size(); ++w) {
+    const auto free = [&](std::size_t p) { return !placed[p] && fits(shapes_[p], words[w]); };
+    auto part = inOrder ? open.begin() + w : std::find_if(open.begin(), open.end(), [&](std::size_t p) {
+      return free(p) && ofOwnShape(shapes_[p]);
     });
-    if (again != words.end()) words.erase(again);
-  } else if (!number.isEmpty() && noKinds && words.isEmpty()) {
-    words << number;
+    if (part == open.end())
+      part = std::find_if(open.begin(), open.end(), [&](std::size_t p) { return free(p) && !ofOwnShape(shapes_[p]); });
+    if (part != open.end()) {
+      placed[*part] = true;
+      offer(*part, {words[w], field});
+      continue;
+    }
+    // The serial number again, where no part is left for it, says
+    // nothing new; a word of the shape of a part taken already says
+    // otherwise than that part.
+    if (repeated(words[w])) continue;
+    std::optional<std::size_t> other;
+    for (std::size_t j = 0; j < parts_.size() && !other; ++j)
+      if (parts_[j] && parts_[j]->field != field && ofOwnShape(shapes_[j]) && fits(shapes_[j], words[w])) other = j;
+    if (other)
+      doubts_.push_back({field, words[w], u"anders als in "_s + parts_[*other]->field + u", nicht übernommen"_s});
+    else
+      leftOver << words[w];
   }
-  if (!words.isEmpty()) placeWords(words, kinds, x);
-  return x;
+  if (!leftOver.isEmpty())
+    doubts_.push_back({field, leftOver.join(u' '), u"passt nicht zum Austausch des Logs, nicht übernommen"_s});
+}
+
+void AdifExchange::takeNumber(const AdifPart& number) {
+  if (number.value.isEmpty()) return;
+  if (noKinds_) {
+    numberAsText_ = number;
+    return;
+  }
+  for (const bool either : {false, true})
+    for (std::size_t i = 0; i < kinds_.size(); ++i)
+      if (either ? shapes_[i] != kinds_[i] : mt::isSerial(kinds_[i])) {
+        offer(i, number);
+        return;
+      }
+}
+
+void AdifExchange::take(std::size_t i, const AdifPart& value) {
+  if (kinds_[i] != mt::none) offer(i, value);
+}
+
+AdifExchange::Result AdifExchange::finish() {
+  if (noKinds_ && !parts_[0] && numberAsText_) parts_[0] = numberAsText_;
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    if (cut_[i]) doubts_.push_back(*cut_[i]);
+    const QString without = mt::isSerial(kinds_[i]) ? u"ohne Nummer gespeichert"_s : u"ohne Locator gespeichert"_s;
+    for (const Unfit& u : unfit_[i]) {
+      if (parts_[i] && same(kinds_[i], parts_[i]->value, u.value.value)) continue;
+      doubts_.push_back(
+          {u.value.field, u.value.value, u.reason + u", "_s + (parts_[i] ? u"nicht übernommen"_s : without)});
+    }
+  }
+  return {parts_, std::move(doubts_)};
 }
 
 }  // namespace qy

@@ -1,8 +1,9 @@
-// The tests of a record an import asks (mode, band, period), its band and
-// frequency, and the numbers other loggers write.
+#include "logwindow/model/adif_record_tests.h"
+
+#include <QStringList>
+#include <algorithm>
 
 #include "foundation/dates/vqdates.h"
-#include "logwindow/model/adif_contact.h"
 #include "refdata/bands/baender.h"
 
 namespace qy {

@@ -1,5 +1,4 @@
-// One ADIF record typed into the entry of the log window and stored
-// through the save of a typed contact, and the import of a whole file.
+#include "logwindow/model/adif_import.h"
 
 #include <array>
 
@@ -7,7 +6,6 @@
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/trace/protokoll.h"
-#include "logwindow/model/adif_import.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
@@ -20,6 +18,8 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
                       AdifImportCounts& counts, const QStringList& tsadiffelder) {
   ImportEinQSOADIF(m, AdifRecord(s), modebandcheck, datumzeitcheck, counts, AdifFieldMap(&tsadiffelder));
 }
+
+namespace {
 
 // Types a record's contact into the entry, around the call check, as the
 // operator would type it.
@@ -43,7 +43,7 @@ class AdifEntryTyping {
     typeDateTime();
     setPart(0, {});
     for (std::size_t i = 0; i < parts.size(); ++i)
-      if (multiTyp::isLocator(kinds()[i])) setPart(i, c_.located[i].value_or(AdifPart{text(parts[i]), u"GRIDSQUARE"_s}));
+      if (multiTyp::isLocator(kinds()[i])) setPart(i, c_.located[i].value_or(AdifPart{text(parts[i]), {}}));
   }
 
   // The call check, as leaving the call field runs it; the record keeps
@@ -72,32 +72,21 @@ class AdifEntryTyping {
     for (std::size_t i = 0; i < c_.sentParts.size(); ++i)
       if (c_.sentParts[i]) {
         m_.setText(sent[i], *c_.sentParts[i]);
-        m_.contact_.sentExchangeFromFile = true;
+        m_.keepSentExchange();
       }
   }
 
+  // The received exchange: each part the record gives; a part it gives
+  // nothing for is emptied where the record's report holds the exchange
+  // or it gives no part 2, else it keeps what the call check found for
+  // the station in earlier contacts.
   void typeReceived() {
     if (!c_.receivedReport.isEmpty()) m_.setText(Control::eRSTr1, c_.receivedReport);
     for (std::size_t i = 0; i < c_.received.size(); ++i)
-      if (c_.received[i]) setPart(i, *c_.received[i]);
-    if (c_.exchangeInReport) {
-      if (text(Control::eRSTr2).isEmpty()) {
-        setPart(0, c_.byCaption[0]);
-        if (c_.serialBesideReport) m_.setText(Control::eRSTr2, c_.serialBesideReport->value);
-      }
-      if (text(Control::eRSTr3).isEmpty()) setPart(1, c_.byCaption[1]);
-      setPart(2, c_.byCaption[2]);
-    } else {
-      // Where the exchange gave no part 2, each part it left open takes
-      // what its caption's field gives, nothing included; else only what a
-      // field gives stands over what the call check found for the station
-      // in earlier contacts.
-      const bool withoutPart2 = text(Control::eRSTr2).isEmpty();
-      for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (c_.received[i] || (!withoutPart2 && i == 0)) continue;
-        if (withoutPart2 || !c_.byCaption[i].value.isEmpty()) setPart(i, c_.byCaption[i]);
-      }
-    }
+      if (c_.received[i])
+        setPart(i, *c_.received[i]);
+      else if (c_.openPartsEmpty)
+        setPart(i, {});
     // A part 3 or 4 the entry shows no edit for (the contest does not
     // exchange it) stays empty, as in a typed contact, whatever the file
     // gives for its caption: the machine-mode categories of a contest
@@ -109,10 +98,10 @@ class AdifEntryTyping {
 
   // A locator or DOK the entry would not take (it keeps its field until
   // the operator mends it) is not stored; the contact is, and named.
-  void leaveOutWrongParts(const AdifFieldMap& fieldMap, std::vector<AdifDoubt>& doubts) {
+  void leaveOutWrongParts(std::vector<AdifDoubt>& doubts) {
     for (std::size_t i = 0; i < parts.size(); ++i)
       if (!m_.wrongPartNotice(parts[i]).isEmpty()) {
-        doubts.push_back({fieldMap.field(partField_[i]).tag, text(parts[i]),
+        doubts.push_back({partField_[i], text(parts[i]),
                           multiTyp::isLocator(kinds()[i]) ? u"kein gültiger Locator, ohne Locator gespeichert"_s
                                                           : u"kein gültiger DOK, ohne DOK gespeichert"_s});
         m_.setText(parts[i], QString());
@@ -130,7 +119,7 @@ class AdifEntryTyping {
     m_.setText(Control::eDatumD, c_.date);
     m_.setText(Control::eZeitD, c_.time);
   }
-  // A received part, with the field of the file it came from.
+  // A received part, with the file's field it came from.
   void setPart(std::size_t i, const AdifPart& part) {
     m_.setText(parts[i], part.value);
     partField_[i] = part.field;
@@ -140,6 +129,8 @@ class AdifEntryTyping {
   const AdifContact& c_;
   std::array<QString, 3> partField_;
 };
+
+}  // namespace
 
 void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modebandcheck, bool datumzeitcheck,
                       AdifImportCounts& counts, const AdifFieldMap& fieldMap) {
@@ -178,7 +169,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   typing.typeSent();
   typing.typeReceived();
   std::vector<AdifDoubt> doubts = c.doubts;
-  typing.leaveOutWrongParts(fieldMap, doubts);
+  typing.leaveOutWrongParts(doubts);
 
   // The save tests the contact's multipliers itself; a refused contact
   // leaves none behind (the entry is cleared).
