@@ -22,55 +22,41 @@ namespace mt = multiTyp;
 
 class AdifContactTest : public ::testing::Test {
  protected:
-  // The IARU 2 m contest's exchange: a serial number and the locator.
-  static TContestRec vhfRules() {
+  // A contest on one band in CW and SSB whose received and sent parts 2
+  // and 3 are of the given kinds, the received ones with their captions.
+  static TContestRec rules(QChar band, std::array<int, 2> received, std::array<int, 2> sent,
+                           std::array<QString, 2> captions) {
     TContestRec r;
-    r.BandArray[1] = u'k';
+    r.BandArray[1] = band;
     r.ModeArray[1] = u"CW"_s;
     r.ModeArray[2] = u"SSB"_s;
-    r.ZweitRSTs = r.ZweitRSTr = mt::serialOverLog;
-    r.DrittRSTs = r.DrittRSTr = mt::locator6;
-    r.RST2caption = u"Nr"_s;
-    r.RST3caption = u"LOC"_s;
+    r.ZweitRSTr = received[0];
+    r.DrittRSTr = received[1];
+    r.ZweitRSTs = sent[0];
+    r.DrittRSTs = sent[1];
+    r.RST2caption = captions[0];
+    r.RST3caption = captions[1];
     return r;
+  }
+  // The IARU 2 m contest's exchange: a serial number and the locator.
+  static TContestRec vhfRules() {
+    return rules(u'k', {mt::serialOverLog, mt::locator6}, {mt::serialOverLog, mt::locator6}, {u"Nr"_s, u"LOC"_s});
   }
   // A DOK contest on 80 m: a serial number and the DOK.
   static TContestRec dokRules() {
-    TContestRec r;
-    r.BandArray[1] = u'b';
-    r.ModeArray[1] = u"CW"_s;
-    r.ModeArray[2] = u"SSB"_s;
-    r.ZweitRSTs = r.ZweitRSTr = mt::serialOverLog;
-    r.DrittRSTr = mt::dok;
-    r.RST2caption = u"Nr"_s;
-    r.RST3caption = u"DOK"_s;
-    return r;
+    return rules(u'b', {mt::serialOverLog, mt::dok}, {mt::serialOverLog, mt::none}, {u"Nr"_s, u"DOK"_s});
   }
-
   // A contest of serial and member numbers on 80 m, the member numbers its
   // multipliers.
   static TContestRec memberRules() {
-    TContestRec r;
-    r.BandArray[1] = u'b';
-    r.ModeArray[1] = u"CW"_s;
-    r.ModeArray[2] = u"SSB"_s;
-    r.ZweitRSTs = r.ZweitRSTr = mt::serialOverLog;
-    r.DrittRSTs = r.DrittRSTr = mt::memberOrZone;
-    r.RST2caption = u"Nr"_s;
-    r.RST3caption = u"Mitglied"_s;
-    return r;
+    return rules(u'b', {mt::serialOverLog, mt::memberOrZone}, {mt::serialOverLog, mt::memberOrZone},
+                 {u"Nr"_s, u"Mitglied"_s});
   }
-
   // A contest whose one received part is a DOK from a German station, a
   // serial number from one abroad (or, where kind is a serial number, the
   // other way round).
   static TContestRec dokOrSerialRules(int kind, const QString& caption) {
-    TContestRec r;
-    r.BandArray[1] = u'b';
-    r.ModeArray[1] = u"SSB"_s;
-    r.ZweitRSTr = kind;
-    r.RST2caption = caption;
-    return r;
+    return rules(u'b', {kind, mt::none}, {mt::none, mt::none}, {caption, QString()});
   }
 
   // The contact as lines: what was refused, or the mode, band, MHz, call,
