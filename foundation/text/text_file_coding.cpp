@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 
 #include "foundation/text/cp1252.h"
+#include "foundation/trace/protokoll.h"
 
 using namespace Qt::StringLiterals;
 
@@ -137,6 +138,10 @@ DecodedRecords decodeRecords(const QByteArray& bytes, QByteArrayView recordEnd) 
     if (recordUtf8 != fileUtf8)
       read.otherRecords.push_back({from, read.text.size(), recordUtf8 ? Encoding::Utf8WithoutMark : Encoding::Ansi});
   }
+  if (undecidedEnd && fileUtf8)
+    Protokoll(u"Textdatei: das Ende ohne Zeilenende, UTF-8 abgeschnitten oder Windows-1252, wie geschrieben "
+              u"gelesen: „"_s +
+              QStringView(read.text).sliced(read.otherRecords.back().from).trimmed().right(40).toString() + u'“');
   return read;
 }
 
