@@ -148,7 +148,7 @@ void readReceived(RecordReader& r, const TContestRec& rec, AdifContact& c) {
     if (mt::isLocator(kinds[i])) x.take(i, gridsquare);
   }
   c.received = r.parts(x);
-  c.openPartsEmpty = inReport || !c.received[0];
+  c.exchangeInReport = inReport;
 }
 
 }  // namespace

@@ -73,10 +73,11 @@ struct AdifContact {
   QString receivedReport;
   std::array<std::optional<AdifPart>, 3> located;
   std::array<std::optional<AdifPart>, 3> received;
-  // Whether the parts the record gives nothing for are emptied: where its
-  // report holds the exchange ("599001/B36"), or it gives no part 2.
-  // Otherwise they keep what the call check found for the station.
-  bool openPartsEmpty = false;
+  // Whether its report holds the exchange ("599001/B36"): the parts the
+  // record gives nothing for are then emptied. Otherwise they are emptied
+  // only where neither the record nor the call check gives a part 2, and
+  // keep what the call check found for the station.
+  bool exchangeInReport = false;
 
   std::vector<AdifDoubt> doubts;
 };

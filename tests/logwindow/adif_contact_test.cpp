@@ -62,8 +62,8 @@ class AdifContactTest : public ::testing::Test {
   // The contact as lines: what was refused, or the mode, band, MHz, call,
   // date and time; the sent and received report and parts ("-": not
   // given), each received part with the file's field it came from, "/
-  // emptied" after the parts where those the record leaves open are
-  // emptied; the doubts.
+  // in report" after the parts where the report holds the exchange; the
+  // doubts.
   static QStringList described(const AdifContact& c) {
     if (c.refusal) return {u"refused: "_s + adifRefusalText(*c.refusal)};
     QStringList lines{QStringList{c.mode, QString(c.band.band), QString::number(c.band.mhz), c.call, c.date, c.time}.join(
@@ -73,7 +73,7 @@ class AdifContactTest : public ::testing::Test {
     lines << u"sent: "_s + sent.join(u" | "_s);
     QStringList received{c.receivedReport};
     for (const std::optional<AdifPart>& p : c.received) received << (p ? p->value + u" ("_s + p->field + u')' : u"-"_s);
-    lines << u"received: "_s + received.join(u" | "_s) + (c.openPartsEmpty ? u" / emptied"_s : QString());
+    lines << u"received: "_s + received.join(u" | "_s) + (c.exchangeInReport ? u" / in report"_s : QString());
     for (const AdifDoubt& d : c.doubts) lines << d.field + u" „"_s + d.value + u"“: "_s + d.what;
     return lines;
   }
@@ -115,13 +115,13 @@ TEST_F(AdifContactTest, RecordsReadIntoContacts) {
        {u"SSB k 0 OK1KHL 07.09.2024 14:05"_s, u"sent:  | - | - | -"_s, u"received:  | 71 (SRX) | - | -"_s,
         u"FREQ „432.2000“: nicht auf dem Band aus BAND, mit der Bandfrequenz gespeichert"_s}},
       {"no band and no frequency: the entry's", vhfRules(), u"<CALL:6>OK1KHL"_s,
-       {u"SSB k 144.05 OK1KHL 07.09.2024 14:05"_s, u"sent:  | - | - | -"_s, u"received:  | - | - | - / emptied"_s}},
+       {u"SSB k 144.05 OK1KHL 07.09.2024 14:05"_s, u"sent:  | - | - | -"_s, u"received:  | - | - | -"_s}},
       {"the report holding the exchange, the DOK by its caption", dokRules(),
        u"<CALL:6>DL1ABC<BAND:3>80M<RST_SENT:9>599012/B36<RST_RCVD:6>599004<DARC_DOK:3>C01"_s,
        {u"SSB b 0 DL1ABC 07.09.2024 14:05"_s, u"sent: 599 | 012 | B36 | -"_s,
-        u"received: 599 | 004 (RST_RCVD) | C01 (DARC_DOK) | - / emptied"_s}},
+        u"received: 599 | 004 (RST_RCVD) | C01 (DARC_DOK) | - / in report"_s}},
       {"an exchange text that does not fit", vhfRules(), u"<CALL:6>OK1KHL<FREQ:7>144.168<SRX_STRING:6>ABC DE"_s,
-       {vhf, u"sent:  | - | - | -"_s, u"received:  | - | - | - / emptied"_s,
+       {vhf, u"sent:  | - | - | -"_s, u"received:  | - | - | -"_s,
         u"SRX_STRING „ABC DE“: passt nicht zum Austausch des Logs, nicht übernommen"_s}},
       {"a record in another encoding than its file", vhfRules(),
        u"<CALL:6>OK1KHL<FREQ:7>144.168<NAME:6>JÜRGEN<QTH:4>BRNO<SRX:2>71"_s,
@@ -145,7 +145,7 @@ TEST_F(AdifContactTest, RecordsReadIntoContacts) {
         u"SRX_STRING „5X“: passt nicht zum Austausch des Logs, nicht übernommen"_s}},
       {"parts in the log's own form that are no serial and no locator", vhfRules(),
        u"<CALL:6>OK1KHL<FREQ:7>144.168<SRX_STRING:23>JZ12AB A1 001/JO62QM 1a"_s,
-       {vhf, u"sent:  | - | - | -"_s, u"received:  | - | - | - / emptied"_s,
+       {vhf, u"sent:  | - | - | -"_s, u"received:  | - | - | -"_s,
         u"SRX_STRING „JZ12AB A1 001“: keine Nummer, ohne Nummer gespeichert"_s,
         u"SRX_STRING „JO62QM 1A“: kein gültiger Locator, ohne Locator gespeichert"_s}},
       {"a serial number that is none, the text's in its place", vhfRules(),
@@ -153,7 +153,7 @@ TEST_F(AdifContactTest, RecordsReadIntoContacts) {
        {vhf, u"sent:  | - | - | -"_s, u"received:  | 036 (SRX_STRING) | JO70FD (SRX_STRING) | -"_s,
         u"SRX „B36“: keine Nummer, nicht übernommen"_s}},
       {"a negative serial number", vhfRules(), u"<CALL:6>OK1KHL<FREQ:7>144.168<SRX:2>-5<GRIDSQUARE:6>JO70FD"_s,
-       {vhf, u"sent:  | - | - | -"_s, u"received:  | - | JO70FD (GRIDSQUARE) | - / emptied"_s,
+       {vhf, u"sent:  | - | - | -"_s, u"received:  | - | JO70FD (GRIDSQUARE) | -"_s,
         u"SRX „-5“: keine Nummer, ohne Nummer gespeichert"_s}},
       {"reports that are none, and one in decibels", vhfRules(),
        u"<CALL:6>OK1KHL<FREQ:7>144.168<RST_SENT:3>59A<RST_RCVD:3>-10<SRX:2>71"_s,
@@ -188,14 +188,14 @@ TEST_F(AdifContactTest, RecordsReadIntoContacts) {
         u"received:  | 407 (SRX) | 407 (SRX_STRING) | -"_s}},
       {"the long report: a locator in SRX_STRING alone", vhfRules(),
        u"<CALL:6>OK1KHL<FREQ:7>144.168<RST_RCVD:5>599NN<SRX:3>212<SRX_STRING:6>JN48RW"_s,
-       {vhf, u"sent:  | - | - | -"_s, u"received: 599 | 212 (SRX) | JN48RW (SRX_STRING) | - / emptied"_s,
+       {vhf, u"sent:  | - | - | -"_s, u"received: 599 | 212 (SRX) | JN48RW (SRX_STRING) | - / in report"_s,
         u"RST_RCVD „NN“: passt nicht zum Austausch des Logs, nicht übernommen"_s}},
       {"the long report with a blank", vhfRules(), u"<CALL:6>OK1KHL<FREQ:7>144.168<RST_RCVD:7>599 001"_s,
-       {vhf, u"sent:  | - | - | -"_s, u"received: 599 | 001 (RST_RCVD) | - | - / emptied"_s}},
+       {vhf, u"sent:  | - | - | -"_s, u"received: 599 | 001 (RST_RCVD) | - | - / in report"_s}},
       {"the long report with the DOK, a serial that is none", dokRules(),
        u"<CALL:6>DL1ABC<BAND:3>80M<RST_RCVD:6>59 B36<SRX:2>A1"_s,
        {u"SSB b 0 DL1ABC 07.09.2024 14:05"_s, u"sent:  | - | - | -"_s,
-        u"received: 59 | - | B36 (RST_RCVD) | - / emptied"_s, u"SRX „A1“: keine Nummer, ohne Nummer gespeichert"_s}},
+        u"received: 59 | - | B36 (RST_RCVD) | - / in report"_s, u"SRX „A1“: keine Nummer, ohne Nummer gespeichert"_s}},
       {"a GRIDSQUARE of four characters in a log of six", vhfRules(),
        u"<CALL:6>OK1KHL<FREQ:7>144.168<SRX:2>71<GRIDSQUARE:4>JO70"_s,
        {vhf, u"sent:  | - | - | -"_s, u"received:  | 71 (SRX) | - | -"_s,
@@ -219,23 +219,23 @@ TEST_F(AdifContactTest, RecordsReadIntoContacts) {
        {vhf, u"sent:  | - | - | -"_s, u"received: 59 | 71 (SRX) | JO70FD (SRX_STRING) | -"_s}},
       {"a locator in SRX_STRING alone beside a report holding the serial", vhfRules(),
        u"<CALL:6>OK1KHL<FREQ:7>144.168<RST_RCVD:6>599071<SRX_STRING:6>JO70FD"_s,
-       {vhf, u"sent:  | - | - | -"_s, u"received: 599 | 071 (RST_RCVD) | JO70FD (SRX_STRING) | - / emptied"_s}},
+       {vhf, u"sent:  | - | - | -"_s, u"received: 599 | 071 (RST_RCVD) | JO70FD (SRX_STRING) | - / in report"_s}},
       {"the locator in the report, in the log's own form", vhfRules(),
        u"<CALL:6>OK1KHL<FREQ:7>144.168<RST_SENT:14>59 001/JO62QM<RST_RCVD:13>599071/JO70FD"_s,
        {vhf, u"sent: 59 | 001 | JO62QM | -"_s,
-        u"received: 599 | 071 (RST_RCVD) | JO70FD (RST_RCVD) | - / emptied"_s}},
+        u"received: 599 | 071 (RST_RCVD) | JO70FD (RST_RCVD) | - / in report"_s}},
       {"the report with the serial and the DOK after blanks", dokRules(),
        u"<CALL:6>DL1ABC<BAND:3>80M<RST_SENT:7>599 012<RST_RCVD:11>599 004 B36"_s,
        {u"SSB b 0 DL1ABC 07.09.2024 14:05"_s, u"sent: 599 | 012 | - | -"_s,
-        u"received: 599 | 004 (RST_RCVD) | B36 (RST_RCVD) | - / emptied"_s}},
+        u"received: 599 | 004 (RST_RCVD) | B36 (RST_RCVD) | - / in report"_s}},
       {"the long report with the DOK, a negative serial", dokRules(),
        u"<CALL:6>DL1ABC<BAND:3>80M<RST_RCVD:6>59 B36<SRX:2>-5"_s,
        {u"SSB b 0 DL1ABC 07.09.2024 14:05"_s, u"sent:  | - | - | -"_s,
-        u"received: 59 | - | B36 (RST_RCVD) | - / emptied"_s, u"SRX „-5“: keine Nummer, ohne Nummer gespeichert"_s}},
+        u"received: 59 | - | B36 (RST_RCVD) | - / in report"_s, u"SRX „-5“: keine Nummer, ohne Nummer gespeichert"_s}},
       {"the report's exchange and SRX say otherwise", dokRules(),
        u"<CALL:6>DL1ABC<BAND:3>80M<RST_RCVD:10>599001/B36<SRX:1>2"_s,
        {u"SSB b 0 DL1ABC 07.09.2024 14:05"_s, u"sent:  | - | - | -"_s,
-        u"received: 599 | 001 (RST_RCVD) | B36 (RST_RCVD) | - / emptied"_s,
+        u"received: 599 | 001 (RST_RCVD) | B36 (RST_RCVD) | - / in report"_s,
         u"SRX „2“: anders als in RST_RCVD, nicht übernommen"_s}},
       {"SRX_STRING and DARC_DOK say otherwise", dokRules(),
        u"<CALL:6>DL1ABC<BAND:3>80M<SRX_STRING:7>012 B36<DARC_DOK:3>C01"_s,
