@@ -49,4 +49,12 @@ AdifReport adifReport(const QString& value) {
   return {value.left(end), value.mid(end).trimmed()};
 }
 
+double StrZuZahl(const QString& text) {
+  QString t = text.trimmed();
+  t.replace(u',', u'.');
+  bool ok = false;
+  const double r = t.toDouble(&ok);
+  return ok ? r : 0.0;
+}
+
 }  // namespace qy

@@ -34,4 +34,8 @@ struct AdifReport {
 };
 AdifReport adifReport(const QString& value);
 
+// A number with "." or "," as decimal mark (a frequency); 0 when it is
+// none.
+double StrZuZahl(const QString& text);
+
 }  // namespace qy

@@ -7,6 +7,7 @@
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/trace/protokoll.h"
+#include "logwindow/model/adif_record_tests.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
@@ -161,11 +162,10 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   const QChar bandBefore = m.bandMode().aktBand;
   const QString modeBefore = m.bandMode().aktMode, emodeBefore = text(Control::emode),
                 freqBefore = text(Control::eFreq);
-  AdifContact c =
-      readAdifContact(record, fieldMap, m.contestRec(),
-                      {emodeBefore, bandBefore, freqBefore, text(Control::eDatumD), text(Control::eZeitD),
-                       oSetups->getEigDaten()->EigLoc},
-                      {modebandcheck, datumzeitcheck, logPeriod(m.kopf().getRecKopf())});
+  const AdifContestLog log(m.contestRec(), {modebandcheck, datumzeitcheck, logPeriod(m.kopf().getRecKopf())});
+  AdifContact c = readAdifContact(record, fieldMap, log,
+                                  {emodeBefore, bandBefore, freqBefore, text(Control::eDatumD),
+                                   text(Control::eZeitD), oSetups->getEigDaten()->EigLoc});
   // A record that is not stored leaves nothing of itself for the next
   // one: the entry is cleared on the band, mode and frequency it had
   // before the record.

@@ -1,9 +1,10 @@
 #pragma once
 // The records of an ADIF file of another log book imported into the open
 // contest log, without the dialog: each record read into its contact
-// (adif_contact.h) and typed into the entry, then taken through the road
-// of a typed contact (call check, multiplier test, pre-save check, save).
-// The file is read and its tags assigned by adif_import_reader.h.
+// (foundation/adif/adif_contact.h) and typed into the entry, then taken
+// through the road of a typed contact (call check, multiplier test,
+// pre-save check, save). The file is read and its tags assigned by
+// adif_import_reader.h.
 //
 //   AdifImportCounts z = importAdif(model, *file.tsadifdatei, right, true, true);
 //   oMessages->vqHinweis({}, {}, z.message(), false);

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "logwindow/model/adif_contact.h"
+#include "foundation/adif/adif_contact.h"
 
 namespace qy {
 

@@ -1,6 +1,10 @@
 #pragma once
 // The tests an ADIF import runs on each record (mode, band, period), the
-// band and frequency of a record, and the numbers other loggers write.
+// band and frequency of a record, and the open contest log as a record is
+// read into it (AdifContestLog).
+//
+//   const AdifContestLog log(rec, {modebandcheck, datumzeitcheck, logPeriod(kopf)});
+//   const AdifContact c = readAdifContact(record, fields, log, entry);
 
 #include <QChar>
 #include <QString>
@@ -8,6 +12,7 @@
 
 #include "contest/records/contest_kopf.h"
 #include "contest/records/contest_rec.h"
+#include "foundation/adif/adif_contact.h"
 
 namespace qy {
 
@@ -28,21 +33,36 @@ AdifPeriod logPeriod(const TContestKopf& kopf);
 // and last moment included. Without start and end day everything passes;
 // with a start day alone nothing does.
 bool DatumZeitImZeitraum(const AdifPeriod& period, const QString& date, const QString& timeText, bool check);
-// A number with "." or "," as decimal mark; 0 when it is none.
-double StrZuZahl(const QString& text);
 
-// The band and frequency of a record from its BAND and FREQ texts. The
-// band is the one BAND names; where it names none, the one the frequency
-// lies on. FREQ is read in MHz, or in kHz where only that reading lies on
-// a band (or on the band BAND names): other loggers write "144168" and
-// "3525". A frequency off the band BAND names is not taken (offBand).
-// band is blank where neither tells a band; mhz is 0 where no frequency
-// on the band was given.
-struct AdifBand {
-  QChar band = u' ';
-  double mhz = 0;
-  bool offBand = false;
-};
+// The band and frequency of a record from its BAND and FREQ texts, as
+// AdifBand says.
 AdifBand adifBand(const QString& bandName, const QString& freq);
+
+// The tests an import runs on every record (each passes everything when
+// it is off), and the open log's period the date and time test asks.
+struct AdifChecks {
+  bool modeBand = false;
+  bool dateTime = false;
+  AdifPeriod period;
+};
+
+// The kind of values a part of a contest's exchange (its multiTyp) holds.
+AdifPartKind adifPartKind(int kind);
+
+// A contest log of rule record rec as a record is read into it: the
+// kinds and captions of its exchange's parts, and the tests above.
+class AdifContestLog final : public AdifLog {
+ public:
+  AdifContestLog(const TContestRec& rec, const AdifChecks& checks);
+  bool modeAllowed(const QString& mode) const override;
+  AdifBand band(const QString& bandName, const QString& freq) const override;
+  bool bandAllowed(QChar band) const override;
+  QChar bandAt(double mhz) const override;
+  bool inPeriod(const QString& date, const QString& time) const override;
+
+ private:
+  const TContestRec& rec_;
+  AdifChecks checks_;
+};
 
 }  // namespace qy

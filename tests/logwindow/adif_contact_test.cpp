@@ -9,8 +9,8 @@
 #include "foundation/dates/vqdates.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/services/service_layers.h"
-#include "logwindow/model/adif_contact.h"
 #include "logwindow/model/adif_import_message.h"
+#include "logwindow/model/adif_record_tests.h"
 #include "refdata/refdata_layer.h"
 #include "tests/fixtures/test_support.h"
 
@@ -181,7 +181,6 @@ TEST_F(AdifContactTest, RecordsReadIntoContacts) {
       {"no call", vhfRules(), u"<FREQ:7>144.168"_s, {u"refused: fehlende Rufzeichen"_s}},
       {"after the contest", vhfRules(), u"<CALL:6>OK1KHL<FREQ:7>144.168<QSO_DATE:8>20240909"_s,
        {u"refused: fehlende oder falsche Zeitangaben"_s}},
-      // NEWCASES
       {"a member number equal to the serial", memberRules(),
        u"<CALL:6>DL1ABC<BAND:3>80M<SRX:3>407<SRX_STRING:3>407"_s,
        {u"SSB b 0 DL1ABC 07.09.2024 14:05"_s, u"sent:  | - | - | -"_s,
@@ -267,7 +266,7 @@ TEST_F(AdifContactTest, RecordsReadIntoContacts) {
     // The record's own date and time come before the head's.
     AdifRecord record(c.record + head + u"<EOR>"_s);
     record.otherEncoding = c.otherEncoding;
-    EXPECT_EQ(described(readAdifContact(record, map, c.rules, entry, checks)), c.contact) << c.what;
+    EXPECT_EQ(described(readAdifContact(record, map, AdifContestLog(c.rules, checks), entry)), c.contact) << c.what;
   }
 }
 

@@ -1,22 +1,18 @@
-// One record of an ADIF file read into the contact it makes in the open
-// log: each value the record gives, the reason it is refused, and what of
-// it cannot be stored as the record gives it.
+// One record of an ADIF file read into the contact it makes in a log:
+// each value the record gives, the reason it is refused, and what of it
+// cannot be stored as the record gives it.
 
-#include "logwindow/model/adif_contact.h"
+#include "foundation/adif/adif_contact.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "contest/records/multi_typ.h"
 #include "foundation/adif/adif_values.h"
-#include "refdata/bands/baender.h"
 
 namespace qy {
 
 using namespace Qt::StringLiterals;
 namespace {
-
-namespace mt = multiTyp;
 
 // Reads the values of one record through the assignment, and notes what
 // of them the contact cannot hold as they are.
@@ -93,7 +89,7 @@ class RecordReader {
 // exchange the report's rest, the number and the text give, in that
 // order over one another; a text in the log's own form ("001/B36") stands
 // over the number.
-AdifExchange reportAndExchange(RecordReader& r, const std::array<int, 3>& kinds, const std::array<bool, 3>& eitherOf,
+AdifExchange reportAndExchange(RecordReader& r, const std::array<AdifPartKind, 3>& kinds, const std::array<bool, 3>& eitherOf,
                                const QString& reportField, const QString& numberField, const QString& textField,
                                QString& report, bool& inReport) {
   const AdifReport given = adifReport(r.value(reportField));
@@ -109,29 +105,29 @@ AdifExchange reportAndExchange(RecordReader& r, const std::array<int, 3>& kinds,
   return x;
 }
 
-void readSent(RecordReader& r, const TContestRec& rec, AdifContact& c) {
+void readSent(RecordReader& r, const AdifLogParts& log, AdifContact& c) {
   bool inReport = false;
-  AdifExchange x = reportAndExchange(r, {rec.ZweitRSTs, rec.DrittRSTs, rec.ViertRSTs}, {}, u"RST_SENT"_s, u"STX"_s,
-                                     u"STX_STRING"_s, c.sentReport, inReport);
+  AdifExchange x =
+      reportAndExchange(r, log.sent, {}, u"RST_SENT"_s, u"STX"_s, u"STX_STRING"_s, c.sentReport, inReport);
   const std::array<std::optional<AdifPart>, 3> parts = r.parts(x);
   for (std::size_t i = 0; i < parts.size(); ++i)
     if (parts[i]) c.sentParts[i] = parts[i]->value;
 }
 
-void readReceived(RecordReader& r, const TContestRec& rec, AdifContact& c) {
-  const std::array<int, 3> kinds{rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
+void readReceived(RecordReader& r, const AdifLogParts& log, AdifContact& c) {
+  const std::array<AdifPartKind, 3>& kinds = log.received;
   // The locator parts the entry holds before the call check: GRIDSQUARE
   // where it is a locator; an unassigned GRIDSQUARE empties them.
   const AdifPart gridsquare = r.part(u"GRIDSQUARE"_s);
   for (std::size_t i = 0; i < kinds.size(); ++i) {
-    if (!mt::isLocator(kinds[i]) || (gridsquare.value.isEmpty() && r.assigned(u"GRIDSQUARE"_s))) continue;
+    if (!adifIsLocatorKind(kinds[i]) || (gridsquare.value.isEmpty() && r.assigned(u"GRIDSQUARE"_s))) continue;
     if (gridsquare.value.isEmpty())
       c.located[i] = gridsquare;
     else if (const std::optional<QString> locator = AdifExchange::fitted(kinds[i], gridsquare.value))
       c.located[i] = AdifPart{*locator, gridsquare.field};
   }
 
-  const QString captions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
+  const std::array<QString, 3>& captions = log.captions;
   std::array<bool, 3> eitherOf{};
   for (std::size_t i = 0; i < eitherOf.size(); ++i) eitherOf[i] = captions[i].contains(u'/');
   bool inReport = false;
@@ -145,7 +141,7 @@ void readReceived(RecordReader& r, const TContestRec& rec, AdifContact& c) {
     if (byCaption.value.isEmpty() && captions[i].contains(u'/'))
       byCaption = r.part(captions[i].section(u'/', 1).trimmed());
     x.take(i, byCaption);
-    if (mt::isLocator(kinds[i])) x.take(i, gridsquare);
+    if (adifIsLocatorKind(kinds[i])) x.take(i, gridsquare);
   }
   c.received = r.parts(x);
   c.exchangeInReport = inReport;
@@ -153,13 +149,13 @@ void readReceived(RecordReader& r, const TContestRec& rec, AdifContact& c) {
 
 }  // namespace
 
-AdifContact readAdifContact(const AdifRecord& record, const AdifFieldMap& fields, const TContestRec& rec,
-                            const AdifEntry& entry, const AdifChecks& checks) {
+AdifContact readAdifContact(const AdifRecord& record, const AdifFieldMap& fields, const AdifLog& log,
+                            const AdifEntry& entry) {
   AdifContact c;
   RecordReader r(record, fields, c);
   c.call = r.value(u"CALL"_s);
   c.mode = r.value(u"MODE"_s, entry.mode);
-  if (!ModeErlaubt(rec, c.mode, checks.modeBand)) {
+  if (!log.modeAllowed(c.mode)) {
     c.refusal = AdifRefusal::modefalsch;
     return c;
   }
@@ -170,16 +166,15 @@ AdifContact readAdifContact(const AdifRecord& record, const AdifFieldMap& fields
   // without a band counts nowhere.
   const QString bandName = r.value(u"BAND"_s), freq = r.value(u"FREQ"_s);
   const double entryMhz = StrZuZahl(entry.freq);
-  c.band = bandName.isEmpty() && freq.isEmpty() ? AdifBand{entry.band, entryMhz} : adifBand(bandName, freq);
-  if (c.band.band.isNull() || c.band.band == u' ' ||
-      !BandErlaubt(rec, oBaender->Code2BandName(c.band.band, true), {}, checks.modeBand)) {
+  c.band = bandName.isEmpty() && freq.isEmpty() ? AdifBand{entry.band, entryMhz} : log.band(bandName, freq);
+  if (c.band.band.isNull() || c.band.band == u' ' || !log.bandAllowed(c.band.band)) {
     c.refusal = AdifRefusal::bandfalsch;
     return c;
   }
   // Without a frequency the record takes the entry's, where that lies on
   // the band; else (and for a frequency off the band) the entry's on the
   // band for the mode.
-  if (c.band.mhz <= 0 && !c.band.offBand && oBaender->Freq2Code(entryMhz) == c.band.band) c.band.mhz = entryMhz;
+  if (c.band.mhz <= 0 && !c.band.offBand && log.bandAt(entryMhz) == c.band.band) c.band.mhz = entryMhz;
   if (c.band.offBand) r.doubt(u"FREQ"_s, freq, u"nicht auf dem Band aus BAND, mit der Bandfrequenz gespeichert"_s);
 
   // A record without a call is no contact; it takes no call from the
@@ -190,18 +185,18 @@ AdifContact readAdifContact(const AdifRecord& record, const AdifFieldMap& fields
   }
   c.date = r.value(u"QSO_DATE"_s, entry.date);
   c.time = r.value(u"TIME_ON"_s, entry.time);
-  if (!DatumZeitImZeitraum(checks.period, c.date, c.time, checks.dateTime)) {
+  if (!log.inPeriod(c.date, c.time)) {
     c.refusal = AdifRefusal::zeitfalsch;
     return c;
   }
   c.name = r.value(u"NAME"_s);
   c.qth = r.value(u"QTH"_s);
-  readSent(r, rec, c);
-  readReceived(r, rec, c);
+  readSent(r, log.parts, c);
+  readReceived(r, log.parts, c);
   // A log of locators counts every distance from the own station's
   // locator: a contact the record says was made from another place is
   // named.
-  const bool locators = mt::isLocator(rec.ZweitRSTr) || mt::isLocator(rec.DrittRSTr) || mt::isLocator(rec.ViertRSTr);
+  const bool locators = std::any_of(log.parts.received.begin(), log.parts.received.end(), adifIsLocatorKind);
   if (const QString own = locators ? r.value(u"MY_GRIDSQUARE"_s) : QString();
       !own.isEmpty() && !adifSamePlace(own, entry.ownLocator.trimmed().toUpper()))
     r.doubt(u"MY_GRIDSQUARE"_s, own, u"anders als der eigene Locator, nicht übernommen"_s);

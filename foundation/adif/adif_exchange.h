@@ -4,7 +4,7 @@
 // value goes to a part of its kind, and what the contact cannot hold as
 // the record gives it is named.
 //
-//   AdifExchange x(kinds);                  // the log's parts 2 to 4
+//   AdifExchange x(kinds);                   // the log's parts 2 to 4
 //   x.takeText(tail);                        // the rest of the report
 //   x.takeNumber(srx);
 //   x.takeText(srxString);
@@ -14,10 +14,25 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace qy {
+
+// The kind of a part of a log's exchange, as far as the values of a
+// record can tell it: the shape its values have.
+enum class AdifPartKind : std::uint8_t {
+  none,      // the log exchanges no such part
+  serial,    // a serial number: digits
+  locator4,  // a locator of four characters
+  locator6,  // a locator of six characters
+  letters,   // a DOK, an area, a district, a state: a word with a letter
+  name,      // a name: words with a letter
+  text,      // a QTH, free text: words of any shape
+  other,     // a member number, a zone, an age, a club number: a word
+};
+bool adifIsLocatorKind(AdifPartKind kind);
 
 // A value of a record that the contact holds otherwise than the record
 // gives it, or not at all: the file's field (its tag), the value, and what
@@ -46,7 +61,7 @@ class AdifExchange {
   // one of two values by the station's country (a caption "DOK / lfd.Nr.":
   // a DOK from a German station, a serial number from one abroad), which
   // take a value of any shape.
-  explicit AdifExchange(const std::array<int, 3>& kinds, const std::array<bool, 3>& eitherOf = {});
+  explicit AdifExchange(const std::array<AdifPartKind, 3>& kinds, const std::array<bool, 3>& eitherOf = {});
 
   // A text of the exchange. In the log's own form ("part 2/part 3/part 4")
   // each part goes to its place. Otherwise its words (other loggers part
@@ -77,7 +92,7 @@ class AdifExchange {
 
   // A value as a part of that kind holds it: a locator of eight or ten
   // characters by its first six; none where it does not fit the kind.
-  static std::optional<QString> fitted(int kind, const QString& value);
+  static std::optional<QString> fitted(AdifPartKind kind, const QString& value);
 
  private:
   void offer(std::size_t i, AdifPart value);
@@ -85,10 +100,10 @@ class AdifExchange {
   // The part that holds a value equal to word, where one does.
   std::optional<std::size_t> repeated(const QString& word) const;
 
-  std::array<int, 3> kinds_;
+  std::array<AdifPartKind, 3> kinds_;
   // The kind whose shape each part's values have: a part of either of two
   // values takes free text.
-  std::array<int, 3> shapes_;
+  std::array<AdifPartKind, 3> shapes_;
   bool noKinds_ = false;
   std::array<std::optional<AdifPart>, 3> parts_;
   // The locator taken cut to six characters, named where it stays.

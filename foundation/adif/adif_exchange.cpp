@@ -1,78 +1,73 @@
-#include "logwindow/model/adif_exchange.h"
+#include "foundation/adif/adif_exchange.h"
 
 #include <algorithm>
 
-#include "contest/records/multi_typ.h"
 #include "foundation/adif/adif_values.h"
 
 namespace qy {
 
 using namespace Qt::StringLiterals;
 
+bool adifIsLocatorKind(AdifPartKind kind) { return kind == AdifPartKind::locator4 || kind == AdifPartKind::locator6; }
+
 namespace {
 
-namespace mt = multiTyp;
-
-// Values of these kinds hold a letter: a DOK, an area, a district, a
-// state, a name.
-bool holdsLetter(int kind) {
-  return kind == mt::dok || kind == mt::area || kind == mt::ldk || kind == mt::district ||
-         kind == mt::anyDistrictText || kind == mt::usState || kind == mt::name;
-}
+// Values of these kinds hold a letter.
+bool holdsLetter(AdifPartKind kind) { return kind == AdifPartKind::letters || kind == AdifPartKind::name; }
 // Parts of these kinds take only words of their own shape.
-bool ofOwnShape(int kind) { return mt::isSerial(kind) || mt::isLocator(kind) || holdsLetter(kind); }
+bool ofOwnShape(AdifPartKind kind) { return kind == AdifPartKind::serial || adifIsLocatorKind(kind) || holdsLetter(kind); }
 // Values of these kinds may hold blanks.
-bool holdsBlanks(int kind) { return kind == mt::name || kind == mt::qth || kind == mt::freeText; }
+bool holdsBlanks(AdifPartKind kind) { return kind == AdifPartKind::name || kind == AdifPartKind::text; }
 
 // Whether a word has the shape of a value of a part of that kind.
-bool fits(int kind, const QString& word) {
-  if (mt::isSerial(kind)) return adifIsNumber(word);
-  if (mt::isLocator(kind)) return adifIsLocatorShaped(word);
+bool fits(AdifPartKind kind, const QString& word) {
+  if (kind == AdifPartKind::serial) return adifIsNumber(word);
+  if (adifIsLocatorKind(kind)) return adifIsLocatorShaped(word);
   if (holdsLetter(kind)) return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
   return true;
 }
 
 // Why a value cannot stand in a part of that kind; empty where it can.
-QString unfitReason(int kind, const QString& value) {
-  if (mt::isSerial(kind) && !adifIsNumber(value)) return u"keine Nummer"_s;
-  if (kind == mt::locator6 && value.size() == 4 && adifIsLocator(value)) return u"nur vier Zeichen"_s;
-  if (mt::isLocator(kind) && !adifIsLocator(value)) return u"kein gültiger Locator"_s;
+QString unfitReason(AdifPartKind kind, const QString& value) {
+  if (kind == AdifPartKind::serial && !adifIsNumber(value)) return u"keine Nummer"_s;
+  if (kind == AdifPartKind::locator6 && value.size() == 4 && adifIsLocator(value)) return u"nur vier Zeichen"_s;
+  if (adifIsLocatorKind(kind) && !adifIsLocator(value)) return u"kein gültiger Locator"_s;
   return {};
 }
 
 // Whether two values of a part of that kind say the same: numbers by
 // their value ("012" and "12"), locators by the place they name (the
 // shorter, of four characters at least, begins the longer).
-bool same(int kind, const QString& a, const QString& b) {
-  if (mt::isSerial(kind) && adifIsNumber(a) && adifIsNumber(b) && !a.isEmpty() && !b.isEmpty())
+bool same(AdifPartKind kind, const QString& a, const QString& b) {
+  if (kind == AdifPartKind::serial && adifIsNumber(a) && adifIsNumber(b) && !a.isEmpty() && !b.isEmpty())
     return a.toLongLong() == b.toLongLong();
-  if (mt::isLocator(kind)) return adifSamePlace(a, b);
+  if (adifIsLocatorKind(kind)) return adifSamePlace(a, b);
   return a == b;
 }
 
 }  // namespace
 
-AdifExchange::AdifExchange(const std::array<int, 3>& kinds, const std::array<bool, 3>& eitherOf)
+AdifExchange::AdifExchange(const std::array<AdifPartKind, 3>& kinds, const std::array<bool, 3>& eitherOf)
     : kinds_(kinds), shapes_(kinds) {
-  noKinds_ = std::all_of(kinds_.begin(), kinds_.end(), [](int k) { return k == mt::none; });
-  if (noKinds_) kinds_[0] = shapes_[0] = mt::freeText;
+  noKinds_ = std::all_of(kinds_.begin(), kinds_.end(), [](AdifPartKind k) { return k == AdifPartKind::none; });
+  if (noKinds_) kinds_[0] = shapes_[0] = AdifPartKind::text;
   for (std::size_t i = 0; i < shapes_.size(); ++i)
-    if (eitherOf[i] && kinds_[i] != mt::none) shapes_[i] = mt::freeText;
+    if (eitherOf[i] && kinds_[i] != AdifPartKind::none) shapes_[i] = AdifPartKind::text;
 }
 
-std::optional<QString> AdifExchange::fitted(int kind, const QString& value) {
-  const QString v = mt::isLocator(kind) && adifIsLongLocator(value) ? value.left(6) : value;
+std::optional<QString> AdifExchange::fitted(AdifPartKind kind, const QString& value) {
+  const QString v = adifIsLocatorKind(kind) && adifIsLongLocator(value) ? value.left(6) : value;
   if (!unfitReason(kind, v).isEmpty()) return std::nullopt;
   return v;
 }
 
 void AdifExchange::offer(std::size_t i, AdifPart v) {
   if (v.value.isEmpty()) return;
-  const int kind = kinds_[i];
-  const int shape = shapes_[i];
+  const AdifPartKind kind = kinds_[i];
+  const AdifPartKind shape = shapes_[i];
   const QString given = v.value;
   std::optional<AdifDoubt> cut;
-  if (mt::isLocator(kind) && adifIsLongLocator(v.value)) {
+  if (adifIsLocatorKind(kind) && adifIsLongLocator(v.value)) {
     v.value.truncate(6);
     cut = AdifDoubt{v.field, given, u"länger als sechs Zeichen, mit den ersten sechs gespeichert"_s};
   }
@@ -103,7 +98,7 @@ void AdifExchange::takeText(const AdifPart& text) {
     // exchange lacks takes what the text gives there as it stands.
     for (std::size_t i = 0; i < 3 && i < std::size_t(pieces.size()); ++i) {
       const QString piece = (i == 2 ? pieces.mid(2).join(u'/') : pieces[qsizetype(i)]).trimmed();
-      if (kinds_[i] == mt::none && !piece.isEmpty() && !parts_[i])
+      if (kinds_[i] == AdifPartKind::none && !piece.isEmpty() && !parts_[i])
         parts_[i] = AdifPart{piece, text.field};
       else
         offer(i, {piece, text.field});
@@ -116,7 +111,7 @@ void AdifExchange::takeText(const AdifPart& text) {
 void AdifExchange::placeWords(QStringList words, const QString& field) {
   std::vector<std::size_t> open;
   for (std::size_t i = 0; i < kinds_.size(); ++i)
-    if (kinds_[i] != mt::none && !parts_[i]) open.push_back(i);
+    if (kinds_[i] != AdifPartKind::none && !parts_[i]) open.push_back(i);
   // A value given already again: dropped only where the words are more
   // than the parts left open.
   while (std::size_t(words.size()) > open.size()) {
@@ -170,21 +165,21 @@ void AdifExchange::takeNumber(const AdifPart& number) {
   }
   for (const bool either : {false, true})
     for (std::size_t i = 0; i < kinds_.size(); ++i)
-      if (either ? shapes_[i] != kinds_[i] : mt::isSerial(kinds_[i])) {
+      if (either ? shapes_[i] != kinds_[i] : kinds_[i] == AdifPartKind::serial) {
         offer(i, number);
         return;
       }
 }
 
 void AdifExchange::take(std::size_t i, const AdifPart& value) {
-  if (kinds_[i] != mt::none) offer(i, value);
+  if (kinds_[i] != AdifPartKind::none) offer(i, value);
 }
 
 AdifExchange::Result AdifExchange::finish() {
   if (noKinds_ && !parts_[0] && numberAsText_) parts_[0] = numberAsText_;
   for (std::size_t i = 0; i < parts_.size(); ++i) {
     if (cut_[i]) doubts_.push_back(*cut_[i]);
-    const QString without = mt::isSerial(kinds_[i]) ? u"ohne Nummer gespeichert"_s : u"ohne Locator gespeichert"_s;
+    const QString without = kinds_[i] == AdifPartKind::serial ? u"ohne Nummer gespeichert"_s : u"ohne Locator gespeichert"_s;
     for (const Unfit& u : unfit_[i]) {
       if (parts_[i] && same(kinds_[i], parts_[i]->value, u.value.value)) continue;
       doubts_.push_back(
