@@ -158,6 +158,19 @@ class OperatorRoad {
   void exportAndReadBack();
   void quit();
 
+  // From the main window, the log closed: opens the configuration of the
+  // stored log; false when it does not come.
+  bool openConfiguration();
+  // Clicks "Drucken" in the configuration and the item of its output menu
+  // (pictures named after picture); false when a step failed.
+  bool chooseOutput(const QString& item, const QString& picture);
+  // Chooses the export of the output menu's item and answers the notes
+  // before its file dialog; the file dialog, or 0 when a step failed.
+  WindowId openExportChooser(const QString& kind, const QString& item);
+  // Opens the stored log again from its configuration ("QSOs eintragen /
+  // ansehen"); false when its window does not come.
+  bool startLog();
+
   // Writes the contacts as a file of another log book (writeAdif), opens
   // the import, chooses the file and starts it; the import window, or 0
   // when a step failed.
@@ -236,6 +249,10 @@ class OperatorRoad {
   QList<QDateTime> times_;  // the program's clock when each typed contact was begun
   long long panelScore_ = -1;
 };
+
+// Ends the program from its main window with "Beenden", answering a
+// notice it shows on the way; fails the test when it does not end.
+void quitFromMainWindow(ProgramSession& s, WindowId main);
 
 // An operator's session on `road`: the program begun, taken through
 // `steps` (which end it), and no process it started left behind.
