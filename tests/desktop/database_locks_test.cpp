@@ -254,7 +254,8 @@ TEST(DatabaseLocks, TwoProgramsOnOneDataFolderLoseNothing) {
     first.typeContact(calls[i], QString::number(3 + i), QString::number(1002 + i));
     ASSERT_TRUE(first.waitForStored(3 + i)) << calls[i].toStdString() << " does not reach the log's file";
   }
-  first.session().picture(u"typed_after_the_second_ended"_s);
+  // What the window shows is what the file holds, also once it has ended.
+  o.expectLogWindowShows(2 + int(calls.size()), u"typed_after_the_second_ended"_s);
   EXPECT_EQ(first.closeAndReadStored().size(), 2 + calls.size());
 }
 

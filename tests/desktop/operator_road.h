@@ -174,6 +174,10 @@ class OperatorRoad {
   // Opens the stored log again from its configuration ("QSOs eintragen /
   // ansehen"); false when its window does not come.
   bool startLog();
+  // The log window shows that it holds this many contacts: its score
+  // panel's total and the last number in its list, after which the screen
+  // is kept as a picture.
+  void expectLogWindowShows(int contacts, const QString& picture);
 
   // Writes the contacts as a file of another log book (writeAdif), opens
   // the import, chooses the file and starts it; the import window, or 0
@@ -230,10 +234,6 @@ class OperatorRoad {
   // Clicks the word the screen shows in the area (the first that starts
   // with the text); false, failing the step, when it is not read there.
   bool clickWord(const QRect& area, const QString& word);
-  // The log window shows that it holds this many contacts: its score
-  // panel's total and the last number in its list, after which the screen
-  // is kept as a picture.
-  void expectLogWindowShows(int contacts, const QString& picture);
   // The score panel of the log window: the totals below the left column's
   // "Total"; empty, failing the step, when the screen shows none.
   QRect scorePanel();
