@@ -16,6 +16,7 @@
 #include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "logwindow/model/adif_import.h"
+#include "logwindow/model/adif_import_reader.h"
 #include "platform/sqlite/connection.h"
 #include "platform/sqlite/statement.h"
 #include "storage/sqlite/sqlite_driver.h"
