@@ -26,6 +26,8 @@ namespace qy::test {
 namespace {
 
 const char16_t prefixContest = 5;
+// How long the other program holds its write of the log at most.
+constexpr int otherWritesForMs = 60000;
 
 // The sent serial number of the stored contact of call; -1 when none is.
 int sentSerial(std::int32_t log, enumContest kind, const QString& call) {
@@ -115,7 +117,12 @@ TEST_F(TwoProgramsWindow, TheNumberShownFromTheFirstKeyStaysAndIsStored) {
 // contact is stored with the number it showed.
 TEST_F(TwoProgramsWindow, KeysReachTheirFieldWhileAnotherProgramWrites) {
   const enumContest kind = openPrefixContestLog();
-  const QString file = window_->model().dbContestQSO->getDB()->sqlite()->database()->path();
+  const auto database = window_->model().dbContestQSO->getDB()->sqlite()->database();
+  const QString file = database->path();
+  // The window's statements wait for the other program's lock as long as
+  // it may hold it: a key or a timer that waited for it would hold the
+  // test up until the other program gives up, however busy the machine.
+  ASSERT_TRUE(database->connection().setBusyTimeout(otherWritesForMs + 10000));
   showModal([&] {
     auto* eCall = ctl<TEdit>(u"eCall"_s);
     focus(eCall);
@@ -167,8 +174,8 @@ TEST_F(TwoProgramsWindow, KeysReachTheirFieldWhileAnotherProgramWrites) {
 
 // The other program of the test above: it writes the log file named in
 // its environment, holding its write transaction until the test tells it
-// to end (a line on its input), or for 3 s; its exit code tells whether
-// the test told it in time (0) or the 3 s ran out (3).
+// to end (a line on its input), or for otherWritesForMs; its exit code
+// tells whether the test told it in time (0) or the time ran out (3).
 TEST(OtherProgram, DISABLED_WritesTheLog) {
   sqlite::Connection writer;
   ASSERT_TRUE(writer.open(qEnvironmentVariable("ORVO_OTHER_FILE")));
@@ -176,7 +183,7 @@ TEST(OtherProgram, DISABLED_WritesTheLog) {
   std::printf("holding\n");
   std::fflush(stdout);
   pollfd input{STDIN_FILENO, POLLIN, 0};
-  const bool told = poll(&input, 1, 3000) == 1;
+  const bool told = poll(&input, 1, otherWritesForMs) == 1;
   ASSERT_TRUE(writer.exec(u"COMMIT"_s));
   std::fflush(stdout);
   if (!told) _exit(3);
