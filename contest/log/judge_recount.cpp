@@ -28,7 +28,7 @@
 #include "contest/tables/db_contest.h"
 #include "contest/tables/log_numbers.h"
 #include "foundation/progress_window.h"
-#include "foundation/strings/vqstrings.h"
+#include "foundation/strings/stored_call.h"
 #include "refdata/prefix/prefix_choice.h"
 #include "storage/database/sql_query.h"
 #include "storage/sqlite/sqlite_driver.h"
@@ -39,9 +39,6 @@ namespace qy {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A zero as an older version stored it where the entry showed it slashed.
-constexpr QChar slashedZero(0x00D8);
 
 // A row moved along the table's indexes costs about as much as five rows
 // read into indexes made anew: more rows moving than a fifth of the table
@@ -290,9 +287,10 @@ bool LogJudge::rebuild(bool renumber) {
 bool LogJudge::readOlderForm(TdbContest& contact) {
   const QString call = contact.clCALL();
   const QString call2 = contact.clCall2();
-  if (!call.contains(slashedZero) && !call2.contains(slashedZero)) return false;
-  contact.setclCALL(oStrings->EntferneStrichNull(call));
-  contact.setclCall2(oStrings->EntferneStrichNull(call2));
+  // A zero as an older version stored it where the entry showed it slashed.
+  if (qy::storedCall(call) == call && qy::storedCall(call2) == call2) return false;
+  contact.setclCALL(qy::storedCall(call));
+  contact.setclCall2(qy::storedCall(call2));
   // The values the call gives, as the entry takes them: nobody is asked
   // which entity a prefix of several stands for (its default one). A call
   // the prefix data does not know keeps the values it was stored with.

@@ -10,6 +10,7 @@
 #include "dialogs/qso_edit/qso_edit_record.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/messages/vqmessage.h"
+#include "foundation/strings/stored_call.h"
 #include "foundation/trace/language.h"
 #include "refdata/bands/baender.h"
 #include "refdata/locator/locator.h"
@@ -117,8 +118,8 @@ bool TContestEingabeStd2Ctrl::SpeichereDatenRec(TContestEingabeStd2CtrlRec& R) {
     oMessages->vqAchtung(oMessages->caUngueltig, meldung);
     return false;
   }
-  dbQSO.setclCALL(R.eCall_s);
-  dbQSO.setclCall2(R.eCall2_s);
+  dbQSO.setclCALL(qy::storedCall(R.eCall_s));
+  dbQSO.setclCall2(qy::storedCall(R.eCall2_s));
   speichereAustausch(R);
   ContLogAlle.GetWerteStd(&dbQSO, &kopfTab(), rec, fBerechnePunkte);
   speichereEmpfangeneTeile(R);

@@ -13,6 +13,7 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/messages/vqmessage.h"
+#include "foundation/strings/stored_call.h"
 #include "foundation/strings/vqstrings.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/bands/baender.h"
@@ -32,12 +33,11 @@ constexpr std::array receivedEdits{Control::eRSTr1, Control::eRSTr2, Control::eR
 
 QString cut(const QString& s, int n) { return s.left(std::max(0, n)); }
 
-// The normalised call: "-" and a single blank become "/", further blanks
-// go, a "#" at the end stands for "/p", and a zero written slashed ("Ø",
-// from a file or pasted where the entry shows zeros plainly) is the digit,
-// as the organiser's checker reads it.
+// The normalised call: in its stored form (a zero as the digit, as the
+// organiser's checker reads it, however it was typed), "-" and a single
+// blank become "/", further blanks go, a "#" at the end stands for "/p".
 QString normalisedCall(QString call) {
-  call = oStrings->EntferneStrichNull(call.trimmed());
+  call = qy::storedCall(call.trimmed());
   call.replace(u'-', u'/');
   for (qsizetype p = call.indexOf(u' '); p >= 0; p = call.indexOf(u' ')) {
     if (call.contains(u'/'))
@@ -121,7 +121,7 @@ QString ContestLogModel::entryCall() const { return normalisedCall(fieldText(Con
 void ContestLogModel::QSOausEditor() {
   TdbContest& q = *dbContestQSO;
   q.setclCALL(entryCall());
-  q.setclCall2(oStrings->EntferneStrichNull(fieldText(Control::eCall2)));
+  q.setclCall2(qy::storedCall(fieldText(Control::eCall2)));
 
   setText(Control::eDatumD, oDates->VervollstaendigeDatum(fieldText(Control::eDatumD), false));
   q.setclDatum(dateFromText(fieldText(Control::eDatumD)));
