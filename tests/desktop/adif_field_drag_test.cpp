@@ -3,7 +3,9 @@
 // tags left for the operator, dragged with the mouse diagonally from the
 // top of "Felder der ADIF-Datei" across the tags below it onto
 // "SRX_STRING". The field takes the tag the drag began on, as the window
-// shows, and the imported contacts carry their member numbers.
+// shows; dragged back onto the tags the assignment is taken back, and the
+// tag dragged once more from the foot of the list. The imported contacts
+// carry their member numbers.
 
 #include <gtest/gtest.h>
 
@@ -76,12 +78,37 @@ TEST(AdifFieldDrag, ADiagonalDragAssignsTheTagItBeganOn) {
   // From the tag's first letters down across the tags below it, as a hand
   // drags.
   ASSERT_GT(field.center().y() - top.center().y(), 3 * top.height()) << "the drag would not cross the other tags";
-  log.x().drag(QPoint(top.left() + 4, top.center().y()), field.center());
-
+  // A drag, then the list's text read until the window shows what it did.
+  const auto dragUntil = [&](QPoint from, QPoint to, const QRect& list, const QRegularExpression& shows,
+                             const QString& picture) {
+    log.x().drag(from, to);
+    const QString shown = readUntil(log.x(), list, [&](const QString& text) { return shows.match(text).hasMatch(); });
+    log.session().picture(picture);
+    EXPECT_TRUE(shows.match(shown).hasMatch()) << "the list read:\n" << shown.toStdString();
+  };
   const QRegularExpression assigned(u"SRX_STRING\\s*\\(\\s*APP_FIELDLOG_MBR\\s*\\)"_s);
-  const QString shown = readUntil(log.x(), fields, [&](const QString& text) { return assigned.match(text).hasMatch(); });
-  log.session().picture(u"dragged_onto_srx_string"_s);
-  EXPECT_TRUE(assigned.match(shown).hasMatch()) << "the fields read:\n" << shown.toStdString();
+  dragUntil(QPoint(top.left() + 4, top.center().y()), field.center(), fields, assigned, u"dragged_onto_srx_string"_s);
+
+  // Dragged back onto the file's tags: the field is free, the tag listed
+  // again at the foot of the tags, from where it is dragged once more.
+  const QRect other = readWord(log.x(), tags, u"CQZ"_s, patienceMs, &why);
+  ASSERT_FALSE(other.isEmpty()) << why.toStdString();
+  log.x().drag(field.center(), other.center());
+  // The field pressed stays selected, which hides its text from the
+  // reader: another one is clicked first.
+  const QRect last = readWord(log.x(), fields, u"STX_STRING"_s, patienceMs, &why);
+  ASSERT_FALSE(last.isEmpty()) << why.toStdString();
+  log.x().click(last.center());
+  const QRegularExpression free(u"^\\s*SRX_STRING\\s*$"_s, QRegularExpression::MultilineOption);
+  const QString shown = readUntil(log.x(), fields, [&](const QString& text) { return free.match(text).hasMatch(); });
+  log.session().picture(u"taken_back"_s);
+  EXPECT_TRUE(free.match(shown).hasMatch()) << "the fields read:\n" << shown.toStdString();
+  // The tag taken back stands selected, out of the reader's sight, below
+  // the other six: the rows' pitch from the first tag's row and the fifth's.
+  const QRect fifth = readWord(log.x(), tags, u"PFX"_s, patienceMs, &why);
+  ASSERT_FALSE(fifth.isEmpty()) << why.toStdString();
+  const QPoint foot(top.left() + 4, top.center().y() + (fifth.center().y() - top.center().y()) * 6 / 4);
+  dragUntil(foot, field.center(), fields, assigned, u"dragged_again"_s);
 
   const QString message = o.importChosen(import, false, false, [&](const QString& text) {
     return numberBefore(text, u"QSOs"_s) == road.imported.size();
