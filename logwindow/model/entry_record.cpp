@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "contest/checks/exchange_numbers.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
@@ -228,13 +229,11 @@ void ContestLogModel::storeReceivedParts() {
       case mt::ldk: q.setclDOK(t, u'1'); break;
       case mt::usState: q.setclUSStaat(log.USStaatok(t)); break;
       case mt::postcodeOrAge:
-        if (!t.left(2).trimmed().isEmpty()) q.setclWAZ(t.left(2));
+        if (const QString kept = keptValue(GetTyp(), kind, t); !kept.isEmpty()) q.setclWAZ(kept);
         break;
       case mt::memberOrZone:
-        if (!t.left(4).trimmed().isEmpty()) q.setclCall2(t.left(4));
-        break;
       case mt::clubNumber:
-        if (!t.left(6).trimmed().isEmpty()) q.setclCall2(t.left(6));
+        if (const QString kept = keptValue(GetTyp(), kind, t); !kept.isEmpty()) q.setclCall2(kept);
         break;
       default: break;
     }
@@ -428,6 +427,7 @@ QString ContestLogModel::wrongPartNotice(Control field) const {
     if (kinds[i] == mt::dok && contlogalle->IstDLCall(dbContestQSO->clCALL(), &kopf()) &&
         contlogalle->DOKok(t, &kopf()) && t.size() == 3 && t[0] == u'J' && t[1].isDigit())
       return u"Fehler bei DOK-Angabe"_s;
+    if (!zoneAccepted(GetTyp(), kinds[i], storedNumber(GetTyp(), kinds[i], t))) return u"Fehler bei Zonen-Angabe"_s;
   }
   return QString();
 }
