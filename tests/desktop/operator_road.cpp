@@ -545,7 +545,7 @@ WindowId OperatorRoad::startImport(const QList<Contact>& contacts, int secondsAp
   return file.isEmpty() ? 0 : openImport(file);
 }
 
-WindowId OperatorRoad::openImport(const QString& file, bool modeBandCheck, bool dateTimeCheck) {
+WindowId OperatorRoad::chooseImportFile(const QString& file) {
   if (broken_) return 0;
   s_.clickIn(log_, at::importAdif);
   const WindowId import = expectWindow(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
@@ -568,16 +568,35 @@ WindowId OperatorRoad::openImport(const QString& file, bool modeBandCheck, bool 
     expectGone(allKnown.pattern(), u"the note that all fields are known"_s);
   }
   if (readWord(s_.area(import), u"CALL"_s).isEmpty()) return 0;
+  return import;
+}
+
+WindowId OperatorRoad::openImport(const QString& file) {
+  const WindowId import = chooseImportFile(file);
+  if (import) startChosen(import, false, false);
+  return import;
+}
+
+void OperatorRoad::startChosen(WindowId import, bool modeBandCheck, bool dateTimeCheck) {
   if (modeBandCheck) s_.clickIn(import, at::modeBandCheck);
   if (dateTimeCheck) s_.clickIn(import, at::dateTimeCheck);
   s_.picture(u"adif_import_fields"_s);
   s_.clickIn(import, at::startImport);
-  return import;
 }
 
 QString OperatorRoad::importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck,
                                  const std::function<bool(const QString&)>& shows, const QString& endWord) {
-  if (!openImport(file, modeBandCheck, dateTimeCheck)) return QString();
+  return importChosen(chooseImportFile(file), modeBandCheck, dateTimeCheck, shows, endWord);
+}
+
+QString OperatorRoad::importChosen(WindowId import, bool modeBandCheck, bool dateTimeCheck,
+                                   const std::function<bool(const QString&)>& shows, const QString& endWord) {
+  if (broken_ || !import) return QString();
+  startChosen(import, modeBandCheck, dateTimeCheck);
+  return closingMessage(shows, endWord);
+}
+
+QString OperatorRoad::closingMessage(const std::function<bool(const QString&)>& shows, const QString& endWord) {
   const WindowId closing = expectWindow(notice, u"the import's closing message"_s);
   if (!closing) return QString();
   const QRect area = s_.area(closing);

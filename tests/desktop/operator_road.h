@@ -140,6 +140,13 @@ class OperatorRoad {
   // end shows.
   QString importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck,
                      const std::function<bool(const QString&)>& shows, const QString& endWord = QString());
+  // The same in two steps, for a test that assigns fields between them:
+  // opens the import and chooses the file; the import window showing the
+  // file's fields, or 0 when a step failed. Then starts the import of
+  // that window and takes its closing message.
+  WindowId chooseImportFile(const QString& file);
+  QString importChosen(WindowId import, bool modeBandCheck, bool dateTimeCheck,
+                       const std::function<bool(const QString&)>& shows, const QString& endWord = QString());
   // The text of the log list's rows the log window shows, read until
   // shows holds for it and saved as a picture.
   QString logListText(const std::function<bool(const QString&)>& shows);
@@ -193,10 +200,13 @@ class OperatorRoad {
 
  private:
   bool openSeededLog();
-  // Opens the import, chooses the file, ticks "Mode/Band-Überprüfung" and
-  // "Datum/Zeit-Überprüfung" when asked and starts it; the import window,
+  // Opens the import, chooses the file and starts it; the import window,
   // or 0 when a step failed.
-  WindowId openImport(const QString& file, bool modeBandCheck = false, bool dateTimeCheck = false);
+  WindowId openImport(const QString& file);
+  // Ticks the two checks when asked and starts the import of the window.
+  void startChosen(WindowId import, bool modeBandCheck, bool dateTimeCheck);
+  // The import's closing message (see importFile), answered.
+  QString closingMessage(const std::function<bool(const QString&)>& shows, const QString& endWord);
   bool configure(WindowId configuration);
   void typeContact(const Typed& t);
   // Opens "QSO ändern" for the typed contact, minutes after the last step;
