@@ -12,13 +12,13 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("orvocont"));
   QApplication::setOrganizationName(QStringLiteral("Kelmar"));
 
+  // Before anything starts that the end of the session may interrupt.
+  qy::SessionEnd sessionEnd;
   qy::startMessageDialogs();
   if (!qy::prepareDataFolder()) {
     qy::stopProgramServices();
     return 1;
   }
-  // Before anything starts that the end of the session may interrupt.
-  qy::SessionEnd sessionEnd;
   qy::startProgramServices();
   // After the services: starting the date service restores the system clock.
   qy::installClockFileFromEnvironment();

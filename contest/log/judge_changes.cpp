@@ -200,6 +200,7 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
   // own date and time.
   if (!r.imported && r.clock) r.clock();
   setDistrict(q);
+  numbersInOneForm(q);
 
   // The contact's verdicts on the contacts stored before it.
   if (!entry_) entry_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
@@ -327,8 +328,11 @@ bool LogJudge::correct(TdbContest& q, bool verdicts) {
     q.copyFrom(entry_.get(), eDBcopyPrim, eDBAddStd);
     q.setclNummer(ref);
   }
+  // A zone or member number corrected is stored in its one form; a number
+  // of another form changes the verdicts it is judged by.
+  const bool numbers = numbersInOneForm(q);
   bool ok = q.Change(eDBChangeStd);
-  ok = ok && afterChange(known ? before_.get() : nullptr, q.getWorkRefNr(), verdicts || !known);
+  ok = ok && afterChange(known ? before_.get() : nullptr, q.getWorkRefNr(), verdicts || numbers || !known);
   beforeRef_ = 0;
   contributionsBefore_.reset();
   return ok && commitChange(*transaction);

@@ -4,8 +4,12 @@
 // them in the window's order and decides what they mean for the contact.
 
 
+#include <algorithm>
+
+#include "contest/checks/exchange_numbers.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
+#include "contest/records/exchange_parts.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "contest/tables/held_numbers.h"
@@ -62,8 +66,41 @@ DuplicateOutcome LogJudge::duplicates(TdbContest& contact, bool withDays, bool q
                         &contact, typ(), withDays);
 }
 
+bool LogJudge::numbersInOneForm(TdbContest& contact) const {
+  const QChar t = typ();
+  const std::array<int, 3> kinds{rec_.ZweitRSTr, rec_.DrittRSTr, rec_.ViertRSTr};
+  // Most contests receive no number of this kind.
+  if (std::all_of(kinds.begin(), kinds.end(),
+                  [&](int kind) { return exchangeNumber(t, kind).form == ExchangeNumber::Form::text; }))
+    return false;
+  const QString typed = contact.clRSTr();
+  const QString stored = storedNumbers(t, kinds, typed);
+  const ExchangeParts before = splitExchange(typed), after = splitExchange(stored);
+  const QString ExchangeParts::*const parts[] = {&ExchangeParts::part2, &ExchangeParts::part3, &ExchangeParts::part4};
+  bool changed = stored != typed;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const int kind = kinds[i];
+    if (exchangeNumber(t, kind).form == ExchangeNumber::Form::text) continue;
+    // The field a part keeps its value in follows the part; a field of an
+    // older form takes its one form.
+    const bool zoneField = kind == mt::postcodeOrAge;
+    const QString field = zoneField ? contact.clWAZ() : contact.clCall2();
+    const QString kept = after.*parts[i] != before.*parts[i] ? keptValue(t, kind, after.*parts[i]) : QString();
+    const QString one = kept.isEmpty() ? storedNumber(t, kind, field) : kept;
+    if (one == field) continue;
+    changed = true;
+    if (zoneField)
+      contact.setclWAZ(one);
+    else
+      contact.setclCall2(one);
+  }
+  if (stored != typed) contact.setclRSTr(stored);
+  return changed;
+}
+
 OneBasedArray<QString, 100> LogJudge::multiplierValues(TdbContest& contact) const {
   const QChar t = typ();
+  numbersInOneForm(contact);
   contact.setclMulti(QString());
   contact.setclmulti2(QString());
   if (!rec_.SWLMode && !keepsCall2(t)) contact.setclCall2(QString());

@@ -38,7 +38,9 @@ namespace {
 // log is then judged again on its next opening.
 // 2: the calls an older version stored with slashed zeros are read with
 // the digit.
-constexpr int judgeVersion = 2;
+// 3: a zone, a member number or an age stored as typed is read in its one
+// form ("8" and "08" are one zone).
+constexpr int judgeVersion = 3;
 
 const QString markTable = u"qy_judge"_s;
 

@@ -8,11 +8,13 @@
 // are judged on it. Where the numbers of a log without serial
 // numbers are to run 1, 2, 3 ... in that order again, the rows whose number
 // changes take their new one. Nothing of a contact changes but its marks,
-// its points and its number, except the calls of an older form: where an
+// its points and its number, except the values of an older form: where an
 // older version stored a call as its entry showed it, with slashed zeros
 // ("Ø"), the call is read and stored with the digit 0, and the values it
-// gives (prefix, country) are taken from it anew, so that every search
-// and walk of the log meets each station in one form.
+// gives (prefix, country) are taken from it anew; where it stored a zone
+// or a member number as typed ("8" beside the "08" the entry prefilled),
+// the number is stored in its one form; so that every search and walk of
+// the log meets each station and each value in one form.
 
 #include <algorithm>
 #include <unordered_map>
@@ -28,7 +30,7 @@
 #include "contest/tables/db_contest.h"
 #include "contest/tables/log_numbers.h"
 #include "foundation/progress_window.h"
-#include "foundation/strings/vqstrings.h"
+#include "foundation/strings/stored_call.h"
 #include "refdata/prefix/prefix_choice.h"
 #include "storage/database/sql_query.h"
 #include "storage/sqlite/sqlite_driver.h"
@@ -39,9 +41,6 @@ namespace qy {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A zero as an older version stored it where the entry showed it slashed.
-constexpr QChar slashedZero(0x00D8);
 
 // A row moved along the table's indexes costs about as much as five rows
 // read into indexes made anew: more rows moving than a fifth of the table
@@ -288,11 +287,13 @@ bool LogJudge::rebuild(bool renumber) {
 }
 
 bool LogJudge::readOlderForm(TdbContest& contact) {
+  const bool numbers = numbersInOneForm(contact);
   const QString call = contact.clCALL();
   const QString call2 = contact.clCall2();
-  if (!call.contains(slashedZero) && !call2.contains(slashedZero)) return false;
-  contact.setclCALL(oStrings->EntferneStrichNull(call));
-  contact.setclCall2(oStrings->EntferneStrichNull(call2));
+  // A zero as an older version stored it where the entry showed it slashed.
+  if (qy::storedCall(call) == call && qy::storedCall(call2) == call2) return numbers;
+  contact.setclCALL(qy::storedCall(call));
+  contact.setclCall2(qy::storedCall(call2));
   // The values the call gives, as the entry takes them: nobody is asked
   // which entity a prefix of several stands for (its default one). A call
   // the prefix data does not know keeps the values it was stored with.

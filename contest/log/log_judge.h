@@ -251,7 +251,8 @@ class LogJudge {
   // Opening: a log whose stored verdicts cannot be trusted is judged again
   // by the full road, changing nothing of its contacts but their marks,
   // points and numbers (and the calls an older version stored with slashed
-  // zeros); then the counts.
+  // zeros, and the zones and member numbers it stored as typed); then the
+  // counts.
   bool open();
   // Closing: the header written with the counts.
   void close();
@@ -316,6 +317,10 @@ class LogJudge {
   void noteCounted();
 
   // A contact (judge_contact.cpp).
+  // The numbers the contact received (a zone, a member number, an age) in
+  // their one stored form (storedNumber), in its exchange and in the
+  // fields that keep them; true when one was in another form.
+  bool numbersInOneForm(TdbContest& contact) const;
   OneBasedArray<QString, 100> multiplierValues(TdbContest& contact) const;
   bool workedBefore(std::uint8_t k, const QString& v, QChar band, const QString& modeCode, bool cached);
   void setColumns(std::uint8_t k, const QString& value, const QString& dok, TdbContest& contact) const;
@@ -368,7 +373,9 @@ class LogJudge {
   bool judgeAll(bool renumber);
   // A contact whose call (or second call) an older version stored with
   // slashed zeros: read with the digit, with the prefix and country its
-  // call gives; false for a contact of today's form.
+  // call gives; and one whose numbers an older version stored as typed
+  // ("8" beside "08"): read in their one form. False for a contact of
+  // today's form.
   bool readOlderForm(TdbContest& contact);
   // How the numbers of the log stand, as opening and closing keep them.
   Numbering numbering();

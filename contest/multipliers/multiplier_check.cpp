@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "contest/checks/exchange_numbers.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/multipliers/multiplier_rules.h"
 #include "contest/points/prefix_heute.h"
@@ -43,6 +44,8 @@ bool TContLogAlle::kindAccepts(std::uint8_t Multi, const QString& aMulti, const 
   const int typ = qy::contestType(dbContestKopf);
   const qy::ByteSet& set = contestRec->MultiSet;
   bool a = !aMulti.isEmpty() && aMulti != altMulti;
+  // Where the exchange is a zone, only a zone of its list counts.
+  if (!qy::zoneAccepted(QChar(char16_t(typ)), Multi, aMulti)) return false;
   switch (Multi) {
     case mt::dxcc: {
       a = !aMulti.isEmpty() && set.contains(mt::dxcc);

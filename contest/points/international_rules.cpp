@@ -2,10 +2,12 @@
 // and continent against the own ones, which the contest configuration keeps
 // in the header (own DXCC in ANT, own continent in ODXLoc).
 
+#include "contest/checks/exchange_numbers.h"
 #include "contest/points/point_checks.h"
 #include "contest/points/point_rule_families.h"
 #include "contest/points/point_text.h"
 #include "contest/records/exchange_parts.h"
+#include "contest/records/multi_typ.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/vqstrings.h"
 
@@ -46,11 +48,16 @@ std::int32_t wpx(const PointInput& in) {
   return p;
 }
 
+// A zone and the own one (the header's DOK) compare as numbers: "8" is the
+// zone "08".
 std::int32_t iaruHf(const PointInput& in) {
-  const QString zone = exchangePart(in, 2);
+  // The zone is received in part 2, of the club-number kind.
+  const QChar typ(char16_t(7));
+  const int kind = multiTyp::clubNumber;
+  const QString zone = storedNumber(typ, kind, exchangePart(in, 2));
   if (zone.isEmpty()) return 0;
   if (zone.size() <= 2 && oStrings->IstZahl(zone, false)) {
-    if (zone == shortText(in.kopf.DOK)) return 1;
+    if (zone == storedNumber(typ, kind, shortText(in.kopf.DOK))) return 1;
     return sameContinent(in) ? 3 : 5;
   }
   return 1;

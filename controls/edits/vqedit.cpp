@@ -11,14 +11,13 @@
 #include "foundation/dates/vqdates.h"
 #include "foundation/forms/winskal.h"
 #include "foundation/settings_access.h"
+#include "foundation/strings/stored_call.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/text/cp1252.h"
 #include "platform/widgets/combo_box.h"
 
 namespace qy {
 namespace {
-
-constexpr QChar kSlashedZero(0x00D8);
 
 // A decimal number as the toolkit reads one: leading blanks and a sign
 // allowed, "." the decimal point, nothing after the number.

@@ -5,6 +5,7 @@
 
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/panels/vqgradient.h"
+#include "foundation/strings/vqstrings.h"
 #include "foundation/web_access.h"
 #include "platform/widgets/builder.h"
 #include "platform/widgets/combo_box.h"
@@ -307,8 +308,7 @@ void TvqWebbrow::SetEnableeWebbrowser(bool on) { setEnabled(fAdresse, on); }
 // ---- Operations
 
 void TvqWebbrow::NavigateTo(const QString& url) {
-  QString adresse = url.trimmed();
-  adresse.replace(u'Ø', u'0');
+  QString adresse = oStrings->EntferneStrichNull(url.trimmed());
   if (adresse.startsWith(u"www."_s, Qt::CaseInsensitive)) adresse.prepend(u"http://"_s);
   if (adresse.isEmpty()) return;
   navurl = adresse;

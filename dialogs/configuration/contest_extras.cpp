@@ -13,6 +13,7 @@
 #include "dialogs/configuration/own_call_country.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/messages/vqmessage.h"
+#include "foundation/strings/stored_call.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/text/text_file_coding.h"
 #include "foundation/trace/language.h"
@@ -279,6 +280,6 @@ QString TEingContStdCtrl::memberNumberForCall(const QString& call, const QString
   if (kopfTab().getRecKopf().ODX != 0 || shown.trimmed() != u"0") return shown;
   TdbCall calls(eCallHG);
   QString number;
-  if (calls.FindeCall(call)) number = t == 55 ? calls.DIG() : calls.AGCW();
+  if (calls.FindeCall(qy::storedCall(call))) number = t == 55 ? calls.DIG() : calls.AGCW();
   return number.isEmpty() || number == u"NM" ? QStringLiteral("0") : number;
 }

@@ -71,13 +71,17 @@ bool TEingContStdCtrl::execute(std::uint8_t wie_, bool beimEnde_) {
 
 int TEingContStdCtrl::getDBRef() { return kopfTab().getWorkRefNr(); }
 
-bool TEingContStdCtrl::SpeichernUndInit() {
-  if (!Form || !Form->isNewLayout()) return false;
+bool TEingContStdCtrl::SpeichereFormular() {
+  if (!Form) return false;
   TEingContStdCtrlRec R;
   TEingContStdCtrlZusatzRec RZ;
   Form->DatenAusForm(R);
   Form->DatenAusFormZusatz(RZ);
-  if (!SpeichereKopf(R) || !SpeichereKopfZusatz(RZ)) return false;
+  return SpeichereKopf(R) && SpeichereKopfZusatz(RZ);
+}
+
+bool TEingContStdCtrl::SpeichernUndInit() {
+  if (!Form || !Form->isNewLayout() || !SpeichereFormular()) return false;
   TEingContStdCtrlRec neu;
   TEingContStdCtrlZusatzRec neuZ;
   InitDatenRec(neu);

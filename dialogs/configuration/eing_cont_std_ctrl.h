@@ -51,10 +51,13 @@ class TEingContStdCtrl {
   // The record reference of the facade header table's current record, the
   // header just saved.
   int getDBRef();
-  // The early save of the form: reads both records from the form, saves
-  // them, fills them anew and shows them again. Only for the new layout:
-  // false for the other one, and when the save failed (the form then keeps
-  // what it shows).
+  // Stores what the form shows: both records read from it and saved, as
+  // its confirmation saves them. False when the save failed.
+  bool SpeichereFormular();
+  // The early save of the form: SpeichereFormular, then both records
+  // filled anew and shown again. Only for the new layout: false for the
+  // other one, and when the save failed (the form then keeps what it
+  // shows).
   bool SpeichernUndInit();
   // Empties the two string lists of R.
   static void DatenRecFreigeben(TEingContStdCtrlRec& R);

@@ -9,6 +9,7 @@
 #include "dialogs/configuration/eing_cont_std_ctrl.h"
 #include "dialogs/configuration/own_call_country.h"
 #include "foundation/dates/vqdates.h"
+#include "foundation/strings/stored_call.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/trace/language.h"
 #include "settings/setup_load_store.h"
@@ -42,7 +43,7 @@ bool TEingContStdCtrl::SpeichereKopf(const TEingContStdCtrlRec& R) {
 
   QString call = R.eCall_s;
   if (R.eCallSuffix_v && !R.eCallsuffix_s.isEmpty()) call += u'/' + R.eCallsuffix_s;
-  call = call.left(12);
+  call = qy::storedCall(call).left(12);
   qy::setShortText(kopf.Call, call);
   oSetups->GlobCall_ = call.left(17);
 

@@ -68,7 +68,12 @@ void ConfigurationWindow::buildMenu() {
 }
 
 void ConfigurationWindow::ZeigeDruckMenue() {
-  if (!acceptStep(true, true, false) && !menueTrotzFehler) return;
+  const bool accepted = acceptStep(true, true, false);
+  if (!accepted && !menueTrotzFehler) return;
+  // The files are written from the stored log and the stored own station:
+  // what the form shows is stored first, as its confirmation stores it, so
+  // that every file carries it. A form the checks refused stays unstored.
+  if (accepted && !Ctrl->SpeichereFormular()) return;
   const TContestRec& rec = rules();
   const bool ukw = typ() == 48;
   const auto has = [&rec](std::uint8_t item) { return rec.Drucken.contains(item); };

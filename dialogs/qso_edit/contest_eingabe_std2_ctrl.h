@@ -24,6 +24,7 @@
 
 #include <QChar>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -86,6 +87,12 @@ class TContestEingabeStd2Ctrl {
   void zeigeMulti(TContestEingabeStd2CtrlRec& R);
   // The contact's field values before the change.
   void merkeAlteWerte();
+  // The received exchange parts 2 to 4 of R (in a listener log the upper
+  // row of the form).
+  std::array<QString, 3> receivedParts(const TContestEingabeStd2CtrlRec& R);
+  // Whether every zone of R that differs from the one shown is a zone of
+  // its list; else false and the message naming the field.
+  bool zonesValid(const TContestEingabeStd2CtrlRec& R, QString& message);
   // Steps of SpeichereDatenRec.
   void speichereAustausch(const TContestEingabeStd2CtrlRec& R);
   void speichereEmpfangeneTeile(const TContestEingabeStd2CtrlRec& R);

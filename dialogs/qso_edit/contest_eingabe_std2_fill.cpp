@@ -7,6 +7,7 @@
 #include "dialogs/qso_edit/contest_eingabe_std2_ctrl.h"
 #include "dialogs/qso_edit/qso_edit_record.h"
 #include "foundation/dates/vqdates.h"
+#include "foundation/strings/stored_call.h"
 #include "foundation/strings/vqstrings.h"
 #include "refdata/bands/baender.h"
 
@@ -120,7 +121,7 @@ QString TContestEingabeStd2Ctrl::zeitText(std::int32_t zeit) {
 }
 
 void TContestEingabeStd2Ctrl::CallChange(TContestEingabeStd2CtrlRec& R) {
-  dbQSO.setclCALL(R.eCall_s);
+  dbQSO.setclCALL(qy::storedCall(R.eCall_s));
   ContLogAlle.GetWerteStd(&dbQSO, &kopfTab(), rules(), fBerechnePunkte);
   zeigeMulti(R);
 }

@@ -3,6 +3,7 @@
 // locator checked), prefix, DXCC and points derived anew, and whether the
 // change needs a full recount of the log (dosetze).
 
+#include "contest/checks/exchange_numbers.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
@@ -10,6 +11,7 @@
 #include "dialogs/qso_edit/qso_edit_record.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/messages/vqmessage.h"
+#include "foundation/strings/stored_call.h"
 #include "foundation/trace/language.h"
 #include "refdata/bands/baender.h"
 #include "refdata/locator/locator.h"
@@ -37,14 +39,38 @@ void TContestEingabeStd2Ctrl::speichereAustausch(const TContestEingabeStd2CtrlRe
   const QString oben = joined(R.eRSTs1_s, R.eRSTs2_s, R.eRSTs3_s, R.eRSTs4_s, !rec.SWLMode);
   const QString unten = joined(R.eRSTr1_s, R.eRSTr2_s, R.eRSTr3_s, R.eRSTr4_s, !rec.SWLMode);
   dbQSO.setclRSTs(rec.SWLMode ? unten : oben);
-  dbQSO.setclRSTr(rec.SWLMode ? oben : unten);
+  // The numbers received in their one stored form.
+  dbQSO.setclRSTr(qy::storedNumbers(QChar(char16_t(qy::contestType(&kopfTab()))),
+                                    {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr}, rec.SWLMode ? oben : unten));
+}
+
+std::array<QString, 3> TContestEingabeStd2Ctrl::receivedParts(const TContestEingabeStd2CtrlRec& R) {
+  const bool swl = rules().SWLMode;
+  return {swl ? R.eRSTs2_s : R.eRSTr2_s, swl ? R.eRSTs3_s : R.eRSTr3_s, swl ? R.eRSTs4_s : R.eRSTr4_s};
+}
+
+bool TContestEingabeStd2Ctrl::zonesValid(const TContestEingabeStd2CtrlRec& R, QString& message) {
+  const TContestRec& rec = rules();
+  const QChar typ(char16_t(qy::contestType(&kopfTab())));
+  const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
+  const QString captions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
+  const std::array<QString, 3> parts = receivedParts(R), before = receivedParts(shown_);
+  for (std::size_t n = 0; n < parts.size(); ++n) {
+    // A zone left as it was is no change of the operator's.
+    if (parts[n] == before[n] || qy::zoneAccepted(typ, kinds[n], qy::storedNumber(typ, kinds[n], parts[n])))
+      continue;
+    message = TextDeutschEnglisch(u"Keine gültige Zone im Feld \""_s, u"No valid zone in the field \""_s) + captions[n] +
+              u"\": "_s + parts[n].trimmed();
+    return false;
+  }
+  return true;
 }
 
 void TContestEingabeStd2Ctrl::speichereEmpfangeneTeile(const TContestEingabeStd2CtrlRec& R) {
   const TContestRec& rec = rules();
   TdbContest* kopf = &kopfTab();
-  const QString teile[] = {rec.SWLMode ? R.eRSTs2_s : R.eRSTr2_s, rec.SWLMode ? R.eRSTs3_s : R.eRSTr3_s,
-                           rec.SWLMode ? R.eRSTs4_s : R.eRSTr4_s};
+  const QChar typ(char16_t(qy::contestType(kopf)));
+  const std::array<QString, 3> teile = receivedParts(R);
   const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
   // Every part asks whether the worked station is German by the contact's
   // own call.
@@ -78,13 +104,11 @@ void TContestEingabeStd2Ctrl::speichereEmpfangeneTeile(const TContestEingabeStd2
       case mt::ldk: dbQSO.setclDOK(t, u'1'); break;
       case mt::usState: dbQSO.setclUSStaat(ContLogAlle.USStaatok(t)); break;
       case mt::postcodeOrAge:
-        if (!t.left(2).trimmed().isEmpty()) dbQSO.setclWAZ(t.left(2));
+        if (const QString kept = qy::keptValue(typ, kinds[n], t); !kept.isEmpty()) dbQSO.setclWAZ(kept);
         break;
       case mt::memberOrZone:
-        if (!t.left(4).trimmed().isEmpty()) dbQSO.setclCall2(t.left(4));
-        break;
       case mt::clubNumber:
-        if (!t.left(6).trimmed().isEmpty()) dbQSO.setclCall2(t.left(6));
+        if (const QString kept = qy::keptValue(typ, kinds[n], t); !kept.isEmpty()) dbQSO.setclCall2(kept);
         break;
       default: break;
     }
@@ -111,14 +135,15 @@ bool TContestEingabeStd2Ctrl::DatumZeitGueltig(const TContestEingabeStd2CtrlRec&
 bool TContestEingabeStd2Ctrl::SpeichereDatenRec(TContestEingabeStd2CtrlRec& R) {
   const TContestRec& rec = rules();
   // A contact without a real date or time is not stored: it would leave
-  // the log's order and every count.
+  // the log's order and every count; nor one whose zone was changed to
+  // none of its list, which the entry does not take either.
   QString meldung, feld;
-  if (!DatumZeitGueltig(R, meldung, feld)) {
+  if (!DatumZeitGueltig(R, meldung, feld) || !zonesValid(R, meldung)) {
     oMessages->vqAchtung(oMessages->caUngueltig, meldung);
     return false;
   }
-  dbQSO.setclCALL(R.eCall_s);
-  dbQSO.setclCall2(R.eCall2_s);
+  dbQSO.setclCALL(qy::storedCall(R.eCall_s));
+  dbQSO.setclCall2(qy::storedCall(R.eCall2_s));
   speichereAustausch(R);
   ContLogAlle.GetWerteStd(&dbQSO, &kopfTab(), rec, fBerechnePunkte);
   speichereEmpfangeneTeile(R);

@@ -2,6 +2,7 @@
 
 #include "foundation/settings_access.h"
 #include "foundation/strings/mapped_text.h"
+#include "foundation/strings/stored_call.h"
 #include "foundation/strings/vqstrings.h"
 
 QString ToStrings::strErsetze(const QString& s, const QString& was, const QString& durch) {
@@ -47,10 +48,10 @@ QString ToStrings::Konvert2Filename(const QString& s) {
 }
 
 QString ToStrings::DoStrichNull(const QString& s) {
-  return qy::Hook<qy::SettingsAccess>::get().mitNull() ? CharReplace(s, u'0', u'Ø') : s;
+  return qy::Hook<qy::SettingsAccess>::get().mitNull() ? CharReplace(s, u'0', qy::kSlashedZero) : s;
 }
 
-QString ToStrings::EntferneStrichNull(const QString& s) { return CharReplace(s, u'Ø', u'0'); }
+QString ToStrings::EntferneStrichNull(const QString& s) { return CharReplace(s, qy::kSlashedZero, u'0'); }
 
 namespace {
 

@@ -170,6 +170,8 @@ class ToStrings {
   QString Konvert2Filename(const QString& s);
   // Zeros shown with a slash (Ø) when the settings ask for it.
   QString DoStrichNull(const QString& s);
+  // Every slashed zero "Ø" of a text (a line of a file, an address) as the
+  // digit 0; a call's own form is qy::storedCall.
   QString EntferneStrichNull(const QString& s);
   // Repairs text written in code page 437 and read as Windows-1252.
   QString Konv2MW(const QString& s);

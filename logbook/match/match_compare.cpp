@@ -128,7 +128,7 @@ QString ToMatchQSO::NormalisiereBedingung(const QString& text, int FeldNr) {
     for (QChar c : s) single << QString(c);
     s = single.join(u',');
   }
-  s.replace(u'\n', u',').replace(u'\r', u',').replace(QChar(0xD8), u'0');
+  s = oStrings->EntferneStrichNull(s.replace(u'\n', u',').replace(u'\r', u','));
   const QString doubled[] = {QStringLiteral(",,"), QStringLiteral(";;"),
                              QString(2, QChar(char16_t(8)))};
   for (const QString& d : doubled)

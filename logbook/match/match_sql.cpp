@@ -2,6 +2,7 @@
 // operator and a list of values.
 
 #include "foundation/dates/vqdates.h"
+#include "foundation/strings/stored_call.h"
 #include "foundation/strings/vqstrings.h"
 #include "logbook/match/match_qso.h"
 #include "refdata/bands/baender.h"
@@ -222,6 +223,8 @@ QString ToMatchQSO::ErstelleSQLPrim(int FeldNr, QString col, TdbProject* project
       col = name(15);
     }
   }
+  // A call is compared in the form every call is stored in.
+  if (test == eStrCall) Bedingungen = qy::storedCall(Bedingungen);
   if (FeldNr == 59) col = QStringLiteral("hrowID");
   if (col.isEmpty() || !qy::isSqlName(col)) return {};
   const ConditionParts split = splitCondition(Bedingungen);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "contest/checks/exchange_numbers.h"
 #include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
@@ -107,14 +108,20 @@ class AdifEntryTyping {
       if (!m_.c(part).visible) m_.setText(part, QString());
   }
 
-  // A locator or DOK the entry would not take (it keeps its field until
-  // the operator mends it) is not stored; the contact is, and named.
+  // A locator, DOK or zone the entry would not take (it keeps its field
+  // until the operator mends it) is not stored; the contact is, and named
+  // (a zone the record does not give by the part's caption).
   void leaveOutWrongParts(const AdifFieldMap& fieldMap, std::vector<AdifDoubt>& doubts) {
+    const TContestRec& rec = m_.contestRec();
+    const QString captions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
     for (std::size_t i = 0; i < parts.size(); ++i)
       if (!m_.wrongPartNotice(parts[i]).isEmpty()) {
-        doubts.push_back({fieldMap.field(partField_[i]).tag, text(parts[i]),
-                          multiTyp::isLocator(kinds()[i]) ? u"kein gültiger Locator, ohne Locator gespeichert"_s
-                                                          : u"kein gültiger DOK, ohne DOK gespeichert"_s});
+        const QString field = partField_[i].isEmpty() ? captions[i] : fieldMap.field(partField_[i]).tag;
+        const int kind = kinds()[i];
+        doubts.push_back({field, text(parts[i]),
+                          multiTyp::isLocator(kind) ? u"kein gültiger Locator, ohne Locator gespeichert"_s
+                          : kind == multiTyp::dok   ? u"kein gültiger DOK, ohne DOK gespeichert"_s
+                                                    : u"keine gültige Zone, ohne Zone gespeichert"_s});
         m_.setText(parts[i], QString());
       }
   }
@@ -141,6 +148,25 @@ class AdifEntryTyping {
   std::array<QString, 3> partField_;
 };
 
+namespace {
+
+// A zone the record's exchange does not give comes from the record's own
+// zone field (ITUZ, CQZ), which stands over the zone the call check finds
+// for the call.
+void readZones(const ContestLogModel& m, const AdifRecord& record, const AdifFieldMap& fieldMap, AdifContact& c) {
+  const TContestRec& rec = m.contestRec();
+  const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
+  for (std::size_t i = 0; i < c.received.size(); ++i) {
+    const ExchangeNumber::Zone zone = exchangeNumber(m.GetTyp(), kinds[i]).zone;
+    if (zone == ExchangeNumber::Zone::none || (c.received[i] && !c.received[i]->value.isEmpty())) continue;
+    const QString field = zone == ExchangeNumber::Zone::itu ? u"ITUZ"_s : u"CQZ"_s;
+    if (const QString value = adifFieldValue(record, fieldMap, field, {}); !value.isEmpty())
+      c.received[i] = AdifPart{value, field};
+  }
+}
+
+}  // namespace
+
 void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modebandcheck, bool datumzeitcheck,
                       AdifImportCounts& counts, const AdifFieldMap& fieldMap) {
   ++counts.read;
@@ -148,7 +174,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   const QChar bandBefore = m.bandMode().aktBand;
   const QString modeBefore = m.bandMode().aktMode, emodeBefore = text(Control::emode),
                 freqBefore = text(Control::eFreq);
-  const AdifContact c =
+  AdifContact c =
       readAdifContact(record, fieldMap, m.contestRec(),
                       {emodeBefore, bandBefore, freqBefore, text(Control::eDatumD), text(Control::eZeitD),
                        oSetups->getEigDaten()->EigLoc},
@@ -172,6 +198,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
     refuse(*c.refusal);
     return;
   }
+  readZones(m, record, fieldMap, c);
   AdifEntryTyping typing(m, c);
   typing.typeHead();
   typing.checkCall();

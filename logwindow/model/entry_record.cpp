@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "contest/checks/exchange_numbers.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/messages/vqmessage.h"
+#include "foundation/strings/stored_call.h"
 #include "foundation/strings/vqstrings.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/bands/baender.h"
@@ -32,12 +34,11 @@ constexpr std::array receivedEdits{Control::eRSTr1, Control::eRSTr2, Control::eR
 
 QString cut(const QString& s, int n) { return s.left(std::max(0, n)); }
 
-// The normalised call: "-" and a single blank become "/", further blanks
-// go, a "#" at the end stands for "/p", and a zero written slashed ("Ø",
-// from a file or pasted where the entry shows zeros plainly) is the digit,
-// as the organiser's checker reads it.
+// The normalised call: in its stored form (a zero as the digit, as the
+// organiser's checker reads it, however it was typed), "-" and a single
+// blank become "/", further blanks go, a "#" at the end stands for "/p".
 QString normalisedCall(QString call) {
-  call = oStrings->EntferneStrichNull(call.trimmed());
+  call = qy::storedCall(call.trimmed());
   call.replace(u'-', u'/');
   for (qsizetype p = call.indexOf(u' '); p >= 0; p = call.indexOf(u' ')) {
     if (call.contains(u'/'))
@@ -121,7 +122,7 @@ QString ContestLogModel::entryCall() const { return normalisedCall(fieldText(Con
 void ContestLogModel::QSOausEditor() {
   TdbContest& q = *dbContestQSO;
   q.setclCALL(entryCall());
-  q.setclCall2(oStrings->EntferneStrichNull(fieldText(Control::eCall2)));
+  q.setclCall2(qy::storedCall(fieldText(Control::eCall2)));
 
   setText(Control::eDatumD, oDates->VervollstaendigeDatum(fieldText(Control::eDatumD), false));
   q.setclDatum(dateFromText(fieldText(Control::eDatumD)));
@@ -228,13 +229,11 @@ void ContestLogModel::storeReceivedParts() {
       case mt::ldk: q.setclDOK(t, u'1'); break;
       case mt::usState: q.setclUSStaat(log.USStaatok(t)); break;
       case mt::postcodeOrAge:
-        if (!t.left(2).trimmed().isEmpty()) q.setclWAZ(t.left(2));
+        if (const QString kept = keptValue(GetTyp(), kind, t); !kept.isEmpty()) q.setclWAZ(kept);
         break;
       case mt::memberOrZone:
-        if (!t.left(4).trimmed().isEmpty()) q.setclCall2(t.left(4));
-        break;
       case mt::clubNumber:
-        if (!t.left(6).trimmed().isEmpty()) q.setclCall2(t.left(6));
+        if (const QString kept = keptValue(GetTyp(), kind, t); !kept.isEmpty()) q.setclCall2(kept);
         break;
       default: break;
     }
@@ -428,6 +427,7 @@ QString ContestLogModel::wrongPartNotice(Control field) const {
     if (kinds[i] == mt::dok && contlogalle->IstDLCall(dbContestQSO->clCALL(), &kopf()) &&
         contlogalle->DOKok(t, &kopf()) && t.size() == 3 && t[0] == u'J' && t[1].isDigit())
       return u"Fehler bei DOK-Angabe"_s;
+    if (!zoneAccepted(GetTyp(), kinds[i], storedNumber(GetTyp(), kinds[i], t))) return u"Fehler bei Zonen-Angabe"_s;
   }
   return QString();
 }

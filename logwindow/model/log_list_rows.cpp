@@ -8,6 +8,7 @@
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/dates/vqdates.h"
+#include "foundation/strings/stored_call.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/trace/language.h"
 #include "refdata/bands/baender.h"
@@ -250,7 +251,7 @@ QString logListFieldMapping() {
 
 CallSearchRange callSearchRange(const QString& typed) {
   CallSearchRange r;
-  r.U = oStrings->AnsiUpperCase(typed.left(255));
+  r.U = qy::storedCall(oStrings->AnsiUpperCase(typed.left(255)));
   r.B = oStrings->AnsiUpperCase(oPrefix->CallAusCall(r.U, false, nullptr));
   r.low = oStrings->Str2KeyStr(r.B);
   r.high = oStrings->Str2KeyStr(r.B + u"ZZZZZZ"_s);

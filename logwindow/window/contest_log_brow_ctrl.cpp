@@ -11,6 +11,7 @@
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
 #include "foundation/messages/vqmessage.h"
+#include "foundation/strings/stored_call.h"
 #include "foundation/trace/language.h"
 #include "layout/suchpanel/vqsuchpanel.h"
 #include "logbook/search/such_regel_manager.h"
@@ -197,7 +198,7 @@ void TContestLogBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* mgr, bool) {
     // A text that only chooses rows ("letzte 2 QSOs", "alle QSOs") shows
     // those rows.
     if ((filter.isEmpty() && !mgr->rowsChosen()) || filter.text.contains(u"( OR )"_s))
-      filter = qy::columnBeginsWith(u"UCASE(Call)"_s, oStrings->AnsiUpperCase(text.trimmed()));
+      filter = qy::columnBeginsWith(u"UCASE(Call)"_s, qy::storedCall(oStrings->AnsiUpperCase(text.trimmed())));
   }
   brow->SetLowHighKey(TKeyStr{}, TKeyStr{});
   brow->query().SetFDFilter(filter, true);

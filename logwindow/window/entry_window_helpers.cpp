@@ -11,6 +11,7 @@
 #include "controls/vqgrafik.h"
 #include "foundation/forms/vqform.h"
 #include "foundation/forms/winskal.h"
+#include "foundation/strings/stored_call.h"
 #include "foundation/strings/vqstrings.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/keys.h"
@@ -120,8 +121,8 @@ void btnDefaultClick_(TvqForm* aktivform) {
 void CallKeyPress(TvqEdit* Sender, QChar& Key, TForm* AktivForm) {
   // A zero shows as the settings ask, also one typed slashed (a key of
   // Nordic keyboards): the call holds the digit either way.
-  if (Key == u'0' || Key == u'Ø' || Key == u'ø')
-    Key = Sender->MitNull && oSetups->getWeitere()->MitNull ? u'Ø' : u'0';
+  if (qy::storedCall(QString(Key)) == u"0"_s)
+    Key = Sender->MitNull && oSetups->getWeitere()->MitNull ? qy::kSlashedZero : u'0';
   if (Key != u'#' || Sender->Name() != u"eCall") return;
   // The edit shows capitals: "/P" counts as "/p".
   if (!Sender->Text().contains(u"/p"_s, Qt::CaseInsensitive)) Sender->SetText(Sender->Text() + u"/p"_s);

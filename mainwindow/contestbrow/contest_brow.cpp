@@ -212,8 +212,8 @@ void TContestBrow::FormCreate() {
   // The first start: the operator sets up a first contest log at once,
   // with the window finished behind the questions (shown before its bar
   // and list were laid out, it showed cut heads and white buttons on
-  // white).
-  if (modul().aktdbContestKopf->UsedRecs() == 0) {
+  // white). A session that has ended asks nothing: the program closes.
+  if (modul().aktdbContestKopf->UsedRecs() == 0 && !Application->SessionEnding()) {
     Show();
     Application->ProcessMessages();
     btnNeuqy4->Click();

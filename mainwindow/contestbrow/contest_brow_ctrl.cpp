@@ -25,6 +25,7 @@
 #include "settings/setup_load_store.h"
 #include "settings/setups.h"
 #include "logbook/search/such_regel_manager.h"
+#include "storage/database/error_report.h"
 #include "storage/database/sql_conditions.h"
 #include "storage/table/dbfkt.h"
 
@@ -87,6 +88,7 @@ int letzteSpalteBreite(TvqBrowDBListeCtrl* v, std::span<const ListSpalte> alle, 
 }  // namespace
 
 TContestBrowCtrl* TContestBrowCtrl::Init(TvqBrowPanel* Brow, QChar welcher, TvqForm* form, TvqForm* SkalForm) {
+  const qy::HeldDatabaseErrors held;
   return new TContestBrowCtrl(Brow, welcher, form, SkalForm);
 }
 
@@ -95,6 +97,29 @@ TContestBrowCtrl::TContestBrowCtrl(TvqBrowPanel* Brow, QChar welcher, TvqForm* f
   ladeEinstellungenUndProjekt();
   pruefePraefixe();
 
+  try {
+    bindeListe();
+  } catch (...) {
+    // A list that cannot be built on the header table (a damaged database,
+    // a full disk): the panel keeps no handler of this half-made
+    // controller, and the header tables go with it.
+    loeseListeUndTabellen();
+    throw;
+  }
+}
+
+TContestBrowCtrl::~TContestBrowCtrl() {
+  try {
+    loeseListeUndTabellen();
+    SpeichereSetup(false);
+    QString offen;
+    oDBFkt->Schliesse_Datenbanken(offen);
+  } catch (...) {
+    // The program ends; nothing is left to tell.
+  }
+}
+
+void TContestBrowCtrl::bindeListe() {
   qy::ContestModule& m = modul();
   int NewRef = 0;
   if (m.aktdbContestKopf) {
@@ -133,26 +158,19 @@ TContestBrowCtrl::TContestBrowCtrl(TvqBrowPanel* Brow, QChar welcher, TvqForm* f
   brow->SetAndUpdateBrowser(NewRef, NewRef > 0 ? eBrowRefExakt : eBrowRefLetzte, true, QString());
 }
 
-TContestBrowCtrl::~TContestBrowCtrl() {
-  try {
-    // The panel lets go of the header table before it is freed.
-    if (brow) {
-      if (TvqBrowDBListeCtrl* view = brow->BrowDBListeCtrl()) view->GetDataSet()->Close();
-      brow->holds().Datenzugriff_gesperrt = true;
-      brow->PBrowser.reset();
-      brow->dbFeld = nullptr;
-      brow->LoeseRueckrufe();
-    }
-    dbContestbuildrow.reset();
-    qy::ContestModule& m = modul();
-    m.aktdbContestKopf.reset();
-    m.aktdbContestKopfZus.reset();
-    SpeichereSetup(false);
-    QString offen;
-    oDBFkt->Schliesse_Datenbanken(offen);
-  } catch (...) {
-    // The program ends; nothing is left to tell.
+void TContestBrowCtrl::loeseListeUndTabellen() {
+  // The panel lets go of the header table before it is freed.
+  if (brow) {
+    if (TvqBrowDBListeCtrl* view = brow->BrowDBListeCtrl()) view->GetDataSet()->Close();
+    brow->holds().Datenzugriff_gesperrt = true;
+    brow->PBrowser.reset();
+    brow->dbFeld = nullptr;
+    brow->LoeseRueckrufe();
   }
+  dbContestbuildrow.reset();
+  qy::ContestModule& m = modul();
+  m.aktdbContestKopf.reset();
+  m.aktdbContestKopfZus.reset();
 }
 
 qy::ContestModule& TContestBrowCtrl::modul() const { return *qy::Hook<qy::ContestModule>::installed(); }

@@ -27,7 +27,9 @@ class ContestModule;
 class TContestBrowCtrl : public TDatenBrowCtrl {
  public:
   // The controller of list Brow on window form for contest type welcher
-  // (102 the module's contest, 1 all contests).
+  // (102 the module's contest, 1 all contests). A database that cannot be
+  // opened is told once, however many of its tables fail, before the list
+  // that cannot be built on it throws.
   static TContestBrowCtrl* Init(TvqBrowPanel* Brow, QChar welcher, TvqForm* form, TvqForm* SkalForm);
   TContestBrowCtrl(TvqBrowPanel* Brow, QChar welcher, TvqForm* form, TvqForm* SkalForm);
   ~TContestBrowCtrl() override;
@@ -66,6 +68,12 @@ class TContestBrowCtrl : public TDatenBrowCtrl {
  private:
   qy::ContestModule& modul() const;
   void bindPanel(bool MitMax);
+  // The facade's header tables, made when missing, and the list panel
+  // bound to them, restricted to the contest type and positioned.
+  void bindeListe();
+  // The panel lets go of the header tables and of this controller's
+  // handlers; the facade's header tables are freed.
+  void loeseListeUndTabellen();
   void ladeEinstellungenUndProjekt();
   void pruefePraefixe();
   // The header of row reference ref, read through the second table object.

@@ -7,21 +7,30 @@
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
+#include <exception>
+#include <iterator>
+#include <type_traits>
 
 #include "foundation/paths/data_folder.h"
 #include "foundation/messages/vqmessage.h"
 #include "mainwindow/contestbrow/contest_brow.h"
+#include "platform/session_signal.h"
 #include "platform/widgets/application.h"
 
 namespace qy {
 namespace {
 
-// SIGTERM reaches the event loops through a socket pair: the handler only
-// writes a byte, which the loop that handles events next reads, the main
-// loop or the loop of a modal window, a notice or a run's progress.
+// The signals that end the session: SIGTERM (a logout) and SIGINT (Ctrl+C).
+constexpr int kEndSignals[] = {SIGTERM, SIGINT};
+
+// They reach the event loops through a socket pair: the handler notes the
+// end for the work outside the loops and writes a byte, which the loop
+// that handles events next reads, the main loop or the loop of a modal
+// window, a notice or a run's progress.
 int terminationPipe[2] = {-1, -1};
 
 void onTermination(int) {
+  sessionEndSignalled.store(true, std::memory_order_relaxed);
   const char byte = 1;
   [[maybe_unused]] const auto written = ::write(terminationPipe[0], &byte, 1);
 }
@@ -29,18 +38,19 @@ void onTermination(int) {
 }  // namespace
 
 SessionEnd::SessionEnd() {
+  sessionEndSignalled = false;
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, terminationPipe) != 0) return;
   struct sigaction action{};
   action.sa_handler = &onTermination;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, &previous_);
+  static_assert(std::size(kEndSignals) == std::extent_v<decltype(previous_)>);
+  for (std::size_t i = 0; i < std::size(kEndSignals); ++i) sigaction(kEndSignals[i], &action, &previous_[i]);
   installed_ = true;
   notifier_ = new QSocketNotifier(terminationPipe[1], QSocketNotifier::Read);
-  QObject::connect(notifier_, &QSocketNotifier::activated, [this] {
+  QObject::connect(notifier_, &QSocketNotifier::activated, [] {
     char byte = 0;
     [[maybe_unused]] const auto read = ::read(terminationPipe[1], &byte, 1);
-    ended_ = true;
     if (Application) Application->EndSession();
   });
 }
@@ -48,12 +58,15 @@ SessionEnd::SessionEnd() {
 SessionEnd::~SessionEnd() {
   if (!installed_) return;
   delete notifier_;
-  sigaction(SIGTERM, &previous_, nullptr);
+  for (std::size_t i = 0; i < std::size(kEndSignals); ++i) sigaction(kEndSignals[i], &previous_[i], nullptr);
   for (int& fd : terminationPipe) {
     ::close(fd);
     fd = -1;
   }
+  sessionEndSignalled = false;
 }
+
+bool SessionEnd::ended() const { return sessionEndAsked(); }
 
 bool prepareDataFolder() {
   if (ensureDataFolder()) return true;
@@ -77,7 +90,17 @@ int runContestProgram(SessionEnd& sessionEnd) {
   // A session that ended while the services started ends the program as
   // soon as its window is made: the questions of a first start stay away.
   if (sessionEnd.ended()) Application->EndSession();
-  auto* window = createForm<TContestBrow>(Application);
+  TContestBrow* window = nullptr;
+  try {
+    window = createForm<TContestBrow>(Application);
+  } catch (const std::exception& e) {
+    // The start-up could not build the window on its databases (a damaged
+    // file, a full disk; the storage layer has named the file): the
+    // operator reads why, and the program ends as when the database layer
+    // cannot start.
+    oMessages->vqFehler(QString::fromUtf8(e.what()));
+    return 1;
+  }
   if (!window->datenbankGestartet()) {
     window->Free();
     return 1;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "foundation/text/control_characters.h"
+#include "platform/session_signal.h"
 #include "refdata/locator/locator.h"
 #include "refdata/prefix/adif_entities.h"
 
@@ -152,8 +153,10 @@ namespace qy {
 
 PrefixPackageLines convertCountryFile(const QString& text) {
   std::vector<CountryEntity> entities;
-  for (const QString& record : text.split(u';'))
+  for (const QString& record : text.split(u';')) {
+    if (sessionEndAsked()) return {};
     if (auto e = readEntity(record.trimmed() + u'\n')) entities.push_back(*e);
+  }
 
   // The prefixes and calls of the DXCC entities, for placing those of the
   // WAE entities.
@@ -175,6 +178,7 @@ PrefixPackageLines convertCountryFile(const QString& text) {
   QHash<QString, qsizetype> specialIndex;  // call -> line
   QSet<QString> mainPrefixes;
   for (const CountryEntity& e : entities) {
+    if (sessionEndAsked()) return {};
     if (e.wae) continue;
     bool hasMain = false;
     for (const QString& raw : e.items) {

@@ -30,7 +30,7 @@ struct PrefixPackageLines {
 };
 
 // The lines made from the text of a country file; none when it holds no
-// entity.
+// entity, or when the end of the session is signalled meanwhile.
 PrefixPackageLines convertCountryFile(const QString& text);
 
 }  // namespace qy

@@ -8,6 +8,7 @@
 #include "foundation/text/text_file_coding.h"
 #include "mainwindow/first_start/country_file.h"
 #include "mainwindow/update/update_fkt.h"
+#include "platform/session_signal.h"
 #include "refdata/prefix/db_prefix.h"
 
 namespace {
@@ -30,7 +31,7 @@ QString installedCountryFile() {
 }
 
 bool installStartPrefixes(const QString& ctyFile) {
-  if (ctyFile.isEmpty() || !prefixTableEmpty()) return false;
+  if (ctyFile.isEmpty() || sessionEndAsked() || !prefixTableEmpty()) return false;
   QFile file(ctyFile);
   if (!file.open(QIODevice::ReadOnly)) return false;
   const PrefixPackageLines lines = convertCountryFile(textfile::decode(file.readAll()));

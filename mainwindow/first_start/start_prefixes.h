@@ -16,8 +16,9 @@ QString installedCountryFile();
 // When the prefix table is empty: converts ctyFile into "ri6vuvavi.dur"
 // and "qy6prefixs.csv" in a temporary folder and installs them with the
 // prefix import. True when prefixes were installed; false (nothing
-// changed) when the table has prefixes already, or the file is missing,
-// unreadable or holds no entity.
+// changed) when the table has prefixes already, the file is missing,
+// unreadable or holds no entity, or the session ends before the prefixes
+// are stored (the next start installs them).
 bool installStartPrefixes(const QString& ctyFile);
 
 }  // namespace qy

@@ -5,6 +5,7 @@
 #include "foundation/files/file_in_folder.h"
 #include "foundation/strings/vqstrings.h"
 #include "mainwindow/update/update_fkt.h"
+#include "platform/session_signal.h"
 #include "refdata/prefix/db_prefix.h"
 #include "storage/table/table_transaction.h"
 
@@ -77,12 +78,14 @@ void fillSpecial(TdbPrefix& t, const QString& line) {
 }
 
 // Empties the table and adds a record per line, as one batch; false at the
-// first failure. Inside the caller's transaction.
+// first failure, and when the session ends meanwhile. Inside the caller's
+// transaction.
 bool refill(TdbPrefix& t, const QStringList& lines, void (*fill)(TdbPrefix&, const QString&)) {
   if (!t.LeereTabelle(false)) return false;
   bool ok = true;
   try {
     for (const QString& line : lines) {
+      if (qy::sessionEndAsked()) return false;
       fill(t, line);
       if (!(ok = t.Add(eDBAddFastChecked))) break;
     }

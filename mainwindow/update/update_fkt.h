@@ -90,8 +90,9 @@ class TUpdateFkt {
   // Replaces the prefix table by "ri6vuvavi.dur" of dir and, when dir
   // holds "qy6prefixs.csv", the special calls by that file: both files are
   // read first, both tables are written in one transaction, and any
-  // failure leaves both as they were (false). False without
-  // "ri6vuvavi.dur" or without a usable line in it.
+  // failure leaves both as they were (false), as does the end of the
+  // session meanwhile. False without "ri6vuvavi.dur" or without a usable
+  // line in it.
   bool ImportierePrefixe(const QString& dir);
   // Imports "qy6callupd.csv" of dir into the call list in one transaction:
   // each call is changed or added, the member-list page lines are skipped.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "foundation/strings/ascii_chars.h"
+#include "foundation/strings/stored_call.h"
 #include "foundation/strings/vqstrings.h"
 #include "refdata/prefix/call_analyser.h"
 #include "refdata/prefix/db_prefix.h"
@@ -39,7 +40,8 @@ qsizetype firstPosition(const QString& s, Pred pred) {
 
 std::uint8_t ToPrefix::strTest(enumStrTest e, const QString& sorig, QString& sresult,
                                bool mitSuche) {
-  const QString s = oStrings->AnsiUpperCase(sorig);
+  // A call is searched in the form it is stored in.
+  const QString s = oStrings->AnsiUpperCase(e == eStrCall ? qy::storedCall(sorig) : sorig);
   if (s.isEmpty()) return 0;
   switch (e) {
     case eStrCall: {

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "foundation/settings_access.h"
+#include "foundation/strings/stored_call.h"
 
 ToLocator* oLocator = nullptr;
 
@@ -29,7 +30,7 @@ bool readLocator(QStringView loc, bool slashedZero, std::array<int, 6>& value) {
     char16_t ch;
     if (i < n) {
       ch = loc[i].unicode();
-      if (slashedZero && ch == u'Ø') ch = u'0';
+      if (slashedZero && ch == qy::kSlashedZero) ch = u'0';
       if (ch >= u'a' && ch <= u'z') ch = char16_t(ch - 32);
     } else {
       ch = tail[std::size_t(i - n)];

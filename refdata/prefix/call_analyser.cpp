@@ -8,6 +8,7 @@
 #include "foundation/errors.h"
 #include "foundation/settings_access.h"
 #include "foundation/strings/ascii_chars.h"
+#include "foundation/strings/stored_call.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/text/text_file_coding.h"
 #include "refdata/prefix/adif_entities.h"
@@ -107,7 +108,7 @@ class ToPrefix::Analysis {
 
 QString ToPrefix::Analysis::run(const QString& text) {
   suffixCode = 255;
-  call_ = oStrings->AnsiUpperCase(oStrings->EntferneStrichNull(text));
+  call_ = oStrings->AnsiUpperCase(qy::storedCall(text));
   // A call of one part, as most are, is its own answer.
   if (std::ranges::all_of(call_, isCallCharacter)) return call_;
   const QString s = joinSeparators(call_);
@@ -317,7 +318,7 @@ std::uint8_t ToPrefix::GetCallSuffixNoStat(const QString& c) {
 }
 
 QString ToPrefix::HolePrefixAusCall(const QString& slashed, bool wpxkonform) const {
-  const QString Call = oStrings->EntferneStrichNull(slashed);
+  const QString Call = qy::storedCall(slashed);
   if (Call.isEmpty()) return QString();
   QString r = Call.left(1);
   bool inDigits = false;

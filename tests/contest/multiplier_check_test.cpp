@@ -56,6 +56,29 @@ TEST_F(MultiplierTest, StatesAndZonesInContestType15) {
   EXPECT_FALSE(testMulti(16, u"28"_s, f));
 }
 
+// Where the exchange is a zone, only a zone of its list counts: ITU zones
+// and societies' short names in the IARU HF championship, CQ zones in
+// CQ-WWDX.
+TEST_F(MultiplierTest, ZonesOfTheirListInTheZoneContests) {
+  const struct {
+    char16_t typ;
+    std::uint8_t kind;
+    const char16_t* value;
+    bool counts;
+  } cases[] = {
+      {7, 19, u"08", true},  {7, 19, u"75", true},  {7, 19, u"DARC", true}, {7, 19, u"00", false},
+      {7, 19, u"91", false}, {7, 19, u"8A", false}, {7, 19, u"", false},    {2, 16, u"05", true},
+      {2, 16, u"40", true},  {2, 16, u"00", false}, {2, 16, u"41", false},  {2, 16, u"5A", false},
+  };
+  for (const auto& c : cases) {
+    setTyp(c.typ);
+    rec.MultiSet = {c.kind};
+    TdbContest* q = entering(u"K1ABC"_s, [](TdbContest&) {});
+    EXPECT_EQ(testMulti(c.kind, QString::fromUtf16(c.value), q), c.counts)
+        << int(c.typ) << " " << QString::fromUtf16(c.value).toStdString();
+  }
+}
+
 TEST_F(MultiplierTest, KindRules) {
   rec.MultiSet = {4, 5, 16, 18, 19, 22};
   TdbContest* dl = entering(u"DL1ABC"_s, [](TdbContest& t) { t.setclDXCC(u"DL"_s); });

@@ -281,6 +281,10 @@ TEST_F(PointRules, DxContests) {
       {.code = 7, .rstr = u"59905", .cont = u"NA", .eigDok = u"28", .eigCont = u"EU", .points = 5},
       {.code = 7, .rstr = u"599DARC", .cont = u"EU", .eigDok = u"28", .eigCont = u"EU", .points = 1},
       {.code = 7, .rstr = u"599123", .cont = u"NA", .eigCont = u"EU", .points = 1},
+      // A zone is a number, however it was typed or configured.
+      {.code = 7, .rstr = u"5998", .cont = u"NA", .eigDok = u"08", .eigCont = u"EU", .points = 1},
+      {.code = 7, .rstr = u"599008", .cont = u"NA", .eigDok = u"8", .eigCont = u"EU", .points = 1},
+      {.code = 7, .rstr = u"599008", .cont = u"NA", .eigDok = u"28", .eigCont = u"EU", .points = 5},
       // Holyland and Helvetia.
       {.code = u'H', .dxcc = u"4X", .cont = u"AS", .eigDxcc = u"4X", .eigCont = u"AS", .points = 8},
       {.code = u'H', .dxcc = u"JA", .cont = u"AS", .eigDxcc = u"DL", .eigCont = u"EU", .points = 3},

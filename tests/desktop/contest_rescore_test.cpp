@@ -33,5 +33,22 @@ TEST(Rescore, DistrictsAndEntitiesPerBandWithDuplicatesPerBandAndMode) {
   EXPECT_EQ(r.score, 7 * 4);
 }
 
+TEST(Rescore, ZonesAsNumbersAndHeadquartersPerBand) {
+  const auto continent = [](const QString& call) { return call.startsWith(u'K') || call.startsWith(u'W') ? u"NA"_s : u"EU"_s; };
+  const QList<Contact> log{{u"W3ABC"_s, u"15 m"_s, u"SSB"_s, {}, u"08"_s},
+                           {u"K1ABD"_s, u"15 m"_s, u"SSB"_s, {}, u"8"_s},
+                           {u"DL1AAA"_s, u"15 m"_s, u"SSB"_s, {}, u"028"_s},
+                           {u"G3XYZ"_s, u"15 m"_s, u"SSB"_s, {}, u"27"_s},
+                           {u"DA0HQ"_s, u"15 m"_s, u"SSB"_s, {}, u"DARC"_s},
+                           {u"W3ABC"_s, u"15 m"_s, u"SSB"_s, {}, u"08"_s},
+                           {u"W3ABC"_s, u"10 m"_s, u"SSB"_s, {}, u"008"_s}};
+  const Rescore r = rescore(log, iaruHfRules(u"28"_s, u"EU"_s, continent));
+  EXPECT_EQ(r.duplicate, (QList<bool>{false, false, false, false, false, true, false}));
+  EXPECT_EQ(r.points, (QList<long long>{5, 5, 1, 3, 1, 0, 5}));
+  // 15 m: zones 8, 28, 27 and DARC; 10 m: zone 8.
+  EXPECT_EQ(r.multipliers, 5);
+  EXPECT_EQ(r.score, 20 * 5);
+}
+
 }  // namespace
 }  // namespace qy::test::desktop

@@ -110,6 +110,10 @@ Road darcEasterRoad();
 // The IARU Region 1 contest on 2 m (18): serial numbers and locators,
 // distance points, EDI, a log seeded from another build.
 Road iaruVhfRoad();
+// The IARU HF championship (7): the ITU zone prefilled for the call, kept
+// or typed as heard; zones and headquarters per band, a log seeded from
+// another build.
+Road iaruHfRoad();
 
 // Contacts in CW on 20 m of count other stations, each of a call of its
 // own: DL0AAA, DL1AAA, ... DL9AAA, DL0AAB, ..., from the first-th on.

@@ -6,22 +6,26 @@
 // minutes later and a look at another contact without a change, a
 // deletion, an ADIF import, the organiser's files written and read back by
 // readers of the formats, and the score the window showed on the screen,
-// all compared with a rescore of the log from the contest's rules. Three
+// all compared with a rescore of the log from the contest's rules. Four
 // contests of different kinds: the build's own with serial and member
 // numbers, one with DOKs and districts per band, one on VHF with locators
-// and distance points, whose logs other builds left in the shared data
-// folder.
+// and distance points, and the IARU HF championship with the zone the
+// entry prefills, whose logs other builds left in the shared data folder.
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include "tests/desktop/operator_road.h"
 
 namespace qy::test::desktop {
 namespace {
 
-void takeTheRoad(Road road) {
-  takeSession(std::move(road), [](OperatorRoad& o) {
+// afterTyping: checks of the log as typed, before the score panel's.
+void takeTheRoad(Road road, const std::function<void(OperatorRoad&)>& afterTyping = {}) {
+  takeSession(std::move(road), [&](OperatorRoad& o) {
     o.typeTheLog();
+    if (afterTyping) afterTyping(o);
     o.checkScorePanel();
     o.checkBandLog();
     o.correctAndLook();
@@ -67,6 +71,19 @@ TEST(OperatorSession, AnImportWithNoticesStopsWhenAsked) {
 TEST(OperatorSession, DoksAndDistrictsPerBandInALogOfAnotherBuild) { takeTheRoad(darcTrainingRoad()); }
 
 TEST(OperatorSession, LocatorsAndDistancesOnVhfInALogOfAnotherBuild) { takeTheRoad(iaruVhfRoad()); }
+
+// A zone is a number: kept as the entry prefills it or typed as heard
+// ("8", "008"), each zone is stored in the prefilled form, two digits, and
+// counts once on its band.
+TEST(OperatorSession, ZonesPrefilledAndTypedAsHeardInALogOfAnotherBuild) {
+  takeTheRoad(iaruHfRoad(), [](OperatorRoad& o) {
+    const std::optional<QList<StoredLog::Row>> rows = o.stored().rows();
+    ASSERT_TRUE(rows.has_value()) << o.stored().error().toStdString();
+    static const QRegularExpression stored(QStringLiteral("^59 (\\d\\d|DARC)$"));
+    for (const StoredLog::Row& row : *rows)
+      EXPECT_TRUE(stored.match(row.received).hasMatch()) << row.call.toStdString() << " " << row.received.toStdString();
+  });
+}
 
 }  // namespace
 }  // namespace qy::test::desktop

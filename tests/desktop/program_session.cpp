@@ -31,8 +31,8 @@ QDateTime ProgramSession::clock() const { return clock_.addMSecs(sinceWritten_.e
 
 void ProgramSession::moveClock(int minutes) { writeClock(clock().addSecs(60 * minutes)); }
 
-bool ProgramSession::start(const QRegularExpression& firstWindow, int timeoutMs) {
-  display_ = std::make_unique<XDisplay>(home_.path() + QStringLiteral("/x"));
+bool ProgramSession::launch() {
+  if (!display_) display_ = std::make_unique<XDisplay>(home_.path() + QStringLiteral("/x"));
   if (!display_->isRunning()) {
     error_ = display_->error();
     return false;
@@ -49,6 +49,11 @@ bool ProgramSession::start(const QRegularExpression& firstWindow, int timeoutMs)
     error_ = program_.error();
     return false;
   }
+  return true;
+}
+
+bool ProgramSession::start(const QRegularExpression& firstWindow, int timeoutMs) {
+  if (!launch()) return false;
   if (!display_->waitForWindow(firstWindow, timeoutMs)) {
     error_ = QStringLiteral("the program did not come up: ") + display_->error() + u'\n' + program_.logTail();
     return false;

@@ -29,8 +29,13 @@ class ProgramSession {
   // A folder for the files the session writes and reads.
   QString filesFolder() const { return home_.path() + QStringLiteral("/files/"); }
 
-  // Starts the display and the program and waits for the first window
-  // whose title matches; false with error().
+  // Starts the display (unless it runs from an earlier start of the
+  // session) and the program, without waiting for a window; false with
+  // error().
+  bool launch();
+  // Launches the program and waits for the first window whose title
+  // matches; false with error(). A session may start the program again
+  // once it has ended, in the same data folder and on the same display.
   bool start(const QRegularExpression& firstWindow, int timeoutMs = 60000);
   XDisplay& x() { return *display_; }
   const QString& error() const { return error_; }

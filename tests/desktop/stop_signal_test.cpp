@@ -7,8 +7,18 @@
 #include <signal.h>
 
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <cstdio>
 
+#include "foundation/foundation_layer.h"
+#include "foundation/paths/data_folder.h"
+#include "refdata/prefix/db_prefix.h"
+#include "refdata/refdata_layer.h"
+#include "storage/storage_layer.h"
 #include "tests/desktop/log_session.h"
+#include "tests/fixtures/caught_signals.h"
 
 namespace qy::test::desktop {
 namespace {
@@ -43,6 +53,51 @@ TEST(StopSignal, EndsTheProgramAtTheStartNoticeAndInTheConfiguration) {
     }
     endsOnSigterm(session, configuration ? u"configuration"_s : u"start_notice"_s);
   }
+}
+
+// The number of prefixes in the data folder, read through the program's
+// tables while it does not run.
+int prefixesIn(const QString& dataFolder) {
+  setDataFolder(dataFolder);
+  int n = -1;
+  {
+    services::ServicesScope scope{{&foundationLayer, &storageLayer, &refdataLayer}};
+    n = TdbPrefix(ePrefix, eTreiberSQLite).UsedRecs();
+  }
+  setDataFolder(QString());
+  return n;
+}
+
+// The first start: SIGTERM while it puts the prefixes into the new data
+// folder, before any window shows. The program ends by itself with exit
+// code 0 before that setup would have ended (it stores the prefixes at
+// its end), and the next start completes the folder: the operator sets up
+// a new log, its log window opens and stores a contact.
+TEST(StopSignal, EndsTheProgramInTheFirstStartsSetupAndTheNextStartOpensANewLog) {
+  LogSession log(brisvaleRoad(), u"sigterm_first_start_setup"_s);
+  ProgramSession& session = log.session();
+  ASSERT_TRUE(session.launch()) << session.error().toStdString();
+  // The setup has begun once the prefix database is there.
+  const QString prefixDatabase = session.dataFolder() + u"daten.db-wal"_s;
+  QElapsedTimer waited;
+  waited.start();
+  while (!QFile::exists(prefixDatabase) || !catchesSignals(session.pid(), {SIGTERM})) {
+    ASSERT_LT(waited.elapsed(), ProgramSession::patienceMs) << "the setup did not begin";
+    QThread::msleep(20);
+  }
+  ASSERT_EQ(::kill(session.pid(), SIGTERM), 0);
+  waited.start();
+  const int code = session.waitForEnd(ProgramSession::patienceMs);
+  std::printf("ended %lld ms after SIGTERM\n", static_cast<long long>(waited.elapsed()));
+  ASSERT_EQ(code, 0) << session.programLog().toStdString();
+  session.picture(u"setup_stopped"_s);
+  EXPECT_EQ(prefixesIn(session.dataFolder()), 0) << "the setup ended before the program";
+
+  ASSERT_TRUE(log.begin()) << log.error();
+  log.typeContact(u"DL2XD"_s, u"71"_s, u"9215"_s);
+  ASSERT_TRUE(log.waitForStored(1));
+  EXPECT_EQ(log.closeAndReadStored().size(), 1);
+  EXPECT_GT(prefixesIn(session.dataFolder()), 0);
 }
 
 // In the log window, contacts typed, while the notice of a call worked

@@ -39,7 +39,7 @@ TEST_F(ConfigurationOutputMenuTest, AVhfLogOffersItsFourOutputs) {
       EXPECT_TRUE(menuEntry(f, name)->Visible() && menuEntry(f, name)->Enabled()) << name;
     for (const char* name : {"ELogGesamtdatei1", "DruckELogListe", "DruckPapierDeckblatt", "DruckPapierBandliste"})
       EXPECT_FALSE(menuEntry(f, name)->Visible()) << name;
-    choose(menuEntry(f, "DruckCSV"));
+    chooseFromMenu(menuEntry(f, "DruckCSV"));
     closeWindow(f);
   });
   ASSERT_EQ(jobs.kinds.size(), 1);
@@ -81,7 +81,7 @@ TEST_F(ConfigurationOutputMenuTest, EntriesFollowTheContestAndAdifWarnsFirst) {
     if (QWidget* menu = menuShowing(menuEntry(f, "DruckADIF")))
       savePicture(menu->grab().toImage(), u"configuration_menu"_s);
     messages.messages.clear();
-    choose(menuEntry(f, "DruckADIF"));
+    chooseFromMenu(menuEntry(f, "DruckADIF"));
     closeWindow(f);
   });
   ASSERT_EQ(jobs.kinds, QList<int>{int(eDruckContest_ADIF)});
@@ -129,7 +129,7 @@ TEST_F(ConfigurationOutputMenuTest, AReminderDoesNotStopTheOutput) {
       click(find<TRadioButton>(f, u"rZeitUTC"_s));
       EXPECT_EQ(find<TvqEdit>(f, u"eJahre"_s)->Text(), u"99"_s);
       click(find<TvqBitBtn>(f, u"btnDruck"_s));
-      choose(menuEntry(f, "DruckCabrillo"));
+      chooseFromMenu(menuEntry(f, "DruckCabrillo"));
       closeWindow(f);
     };
     if (neu)
@@ -148,7 +148,7 @@ TEST_F(ConfigurationOutputMenuTest, TheClassicOutputButtonOpensTheMenuDespiteMis
   run<TEingContestStdForm>(102, [&](TEingContestStdForm* f) {
     EXPECT_EQ(find<TvqBitBtn>(f, u"btnDruck"_s)->Caption(), u"Drucken / E-Log"_s);
     click(find<TvqBitBtn>(f, u"btnDruck"_s));
-    choose(menuEntry(f, "DruckCSV"));
+    chooseFromMenu(menuEntry(f, "DruckCSV"));
     closeWindow(f);
   });
   EXPECT_TRUE(messages.messages.first().text.startsWith(u"Eingabe in folgende Felder notwendig:\r\nContest-Name"_s));
@@ -197,7 +197,7 @@ TEST_F(ConfigurationOutputMenuTest, AMixedVhfLogGetsOneEdiJobPerBand) {
         [&](TEingContestStdFormQY7* f) {
           click(find<TRadioButton>(f, u"rZeitUTC"_s));
           click(find<TvqBitBtn>(f, u"btnDruck"_s));
-          choose(menuEntry(f, "DruckEDI"));
+          chooseFromMenu(menuEntry(f, "DruckEDI"));
           closeWindow(f);
         },
         nr);

@@ -12,6 +12,7 @@
 #include "foundation/windows/foundation_windows_layer.h"
 #include "layout/layout_layer.h"
 #include "tests/fixtures/dialogs/configuration_fixture.h"
+#include "tests/fixtures/dialogs/configuration_menu.h"
 #include "tests/fixtures/recording_presenter.h"
 #include "tests/fixtures/windows/window_driver.h"
 
@@ -37,11 +38,6 @@ inline TRadioButton* categoryButton(const TComponent* window, int i) {
   return find<TRadioButton>(window, QStringLiteral("RadioButton%1").arg(i + 1));
 }
 
-// The entry of that name in the window's output menu.
-inline TMenuItem* menuEntry(const TComponent* window, const char* name) {
-  return find<TMenuItem>(window, QString::fromLatin1(name));
-}
-
 class ConfigurationWindowTest : public ConfigurationTest {
  protected:
   ConfigurationWindowTest() { jobs.messages = &messages; }
@@ -65,12 +61,6 @@ class ConfigurationWindowTest : public ConfigurationTest {
     TEingContStdCtrl ctrl{QChar(typ)};
     whenFormShows<F>(fn);
     return ctrl.execute(nr > 0 ? 1 : 0, beimEnde);
-  }
-  // Chooses the entry of the open output menu the way the operator does.
-  static void choose(TMenuItem* item) {
-    processEventsUntil([item] { return menuShowing(item) != nullptr; });
-    ASSERT_TRUE(chooseMenuItem(item)) << item->Name().toStdString();
-    processEventsUntil([item] { return menuShowing(item) == nullptr; });
   }
 
   services::ServicesScope windows{{&foundationWindowsLayer, &controlsLayer, &layoutLayer, &dialogsLayer}};

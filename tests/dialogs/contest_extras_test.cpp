@@ -255,6 +255,10 @@ TEST_F(ContestExtras, MemberNumberFromTheCallList) {
     calls.SetCall(u"DK2XY"_s);
     calls.SetAGCW(u"815"_s);
     ASSERT_TRUE(calls.Add(eDBAddStd));
+    calls.Clear();
+    calls.SetCall(u"DL0AG"_s);
+    calls.SetAGCW(u"1000"_s);
+    ASSERT_TRUE(calls.Add(eDBAddStd));
   }
   struct Case {
     char16_t typ;
@@ -267,6 +271,7 @@ TEST_F(ContestExtras, MemberNumberFromTheCallList) {
       {55, 0, u"DL1ABC", u"0", u"4711"},
       {55, 0, u"DL1ABC", u" 0 ", u"4711"},
       {102, 0, u"DK2XY", u"0", u"815"},
+      {102, 0, u"DLØAG", u"0", u"1000"},  // typed as the log window shows it
       {119, 0, u"DL1ABC", u"0", u"0"},     // "NM" is no number
       {102, 0, u"DL9ZZZ", u"0", u"0"},     // not in the list
       {55, 0, u"DL1ABC", u"12", u"12"},    // typed already

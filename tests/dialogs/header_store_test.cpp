@@ -93,6 +93,14 @@ TEST_F(HeaderStore, RunningNumberClockAndALongCall) {
   EXPECT_EQ(oSetups->GlobCall_, u"DL1ABCDEFG/Q"_s);
 }
 
+// The own call is stored as every call is: a zero typed slashed, as the
+// log window shows it, is the digit.
+TEST_F(HeaderStore, TheOwnCallIsStoredWithTheDigitZero) {
+  const TContestKopf k = saved(102, 0, [](TEingContStdCtrlRec& R) { R.eCall_s = u"DKØXY"_s; });
+  EXPECT_EQ(shortText(k.Call), u"DK0XY"_s);
+  EXPECT_EQ(oSetups->GlobCall_, u"DK0XY"_s);
+}
+
 TEST_F(HeaderStore, IslandReferenceWithoutDash) {
   const TContestKopf k = saved(21, 0, [](TEingContStdCtrlRec& R) { R.edok_s = u"EU-005"_s; });
   EXPECT_EQ(shortText(k.ANT), u"EU005"_s);

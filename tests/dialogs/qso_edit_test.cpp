@@ -370,6 +370,41 @@ TEST_F(QsoEditTest, ADateOrTimeThatDoesNotExistIsRefused) {
   }
 }
 
+// A zone changed to none of its list (IARU HF: ITU zones and societies'
+// short names; CQ-WWDX: CQ zones) is refused as the entry refuses it, and
+// the contact stays as it was; a zone in another form of the same number
+// is stored in its one form, as is a zone left as it was.
+TEST_F(QsoEditTest, AZoneIsOneOfItsListAndStoredInItsForm) {
+  const struct {
+    char16_t typ;
+    int kind;
+    QString typed;
+    QString received;  // as stored after the dialog
+    QString message;
+  } cases[] = {
+      {7, mt::clubNumber, u"8"_s, u"59 08"_s, {}},
+      {7, mt::clubNumber, u"0008"_s, u"59 08"_s, {}},
+      {7, mt::clubNumber, u"DARC"_s, u"59 DARC"_s, {}},
+      {7, mt::clubNumber, u"91"_s, u"59 28"_s, u"Ungültige Daten! | Keine gültige Zone im Feld \"ITU/HQ\": 91"_s},
+      {7, mt::clubNumber, u"8A"_s, u"59 28"_s, u"Ungültige Daten! | Keine gültige Zone im Feld \"ITU/HQ\": 8A"_s},
+      {7, mt::clubNumber, u""_s, u"59 28"_s, u"Ungültige Daten! | Keine gültige Zone im Feld \"ITU/HQ\": "_s},
+      {2, mt::memberOrZone, u"5"_s, u"59 05"_s, {}},
+      {2, mt::memberOrZone, u"41"_s, u"59 28"_s, u"Ungültige Daten! | Keine gültige Zone im Feld \"CQ-Zone\": 41"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.typ)) + " " + c.typed.toStdString());
+    openLog(c.typ, {}, [](TdbContest& q) {
+      q.setclMode(u"SSB"_s);
+      q.setclRSTr(u"59 28"_s);
+      q.setclCall2(u"28"_s);
+    });
+    EXPECT_EQ(run([&](TContestEingabeStd2CtrlRec& R) { R.eRSTr2_s = c.typed; }), c.message.isEmpty());
+    EXPECT_EQ(stored().clRSTr(), c.received);
+    EXPECT_EQ(stored().clCall2(), c.received.mid(3));
+    EXPECT_EQ(attentions(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+  }
+}
+
 // A store that fails answers false, so the log window recounts nothing,
 // and tells the operator; the stored contact stays as it was.
 TEST_F(QsoEditTest, AFailedStoreAnswersFalse) {

@@ -391,5 +391,24 @@ TEST_F(QsoEditWindowTest, CallAndDxccButtonFillTheMultiplierField) {
   EXPECT_EQ(stored().clDXCC(), u"G"_s);
 }
 
+// A call typed with its zero slashed, as the log window shows it (or with
+// the "ø" of a Nordic keyboard), is the call with the digit: its prefix
+// and the stored contact have the digit.
+TEST_F(QsoEditWindowTest, ACallTypedWithASlashedZeroIsStoredWithTheDigit) {
+  for (const QString& typed : {u"PAØAAA"_s, u"paøaaa"_s}) {
+    SCOPED_TRACE(typed.toStdString());
+    oeffne(u'x', {mt::prefix});
+    zeige([&](Form* f) {
+      focus(f->eCall);
+      f->eCall->SelectAll();
+      typeText(f->eCall, typed);
+      EXPECT_EQ(f->eMulti->Text(), u"PA0"_s);
+      pressKey(f, Qt::Key_Escape);
+    });
+    EXPECT_EQ(stored().clCALL(), u"PA0AAA"_s);
+    EXPECT_EQ(stored().clPrefix(), u"PA0"_s);
+  }
+}
+
 }  // namespace
 }  // namespace qy::test

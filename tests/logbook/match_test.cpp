@@ -132,6 +132,45 @@ TEST_F(Match, FragmentsOnALogBook) {
   EXPECT_EQ(count(15, eMatchLeer, QString()), 1);
 }
 
+// A condition on calls takes a zero typed slashed ("Ø" as the entry shows
+// it, "ø" as a Nordic keyboard types it) as the digit every call is stored
+// with: by column name, by the project's field and on a field text.
+TEST_F(Match, ACallsZeroIsTheDigitHoweverItWasTyped) {
+  const auto callByName = [](enumMatchOperator op, const QString& values) {
+    return oMatchQSO->ErstelleSQL(0, u"Call"_s, op, values, true, eStrCall);
+  };
+  const auto callOfProject = [this](enumMatchOperator op, const QString& values) {
+    return oMatchQSO->ErstelleSQL(2, op, values, project.get(), true, eStrCall);
+  };
+  TdbQSO q(project.get(), eLbLog, eDBFlushNein, QString(), eTreiberSQLite, false);
+  for (const QString& call : {u"PA0AAA"_s, u"DL0ABC"_s, u"DL1ABC"_s}) {
+    q.Clear();
+    ASSERT_TRUE(q.LbSet(2, call));
+    ASSERT_TRUE(q.Add(eDBAddStd, false));
+  }
+  const struct {
+    enumMatchOperator op;
+    QString typed;
+    QString plain;
+    int found;
+  } cases[] = {
+      {eMatchGleich, u"PAØAAA"_s, u"PA0AAA"_s, 1},
+      {eMatchGleich, u"paøaaa"_s, u"PA0AAA"_s, 1},
+      {eMatchGleich, u"PAØAAA,DLØABC"_s, u"PA0AAA,DL0ABC"_s, 2},
+      {eMatchBeginntMit, u"DLØ"_s, u"DL0"_s, 1},
+      {eMatchEnthaelt, u"Ø"_s, u"0"_s, 2},
+      {eMatchUngleich, u"DLØABC"_s, u"DL0ABC"_s, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    EXPECT_EQ(callByName(c.op, c.typed), callByName(c.op, c.plain));
+    EXPECT_EQ(callOfProject(c.op, c.typed), callOfProject(c.op, c.plain));
+    EXPECT_EQ(q.Zaehle(SqlFragment{callOfProject(c.op, c.typed), {}}, u"*"_s), c.found);
+  }
+  EXPECT_TRUE(oMatchQSO->ExecuteVergleich(u"PA0AAA"_s, u"PAØAAA"_s, 2, eMatchGleich));
+  EXPECT_TRUE(oMatchQSO->ExecuteVergleich(u"DL0ABC"_s, u"DLØ"_s, 2, eMatchBeginntMit));
+}
+
 TEST_F(Match, VerdictsOnFieldTexts) {
   const struct {
     const char* feldwert;

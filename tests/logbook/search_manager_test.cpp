@@ -88,6 +88,32 @@ TEST_F(SearchManager, ControlCharactersAreNoPartOfTheQuestion) {
   }
 }
 
+// A call typed with its zero slashed ("Ø", as the entry shows it, or the
+// "ø" of a Nordic keyboard) is searched as the call with the digit, which
+// is how every call is stored.
+TEST_F(SearchManager, ACallIsSearchedWithTheDigitZero) {
+  const struct {
+    QString slashed;
+    QString plain;
+  } cases[] = {
+      {u"PAØAAA"_s, u"PA0AAA"_s},
+      {u"paøaaa"_s, u"PA0AAA"_s},
+      {u"PAØ"_s, u"PA0"_s},
+      {u"letzte 10 QSOs mit DLØABC"_s, u"letzte 10 QSOs mit DL0ABC"_s},
+      {u"Call DLØABC oder nicht PAØAAA"_s, u"Call DL0ABC oder nicht PA0AAA"_s},
+      {u"Call beginnt mit DLØ"_s, u"Call beginnt mit DL0"_s},
+      {u"SPØ/DLØABC"_s, u"SP0/DL0ABC"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slashed.toStdString());
+    std::int32_t slashedLimit = 0, plainLimit = 0;
+    const QString plain = search(c.plain, &plainLimit);
+    ASSERT_FALSE(plain.isEmpty());
+    EXPECT_EQ(search(c.slashed, &slashedLimit), plain);
+    EXPECT_EQ(slashedLimit, plainLimit);
+  }
+}
+
 TEST_F(SearchManager, RowLimits) {
   struct Host : SearchQueries {
     void send(int, const QString& text, const QString&) override { texts << text; }

@@ -567,6 +567,56 @@ TEST_F(AdifImportTest, ACallWithASlashedZeroIsTheCallWithTheDigit) {
   EXPECT_EQ(calls, (QStringList{u"PA0AAA"_s, u"PA0BBB"_s, u"DL0XYZ"_s}));
 }
 
+// A zone comes from the record's exchange, or from its zone field (ITUZ in
+// the IARU HF championship, CQZ in CQ-WWDX), which stands over the zone the
+// call check prefills; stored in its one form whatever form the file
+// writes, it counts once. A zone that is none of its list is not stored,
+// nor counted, and the closing message names it.
+TEST_F(AdifImportTest, AZoneOfTheFileIsStoredInItsOneForm) {
+  const struct {
+    char16_t typ;
+    QString field;
+    // The zone of W3ABC in the zone field, of K1ABD in the exchange, of
+    // W6XYZ in the zone field (another than the call check's), and one
+    // that is none of the list.
+    QString zone, exchange, other, none;
+    QString rows;
+  } contests[] = {
+      {7, u"ITUZ"_s, u"8"_s, u"008"_s, u"6"_s, u"91"_s,
+       u"W3ABC 59 08 08 | K1ABD 59 08  | W6XYZ 59 06 06 | N2XYZ 59  | K5ABC 59 08 "_s},
+      {2, u"CQZ"_s, u"05"_s, u"5"_s, u"3"_s, u"41"_s,
+       u"W3ABC 59 05 05 | K1ABD 59 05  | W6XYZ 59 03 03 | N2XYZ 59  | K5ABC 59 05 "_s},
+  };
+  for (const auto& c : contests) {
+    SCOPED_TRACE(int(c.typ));
+    ContestLogModel& m = openWithRules(c.typ, [](TContestKopf& k) { k.Teilnahmeart = 1; });
+    const auto record = [&](const QString& call, const QString& time, const QString& tag, const QString& value) {
+      return u"<CALL:%1>%2<QSO_DATE:8>20240115<TIME_ON:4>%3<MODE:3>SSB<BAND:3>20M<%4:%5>%6<EOR>\n"_s.arg(call.size())
+          .arg(call, time, tag)
+          .arg(value.size())
+          .arg(value);
+    };
+    // K5ABC gives no zone: the call check's stands.
+    const QString adif = u"<EOH>\n"_s + record(u"W3ABC"_s, u"1000"_s, c.field, c.zone) +
+                         record(u"K1ABD"_s, u"1001"_s, u"SRX_STRING"_s, c.exchange) +
+                         record(u"W6XYZ"_s, u"1002"_s, c.field, c.other) + record(u"N2XYZ"_s, u"1003"_s, c.field, c.none) +
+                         record(u"K5ABC"_s, u"1004"_s, u"NAME"_s, u"Joe"_s);
+    const QStringList fields =
+        adifFieldNames(m.contestRec()).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+    const AdifImportCounts z = importAdif(m, adifRecords(adif), fields, false, false);
+    EXPECT_EQ(z.imported, 5) << z.message().toStdString();
+    QStringList rows;
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
+      rows << t.clCALL() + u' ' + t.clRSTr() + u' ' + t.clMulti();
+    EXPECT_EQ(rows.join(u" | "_s), c.rows);
+    ASSERT_EQ(z.changed.size(), 1u) << z.message().toStdString();
+    EXPECT_EQ(z.changed[0].line(),
+              u"Datensatz 4 (N2XYZ): "_s + c.field + u" „"_s + c.none + u"“: keine gültige Zone, ohne Zone gespeichert"_s);
+    model.reset();
+  }
+}
+
 // The import tells its progress after each record; stopped there, it
 // keeps what it stored and says where it stopped.
 TEST_F(AdifImportTest, AnImportStoppedAfterARecordKeepsWhatItStored) {

@@ -171,6 +171,10 @@ TEST_F(LogListRows, SmallCallSearch) {
   EXPECT_EQ(callOf(callSearchTarget(t, callSearchRange(u"dl1abc/m"_s))), u"DL1ABC/M"_s);
   EXPECT_EQ(callOf(callSearchTarget(t, r)), u"DL1ABC"_s);
   EXPECT_EQ(callSearchTarget(t, callSearchRange(u"DK0AA"_s)), 0);
+  // A zero typed slashed, as the log window shows it, is the digit.
+  addContact(u"DK0AA/P"_s, u'b', u"CW"_s, 3);
+  EXPECT_EQ(callOf(callSearchTarget(t, callSearchRange(u"dkøaa/p"_s))), u"DK0AA/P"_s);
+  EXPECT_EQ(callOf(callSearchTarget(t, callSearchRange(u"DKØAA/P"_s))), u"DK0AA/P"_s);
 }
 
 }  // namespace

@@ -279,6 +279,65 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
   });
 }
 
+// A call is found as the entry shows it: a fresh installation shows a zero
+// slashed ("Ø"), and the operator types what he sees (or the "ø" of a
+// Nordic keyboard) into the search bar; the stored calls hold the digit.
+TEST_F(LogListWindow, TheSearchBarFindsACallTypedWithASlashedZero) {
+  freshSettings();
+  ASSERT_TRUE(oSetups->getWeitere()->MitNull);
+  const QStringList stored{u"PA0AAA"_s, u"DL0ABC"_s, u"OK/DL0ABC"_s, u"PA3BB"_s, u"R0AA"_s};
+  QList<std::pair<QString, QChar>> contacts;
+  for (const QString& call : stored) contacts.append({call, u'b'});
+  TContestLogStd& w = openWith(contacts);
+  auto* BrowLogbuch = ctl<TvqBrowPanel>(u"BrowLogbuch"_s);
+  const auto drawnCalls = [&] {
+    QStringList calls;
+    for (const QString& row : drawnRows(BrowLogbuch->BrowDBListeCtrl()))
+      for (const QString& cell : row.split(u';'))
+        if (stored.contains(cell.section(u'{', 0, 0).trimmed())) calls << cell.section(u'{', 0, 0).trimmed();
+    return calls;
+  };
+  const struct {
+    QString typed;
+    QStringList found;
+  } cases[] = {
+      {u"PA0AAA"_s, {u"PA0AAA"_s}},
+      {u"PAØAAA"_s, {u"PA0AAA"_s}},
+      {u"paøaaa"_s, {u"PA0AAA"_s}},
+      {u"PAØ"_s, {u"PA0AAA"_s}},
+      // Also behind a country prefix.
+      {u"DLØABC"_s, {u"DL0ABC"_s, u"OK/DL0ABC"_s}},
+      {u"Call DLØABC oder PAØAAA"_s, {u"PA0AAA"_s, u"DL0ABC"_s, u"OK/DL0ABC"_s}},
+      {u"letzte 1 QSOs mit DLØ"_s, {u"OK/DL0ABC"_s}},
+      // Too short for a call: the beginning of one as typed.
+      {u"RØ"_s, {u"R0AA"_s}},
+  };
+  showForm(caller.get());
+  showModal([&] {
+    waitForListLayout();
+    TvqSuchPanel* search = nullptr;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed.toStdString());
+      // F4's button opens the search bar; the operator types and presses
+      // Enter, which takes the hits into the list.
+      click(ctl(u"btnCallsuchea1"_s));
+      search = w.BrowCtrlLog->panelsuchetop;
+      ASSERT_NE(search, nullptr);
+      auto* field = find<TvqEdit>(search, u"esuche"_s);
+      field->SetText(QString());
+      typeText(field, c.typed);
+      EXPECT_EQ(search->GetEingabe(), c.typed);
+      if (&c == &cases[1]) saveScreen(&w, u"log_list_search_typed_slashed_zero"_s);
+      pressKey(field, Qt::Key_Return);
+      processEventsUntil([&] { return drawnCalls() == c.found; });
+      EXPECT_EQ(drawnCalls(), c.found);
+      if (&c == &cases[1]) saveScreen(&w, u"log_list_search_slashed_zero"_s);
+      w.preeingabe(0, false);
+    }
+    closeWindow(&w);
+  });
+}
+
 // A log without contacts paints no row, and still shows each head whole
 // over a column worked out for the list's width.
 // The narrowest window (its client area 636 x 476), with and without the

@@ -21,11 +21,12 @@ namespace {
 
 namespace mt = multiTyp;
 
-// Three logs as the operator meets them.
+// Four logs as the operator meets them.
 enum class Log {
   Member,   // a member-number contest with its own rules (DIG, SSB on HF)
   Dok,      // DOK in part 2, the same station again on another band
   Locator,  // 2 m: serial number and locator, a station worked once a band
+  Zone,     // the IARU HF championship: the ITU zone, prefilled for the call
 };
 
 struct Case {
@@ -74,6 +75,14 @@ class OperatorTyping : public LogWindowTest {
 
   TContestLogStd& openTypedLog(Log log) {
     if (log == Log::Member) return openLogWindow(u'7', [](TContestKopf& k) { k.Teilnahmeart = 0; });
+    // A single operator in SSB, in zone 28 in Europe.
+    if (log == Log::Zone)
+      return openLogWindow(char16_t(7), [](TContestKopf& k) {
+        k.Teilnahmeart = 1;
+        setShortText(k.DOK, u"28"_s);
+        setShortText(k.ANT, u"DL"_s);
+        setShortText(k.ODXLoc, u"EU"_s);
+      });
     TContestRec r = simpleRules(log == Log::Locator ? u'k' : u'b', u"CW"_s);
     if (log == Log::Dok) {
       r.BandArray[2] = u'c';
@@ -336,6 +345,21 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
       {"a call with a locator of its own", Log::Dok, u"dl7xyz{Tab}"_s, {},
        {{u"lDXCCLand"_s, u" DL (Fed. Rep. of Deutschland)"_s}, {u"lbeam"_s, u" 195,0 °"_s}, {u"lqrb"_s, u" 502 km"_s}}, {},
        {{u"eRSTr2"_s, u"F05"_s}}},
+      // The zone prefilled for the call (W3ABC: 08) kept, typed over as
+      // heard ("8") and with zeros ("008"): one zone, stored as prefilled,
+      // one multiplier; 5 points a contact with another continent.
+      {"a zone prefilled, typed as heard and with zeros", Log::Zone,
+       u"w3abc{Enter}{Enter}7.3.24{Enter}12:00{Enter}k1abd{Enter}8{Enter}7.3.24{Enter}12:01{Enter}"
+       u"n2xyz{Enter}008{Enter}7.3.24{Enter}12:02{Enter}"_s,
+       {u"W3ABC|a|59 08"_s, u"K1ABD|a|59 08"_s, u"N2XYZ|a|59 08"_s},
+       {{u"ltotalmulti"_s, u"1 Multi x"_s}, {u"ltotal"_s, u"15 Pkt."_s}}, {}},
+      // A zone that is none of the ITU's is told at Enter in its field and
+      // not stored, nor counted, until the operator puts it right.
+      {"zones that are none", Log::Zone,
+       u"w3abc{Enter}0{Enter}{Back}{Back}00{Enter}{Back}{Back}91{Enter}{Back}{Back}8a{Enter}{Back}{Back}{Enter}"
+       u"8{Enter}7.3.24{Enter}12:00{Enter}"_s,
+       {u"W3ABC|a|59 08"_s}, {{u"ltotalmulti"_s, u"1 Multi x"_s}, {u"ltotal"_s, u"5 Pkt."_s}},
+       QStringList(5, u"Ungültige Daten!: Fehler bei Zonen-Angabe"_s)},
       // The clear button empties the entry as Escape does.
       {"Leeren clicked", Log::Member, u"oe1abc{Tab}1890{Leeren}"_s, {}, {}, {},
        {{u"eCall"_s, u""_s}, {u"eRSTr2"_s, u""_s}}},

@@ -901,6 +901,31 @@ TEST_F(MainWindow, WithoutTheDatabaseLayerTheProgramEndsWithExitCodeOne) {
   EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
+// A contest database that cannot be read: the list cannot be built on its
+// header table. After the storage layer's message naming the file, once
+// for all the tables that fail on it, the program names the list that
+// failed and ends with exit code 1, no window shown and the damaged file
+// left as it was, for the operator to rescue.
+TEST_F(MainWindow, AContestDatabaseThatCannotBeReadEndsTheProgramWithExitCodeOne) {
+  fillPrefixes();
+  const QByteArray damaged(8192, 'Z');
+  ASSERT_TRUE(data.write(u"usercontest.db"_s, damaged));
+  RecordingPresenter presenter;
+  const QString vorher = QDir::currentPath();
+  SessionEnd sessionEnd;
+  EXPECT_EQ(runContestProgram(sessionEnd), 1);
+  QDir::setCurrent(vorher);
+  QStringList errors;
+  for (const MessageRequest& m : presenter.messages) errors << m.text;
+  ASSERT_EQ(errors.size(), 2) << errors.join(u" / "_s).toStdString();
+  EXPECT_TRUE(errors[0].endsWith(u"usercontest.db file is not a database"_s)) << errors[0].toStdString();
+  EXPECT_EQ(errors[1], u"Fehler beim Erstellen der Liste! (FNr 2)"_s);
+  EXPECT_EQ(Application->MainForm(), nullptr);
+  QFile file(data.path() + u"usercontest.db"_s);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), damaged);
+}
+
 // As the program starts: only the services of the message dialogs run.
 TEST(ProgramStart, ADataFolderThatCannotBeMadeIsNamedInAnErrorWindow) {
   TempDataFolder data;

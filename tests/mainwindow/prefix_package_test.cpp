@@ -1,3 +1,6 @@
+#include <QScopeGuard>
+
+#include "platform/session_signal.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/mainwindow/update_fixture.h"
 
@@ -94,6 +97,21 @@ TEST_F(PrefixPackageTest, FilesThatCannotBeReadWholeLeaveBothTables) {
   EXPECT_FALSE(import(prefixLines + "F;F;;14;27;EU;France;F;JN18;x;0;0;0;0;0;;0;;227;;;1;;0;;;H;J\r\n"));
   EXPECT_FALSE(import(";only;empty\r\n"));
   EXPECT_FALSE(oUpdateFkt->ImportierePrefixe(data.path() + u"nothing/"_s));
+  EXPECT_EQ(prefixes(ePrefix), fixturePrefixes);
+  EXPECT_EQ(prefixes(ePrefixSpecial), fixtureSpecials);
+}
+
+// The end of the session signalled while the prefixes are replaced (at
+// the first start before any window, or from the update): the import
+// stops, and both tables stay as they were.
+TEST_F(PrefixPackageTest, TheEndOfTheSessionStopsTheImportAndLeavesBothTables) {
+  const QString dir = data.path() + u"package/"_s;
+  QDir().mkpath(dir);
+  writeAll(dir + u"ri6vuvavi.dur"_s, prefixLines);
+  writeAll(dir + u"qy6prefixs.csv"_s, specialLines);
+  sessionEndSignalled = true;
+  const auto over = qScopeGuard([] { sessionEndSignalled = false; });
+  EXPECT_FALSE(oUpdateFkt->ImportierePrefixe(dir));
   EXPECT_EQ(prefixes(ePrefix), fixturePrefixes);
   EXPECT_EQ(prefixes(ePrefixSpecial), fixtureSpecials);
 }

@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "settings/setup_load_store.h"
 #include "tests/fixtures/output/format_readers.h"
 #include "tests/output/operator_road_fixture.h"
 
@@ -123,16 +122,6 @@ QList<Contest> contests() {
 class CallsWithZeros : public OperatorRoadTest {
  protected:
   CallsWithZeros() { EXPECT_TRUE(loadPrefixFixture(u"prefix_tables_world.txt"_s)); }
-
-  // The settings of a fresh installation, with the own station of the
-  // fixture.
-  static void freshSettings() {
-    const ToSetupEigDaten eig = *oSetups->getEigDaten();
-    const QString call = oSetups->GlobCall_;
-    LadeSetup();
-    oSetups->setEigDaten(eig);
-    oSetups->GlobCall_ = call;
-  }
 
   // The own station DL1ABC in Europe, the contest's category.
   static std::function<void(TContestKopf&)> header(const Contest& c) {

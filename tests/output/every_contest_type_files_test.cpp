@@ -292,5 +292,187 @@ TEST_P(VhfContestFiles, EveryFileClaimsTheScoreOfTheDistanceWorked) {
 
 INSTANTIATE_TEST_SUITE_P(GenericVhf, VhfContestFiles, ::testing::Values(u'0'), contestTypeCode);
 
+// Every contest type whose exchange holds a number (a zone, a member
+// number, an age): one value in the form the entry prefills and in others
+// ("8", "08", "008") is one value. Typed, imported (the file's zone field,
+// its exchange text), corrected in "QSO ändern", and stored as typed by an
+// older version and opened: each contact stores it in one form, it counts
+// once, and the window and every file claim the score the contest's rules
+// give the log.
+struct NumberCase {
+  char16_t typ;
+  // The part of the exchange holding the number (0: part 2), and the
+  // other parts as received.
+  int part;
+  std::array<QString, 3> others;
+  // Three forms of one value, each typed for a contact of its own; empty:
+  // the one the entry prefills is kept. Then the form of the correction,
+  // and the value in its stored form.
+  std::array<QString, 3> typed;
+  QString corrected, stored;
+  // Five stations: three typed, two imported (the first by the file's zone
+  // field where the exchange is a zone, else like the second by its
+  // exchange text, in the typed forms).
+  QStringList calls;
+  QString zoneField;
+  // The rules: the points of each contact, the multipliers of the log
+  // (one of them the number's, where it counts any).
+  int points, multipliers;
+};
+
+const NumberCase numberCases[] = {
+    // IARU HF: the ITU zone, prefilled from the prefix data; 5 points a
+    // contact on another continent, the zones per band.
+    {7, 0, {}, {QString(), u"8"_s, u"008"_s}, u"0008"_s, u"08"_s,
+     {u"W3ABC"_s, u"K1ABD"_s, u"N2XYZ"_s, u"W4XYZ"_s, u"K5ABC"_s}, u"ITUZ"_s, 5, 1},
+    // CQ-WWDX: the CQ zone, prefilled; 3 points, the zone and the country.
+    {2, 0, {}, {QString(), u"5"_s, u"005"_s}, u"0005"_s, u"05"_s,
+     {u"W3ABC"_s, u"K1ABD"_s, u"N2XYZ"_s, u"W4XYZ"_s, u"K5ABC"_s}, u"CQZ"_s, 3, 2},
+    // ARRL 10 m: the ITU zone of maritime mobile stations, 2 points in SSB.
+    {15, 0, {}, {u"8"_s, u"08"_s, u"008"_s}, u"0008"_s, u"08"_s,
+     {u"W3ABC/MM"_s, u"K1ABD/MM"_s, u"N2XYZ/MM"_s, u"W4XYZ/MM"_s, u"K5ABC/MM"_s}, {}, 2, 1},
+    // Youngsters On The Air: the age; an operator of 8 scores 13.
+    {11, 0, {}, {u"8"_s, u"08"_s, u"008"_s}, u"0008"_s, u"8"_s,
+     {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 13, 1},
+    // DIG QSO party: the DIG number once over all bands, the countries per
+    // band ("DL" among them); 10 points a member.
+    {u'7', 0, {}, {u"815"_s, u"0815"_s, u"00815"_s}, u"000815"_s, u"815"_s,
+     {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 10, 2},
+    // The build's own contest: serial number and AGCW number, 1 point.
+    {u'f', 1, {u"001"_s}, {u"815"_s, u"0815"_s, u"00815"_s}, u"000815"_s, u"815"_s,
+     {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 1, 1},
+    // IBFD activity day: the IBFD number, 1 point. Its multiplier column
+    // "IBFD" is none of the club-number kind it counts, so the log counts
+    // no multiplier at all.
+    {u'n', 0, {}, {u"42"_s, u"042"_s, u"0042"_s}, u"00042"_s, u"42"_s,
+     {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 1, 0},
+    // AGCW-DL QRP contest: serial number, class and AGCW number; the class
+    // QRP scores 3 in the VLP category.
+    {u'w', 2, {u"001"_s, u"QRP"_s}, {u"815"_s, u"0815"_s, u"00815"_s}, u"000815"_s, u"815"_s,
+     {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 3, 1},
+};
+
+class NumbersInOneForm : public EveryContestTypeFiles {
+ protected:
+  const NumberCase& number() const {
+    return *std::find_if(std::begin(numberCases), std::end(numberCases),
+                         [this](const NumberCase& c) { return c.typ == typ(); });
+  }
+
+  // Contact i of the case with its number in the form given.
+  HeardContact heard(int i, const QString& form) const {
+    const NumberCase& c = number();
+    HeardContact h{c.calls[i], {}, {}};
+    for (int p = 0; p < 3; ++p) h.parts[p] = p == c.part ? form : c.others[p];
+    return h;
+  }
+
+  // The received number of each stored contact, and how many contacts
+  // carry it as a new multiplier.
+  QStringList storedNumbers() const {
+    QStringList numbers;
+    for (const StoredContact& s : qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp())) {
+      QString parts[4];
+      TContLogAlle::ZerlegeRST(s.received, parts[0], parts[1], parts[2], parts[3]);
+      numbers << parts[number().part + 1];
+    }
+    return numbers;
+  }
+  int newMultipliers() const {
+    int n = 0;
+    for (const StoredContact& s : qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp()))
+      n += s.multi1 == number().stored || s.multi2 == number().stored;
+    return n;
+  }
+
+  // The log's score by the rules: points of each contact times the
+  // multipliers (a log without multipliers scores its points).
+  QString ruledScore(int contacts) const {
+    return QString::number(contacts * number().points * std::max(1, number().multipliers));
+  }
+  // How many contacts carry the number as a new multiplier: one.
+  int numberMultipliers() const { return number().multipliers > 0 ? 1 : 0; }
+};
+
+TEST_P(NumbersInOneForm, OneValueCountsOnceInEveryForm) {
+  const NumberCase& c = number();
+  const RoadStart start = detail::startOf(rules);
+  std::int32_t d = 0, m = 0, y = 0;
+  oDates->DateToDMY(start.day, d, m, y);
+  std::int32_t seconds = start.seconds;
+  const auto at = [&](std::int32_t s) {
+    now = QDateTime(QDate(y, m, d), QTime(0, 0).addSecs(s), Qt::UTC);
+    return s;
+  };
+  {
+    RoadDriver window(view);
+    for (int i = 0; i < 3; ++i) window.type(heard(i, c.typed[i]), start.day, at(seconds += 120));
+    // "QSO ändern" on the second contact: its number in yet another form.
+    const QList<StoredContact> typed = qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp());
+    ASSERT_EQ(typed.size(), 3) << named(0).toStdString();
+    EXPECT_TRUE(window.correct(typed[1].ref, [&](TContestEingabeStd2CtrlRec& R) {
+      QString* received[] = {&R.eRSTr2_s, &R.eRSTr3_s, &R.eRSTr4_s};
+      *received[c.part] = c.corrected;
+    })) << named(0).toStdString();
+    // Two stations from another program's file.
+    const auto record = [&](int i, const QString& field, const QString& value) {
+      const QString tag = field.isEmpty() ? u"SRX_STRING"_s : field;
+      const HeardContact h = heard(i, value);
+      const QString exchange = field.isEmpty() ? QStringList(h.parts.begin(), h.parts.end()).join(u' ').simplified() : value;
+      const QString time = QTime(0, 0).addSecs(at(seconds += 120)).toString(u"HHmmss"_s);
+      return u"<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:6>%4<MODE:%5>%6<%7:%8>%9<EOR>"_s.arg(c.calls[i].size())
+          .arg(c.calls[i], QDate(y, m, d).toString(u"yyyyMMdd"_s), time)
+          .arg(window.mode().size())
+          .arg(window.mode(), tag)
+          .arg(exchange.size())
+          .arg(exchange);
+    };
+    EXPECT_EQ(window.importAdif(u"<EOH>"_s + record(3, c.zoneField, c.typed[1]) + record(4, {}, c.typed[2])), 2)
+        << named(0).toStdString();
+    EXPECT_EQ(storedNumbers(), QStringList(5, c.stored)) << named(0).toStdString();
+    EXPECT_EQ(newMultipliers(), numberMultipliers()) << named(0).toStdString();
+    window.close();
+  }
+  EXPECT_EQ(shownScore(), ruledScore(5)) << named(0).toStdString();
+  for (const auto& [file, claim] : claims(logNumber))
+    EXPECT_EQ(claim, ruledScore(5)) << named(0).toStdString() << ": the " << file.toStdString() << " file";
+
+  // An older version stored each number as it was typed, and marked each
+  // form a new multiplier: opened, the log holds and counts it once.
+  TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+  int i = 0;
+  for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true), ++i) {
+    const QString form = c.typed[i % 3].isEmpty() ? c.stored.mid(1) : c.typed[i % 3];
+    QString parts[4];
+    TContLogAlle::ZerlegeRST(t.clRSTr(), parts[0], parts[1], parts[2], parts[3]);
+    parts[c.part + 1] = form;
+    t.setclRSTr(TContLogAlle::ErstelleRST(parts[0], parts[1], parts[2], parts[3]));
+    if (c.typ == 11)
+      t.setclWAZ(form.left(2));
+    else
+      t.setclCall2(form.left(4));
+    if (i < 3) t.setclMulti(form);
+    ASSERT_TRUE(t.Change(eDBChangeStd));
+  }
+  EXPECT_NE(storedNumbers(), QStringList(5, c.stored));
+  EXPECT_EQ(shownScore(), ruledScore(5)) << named(0).toStdString();
+  EXPECT_EQ(storedNumbers(), QStringList(5, c.stored)) << named(0).toStdString();
+  EXPECT_EQ(newMultipliers(), numberMultipliers()) << named(0).toStdString();
+  for (const auto& [file, claim] : claims(logNumber))
+    EXPECT_EQ(claim, ruledScore(5)) << named(0).toStdString() << ": the " << file.toStdString() << " file";
+  // The Cabrillo file, where the contest asks for one, writes each number
+  // received in its stored form: the received half of its lines (call,
+  // report, exchange) holds it.
+  if (!module.rec.Drucken.contains(outputItem::cabrilloFile)) return;
+  const readers::Cabrillo cbr = readers::readCabrillo(written(logNumber, claimingFiles[0]));
+  ASSERT_EQ(cbr.qsos.size(), 5) << named(0).toStdString();
+  for (const QStringList& q : cbr.qsos)
+    EXPECT_TRUE(q.mid(4 + (q.size() - 4) / 2 + 2).contains(c.stored)) << q.join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberedExchanges, NumbersInOneForm,
+                         ::testing::Values(char16_t(7), char16_t(2), char16_t(15), char16_t(11), u'7', u'f', u'n', u'w'),
+                         contestTypeCode);
+
 }  // namespace
 }  // namespace qy::test

@@ -1,0 +1,65 @@
+#include "contest/checks/exchange_numbers.h"
+
+#include "contest/log/cont_log_alle.h"
+#include "contest/records/multi_typ.h"
+#include "foundation/strings/ascii_chars.h"
+
+namespace qy {
+
+namespace mt = multiTyp;
+
+ExchangeNumber exchangeNumber(QChar typ, int kind) {
+  using Form = ExchangeNumber::Form;
+  using Zone = ExchangeNumber::Zone;
+  const char16_t t = typ.unicode();
+  // The IARU HF championship: an ITU zone, or a society's headquarters.
+  if (t == 7 && kind == mt::clubNumber) return {Form::zone, Zone::itu};
+  // CQ-WWDX: a CQ zone.
+  if (t == 2 && kind == mt::memberOrZone) return {Form::zone, Zone::cq};
+  // ARRL 10 m: a state, the ITU zone of a maritime mobile station or a
+  // serial number.
+  if (t == 15 && kind == mt::memberOrZone) return {Form::zone, Zone::none};
+  // Member numbers (DIG, AGCW, IBFD) and the age of the youngsters'
+  // contest.
+  if (kind == mt::memberOrZone || (t == 11 && kind == mt::postcodeOrAge)) return {Form::number, Zone::none};
+  return {};
+}
+
+QString storedNumber(QChar typ, int kind, const QString& value) {
+  const ExchangeNumber::Form form = exchangeNumber(typ, kind).form;
+  const QString digits = value.trimmed();
+  if (form == ExchangeNumber::Form::text || !allDigits(digits)) return value;
+  qsizetype zeros = 0;
+  while (zeros < digits.size() - 1 && digits[zeros] == u'0') ++zeros;
+  const QString number = digits.mid(zeros);
+  return form == ExchangeNumber::Form::zone ? number.rightJustified(2, u'0') : number;
+}
+
+QString storedNumbers(QChar typ, const std::array<int, 3>& kinds, const QString& exchange) {
+  QString s[4];
+  TContLogAlle::ZerlegeRST(exchange, s[0], s[1], s[2], s[3]);
+  bool changed = false;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const QString stored = storedNumber(typ, kinds[i], s[i + 1]);
+    changed = changed || stored != s[i + 1];
+    s[i + 1] = stored;
+  }
+  return changed ? TContLogAlle::ErstelleRST(s[0], s[1], s[2], s[3]) : exchange;
+}
+
+bool zoneAccepted(QChar typ, int kind, const QString& value) {
+  switch (exchangeNumber(typ, kind).zone) {
+    case ExchangeNumber::Zone::itu: return TContLogAlle::IstITUZoneOderHQ(value.trimmed());
+    case ExchangeNumber::Zone::cq: return TContLogAlle::IstCQZone(value.trimmed());
+    case ExchangeNumber::Zone::none: return true;
+  }
+  return true;
+}
+
+QString keptValue(QChar typ, int kind, const QString& part) {
+  const int width = kind == mt::postcodeOrAge ? 2 : kind == mt::memberOrZone ? 4 : kind == mt::clubNumber ? 6 : 0;
+  const QString kept = storedNumber(typ, kind, part).left(width);
+  return kept.trimmed().isEmpty() ? QString() : kept;
+}
+
+}  // namespace qy
