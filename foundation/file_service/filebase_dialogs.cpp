@@ -97,6 +97,20 @@ QString TFileBaseSS::SaveDateinameDlg(const QString& Frage, const QString& Vorga
   return name;
 }
 
+QString qy::FileServiceChoosers::fileToWrite(const QString& title, const QString& folder, const QString& name) const {
+  QString chosen = name;
+  return oFileBaseSS->OpenSaveFileDialog(nullptr, QString(), QString(), folder, title, chosen, false) ? chosen
+                                                                                                   : QString();
+}
+
+void qy::FileServiceChoosers::refuseHeldOpen(const QString& path) const {
+  oMessages->vqFehler(
+      TextDeutschEnglisch(
+          QStringLiteral("Das Programm hält die Datei %1 geöffnet: sie kann hier nicht gewählt werden."),
+          QStringLiteral("The program holds the file %1 open: it cannot be chosen here."))
+          .arg(path));
+}
+
 bool TFileBaseSS::AdvSelectDirectory(const QString& Caption, const QString& Root, QString& Directory, bool,
                                      bool ShowFiles, bool AllowCreateDirs) {
   if (!directoryexists(Directory)) Directory.clear();

@@ -1,5 +1,6 @@
 #include "foundation/windows/foundation_windows_layer.h"
 
+#include "foundation/file_service/file_chooser.h"
 #include "foundation/file_service/filebaseoop.h"
 #include "foundation/forms/winskal.h"
 #include "foundation/screen/screenoop.h"
@@ -32,6 +33,7 @@ class ToolkitWindowServices : public WindowServices {
 };
 
 ToolkitWindowServices toolkitServices;
+FileServiceChoosers fileServiceChoosers;
 
 }  // namespace
 
@@ -42,5 +44,6 @@ const ServiceLayer foundationWindowsLayer{"foundation windows",
                                            owned<TScreenSS>(oScreenSS),
                                            owned<ToWinskal>(oWinskal),
                                            owned<TFileBaseSS>(oFileBaseSS),
+                                           hooked<ProgramChoosers>(&fileServiceChoosers),
                                            hooked<WindowServices>(&toolkitServices)}};
 }  // namespace qy

@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 #include <stdexcept>
 
+#include "platform/widgets/file_listing.h"
 #include "platform/widgets/form.h"
 
 TApplication* Application = nullptr;
@@ -50,7 +51,9 @@ void TApplication::EndSession() {
 }
 
 int qy::execDialog(QDialog& dialog) {
-  return Application && Application->SessionEnding() ? QDialog::Rejected : dialog.exec();
+  if (Application && Application->SessionEnding()) return QDialog::Rejected;
+  listFilesByNames(dialog);
+  return dialog.exec();
 }
 
 void TApplication::HandleException(std::exception_ptr error) {

@@ -61,7 +61,8 @@ class TApplication : public TComponent {
 extern TApplication* Application;
 
 namespace qy {
-// Runs a dialog of the toolkit modally (its exec); rejected at once while
+// Runs a dialog of the toolkit modally (its exec), its lists of files
+// telling their entries by name (file_listing.h); rejected at once while
 // the session ends.
 int execDialog(QDialog& dialog);
 }  // namespace qy

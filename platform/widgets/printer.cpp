@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
@@ -13,15 +12,15 @@
 #include <cstring>
 
 #include "platform/widgets/application.h"
+#include "platform/widgets/file_listing.h"
 
 TPrinter* Printer = nullptr;
 
 namespace qy {
 
 bool PrinterDialogs::printDialog(QPrinter& printer) const {
-  QPrintDialog dialog(&printer, QApplication::activeWindow());
-  dialog.setObjectName(QStringLiteral("printDialog"));
-  return execDialog(dialog) == QDialog::Accepted;
+  const auto dialog = makePrintDialog(printer, QApplication::activeWindow());
+  return execDialog(*dialog) == QDialog::Accepted;
 }
 
 bool PrinterDialogs::pageSetupDialog(QPrinter& printer) const {

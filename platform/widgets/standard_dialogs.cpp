@@ -2,14 +2,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QFileIconProvider>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QMimeDatabase>
 #include <QPushButton>
 
 #include "platform/widgets/application.h"
 #include "platform/widgets/basic_types.h"
+#include "platform/widgets/file_listing.h"
 
 namespace qy {
 
@@ -38,50 +36,11 @@ QString toolkitFileFilter(const QString& filter) {
   return filters.join(QStringLiteral(";;"));
 }
 
-namespace {
-
-// Tells each listed entry's kind and picture by its name alone. The
-// toolkit's own provider reads the start of every file it lists to tell
-// its type, and so opens and closes the program's database files beside
-// SQLite: closing any descriptor of a file drops every lock the process
-// holds on it, and another program may then take the database's journal
-// away.
-class NameOnlyIconProvider : public QFileIconProvider {
- public:
-  QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
-  QIcon icon(const QFileInfo& info) const override {
-    if (!info.isFile()) return QFileIconProvider::icon(info.isDir() ? Folder : File);
-    const QMimeType mime = mimeOf(info);
-    return QIcon::fromTheme(mime.iconName(),
-                            QIcon::fromTheme(mime.genericIconName(), QFileIconProvider::icon(File)));
-  }
-  QString type(const QFileInfo& info) const override {
-    if (!info.isFile()) return QFileIconProvider::type(info);
-    const QMimeType mime = mimeOf(info);
-    return mime.comment().isEmpty() ? mime.name() : mime.comment();
-  }
-
- private:
-  static QMimeType mimeOf(const QFileInfo& info) {
-    return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
-  }
-};
-
-// The toolkit's own dialog with the provider above: a desktop's native
-// dialog looks into the files it lists by ways of its own.
-void listByNames(QFileDialog& dialog, QFileIconProvider& names) {
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setIconProvider(&names);
-}
-
-}  // namespace
-
 QString runFileDialog(const FileDialogRequest& request) {
-  NameOnlyIconProvider names;
-  QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir,
-                     toolkitFileFilter(request.filter));
+  const auto chooser =
+      makeChooser(QApplication::activeWindow(), request.title, request.initialDir, toolkitFileFilter(request.filter));
+  QFileDialog& dialog = *chooser;
   dialog.setObjectName(QStringLiteral("fileDialog"));
-  listByNames(dialog, names);
   dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(request.open && request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (!request.defaultExt.isEmpty()) dialog.setDefaultSuffix(request.defaultExt);
@@ -91,10 +50,9 @@ QString runFileDialog(const FileDialogRequest& request) {
 }
 
 QString runFolderDialog(const QString& title, const QString& start, bool showFiles, bool allowCreate) {
-  NameOnlyIconProvider names;
-  QFileDialog dialog(QApplication::activeWindow(), title, start);
+  const auto chooser = makeChooser(QApplication::activeWindow(), title, start, QString());
+  QFileDialog& dialog = *chooser;
   dialog.setObjectName(QStringLiteral("folderDialog"));
-  listByNames(dialog, names);
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly, !showFiles);
   dialog.setOption(QFileDialog::ReadOnly, !allowCreate);

@@ -1,7 +1,8 @@
 #pragma once
 // The toolkit's standard dialogs: a yes/no message box, the open and save
 // file dialogs and the folder dialog. Each runs modally over the
-// application's windows.
+// application's windows; the file dialogs are the program's choosers
+// (file_listing.h).
 
 #include <QPoint>
 #include <QString>

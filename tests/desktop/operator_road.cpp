@@ -840,32 +840,39 @@ bool OperatorRoad::clickWord(const QRect& area, const QString& word) {
   return true;
 }
 
-QByteArray OperatorRoad::exportFile(const QString& kind, const QString& item) {
-  if (broken_) return QByteArray();
-  const QString file = s_.filesFolder() + u"log."_s + kind;
-  const QRect window = s_.area(configuration_);
+bool OperatorRoad::chooseOutput(const QString& item, const QString& picture) {
+  if (broken_) return false;
   const QList<QRect> popups = s_.x().popups();
-  if (!clickWord(at::configurationButtons(window), u"Drucken"_s)) return QByteArray();
-  if (road_.reminder) answerReminder(u"the reminder before the output menu"_s, u"output_reminder_"_s + kind);
+  if (!clickWord(at::configurationButtons(s_.area(configuration_)), u"Drucken"_s)) return false;
+  if (road_.reminder) answerReminder(u"the reminder before the output menu"_s, u"output_reminder_"_s + picture);
   const QRect menu = s_.x().waitForPopup(popups, ProgramSession::patienceMs);
-  s_.picture(u"output_menu_"_s + kind);
+  s_.picture(u"output_menu_"_s + picture);
   if (menu.isEmpty()) {
     ADD_FAILURE() << "\"Drucken\" opened no menu: " << s_.x().error().toStdString();
     broken_ = true;
-    return QByteArray();
+    return false;
   }
-  if (!clickWord(menu, item)) return QByteArray();
+  return clickWord(menu, item);
+}
+
+WindowId OperatorRoad::openExportChooser(const QString& kind, const QString& item) {
+  if (!chooseOutput(item, kind)) return 0;
   // Notes come first ("Exportdatei", "Dateiausgabe"), then the file dialog.
   for (int i = 0; i < 3; ++i) {
     const WindowId next = expectWindow(u"^\\s*(Hinweis|Contest —|Speichern unter)"_s, u"the file dialog of "_s + kind);
-    if (!next) return QByteArray();
+    if (!next) return 0;
     const QString title = s_.x().title(next);
     if (title.trimmed().startsWith(u"Speichern unter")) break;
     s_.picture(u"note_before_"_s + kind);
     s_.x().keys(u"{Return}"_s);
     expectGone(u"^"_s + QRegularExpression::escape(title) + u"$"_s, title);
   }
-  if (!expectWindow(u"^\\s*Speichern unter"_s, u"the file dialog of "_s + kind)) return QByteArray();
+  return expectWindow(u"^\\s*Speichern unter"_s, u"the file dialog of "_s + kind);
+}
+
+QByteArray OperatorRoad::exportFile(const QString& kind, const QString& item) {
+  const QString file = s_.filesFolder() + u"log."_s + kind;
+  if (!openExportChooser(kind, item)) return QByteArray();
   s_.x().keys(u"{Ctrl+a}"_s + file + u"{Return}"_s);
   expectGone(u"^\\s*Speichern unter"_s, u"the file dialog of "_s + kind);
   // The EDI file's station data are shown first, in a window that bears
@@ -1074,12 +1081,23 @@ void OperatorRoad::readBack(const QString& kind, const QByteArray& bytes) {
   }
 }
 
-void OperatorRoad::exportAndReadBack() {
-  if (broken_) return;
-  if (!clickWord(at::mainButtons(s_.area(main_)), u"Contest-Log"_s)) return;
+bool OperatorRoad::openConfiguration() {
+  if (broken_ || !clickWord(at::mainButtons(s_.area(main_)), u"Contest-Log"_s)) return false;
   configuration_ = expectWindow(configuration, u"the configuration window of the stored log"_s);
-  if (!configuration_) return;
+  if (!configuration_) return false;
   s_.picture(u"configuration_stored"_s);
+  return true;
+}
+
+bool OperatorRoad::startLog() {
+  if (broken_ || !clickWord(at::configurationButtons(s_.area(configuration_)), u"eintragen"_s)) return false;
+  log_ = expectWindow(logWindow, u"the log window started again"_s);
+  s_.picture(u"log_window_again"_s);
+  return !broken_;
+}
+
+void OperatorRoad::exportAndReadBack() {
+  if (!openConfiguration()) return;
   for (const auto& [kind, item] : road_.exports) {
     SCOPED_TRACE(kind.toStdString());
     const QByteArray bytes = exportFile(kind, item);
@@ -1093,21 +1111,24 @@ void OperatorRoad::exportAndReadBack() {
 }
 
 void OperatorRoad::quit() {
-  if (broken_) return;
-  s_.clickIn(main_, at::quit);
+  if (!broken_) quitFromMainWindow(s_, main_);
+}
+
+void quitFromMainWindow(ProgramSession& s, WindowId main) {
+  s.clickIn(main, at::quit);
   // The program ends; a notice it shows on the way is answered.
   int code = -1;
   QElapsedTimer t;
   t.start();
-  while ((code = s_.waitForEnd(200)) == -1 && t.elapsed() < ProgramSession::patienceMs) {
-    if (s_.x().windows(QRegularExpression(notice)).isEmpty()) continue;
-    s_.picture(u"quit_notice"_s);
-    s_.x().keys(u"{Return}"_s);
-    s_.waitGone(notice);
+  while ((code = s.waitForEnd(200)) == -1 && t.elapsed() < ProgramSession::patienceMs) {
+    if (s.x().windows(QRegularExpression(notice)).isEmpty()) continue;
+    s.picture(u"quit_notice"_s);
+    s.x().keys(u"{Return}"_s);
+    s.waitGone(notice);
   }
   EXPECT_EQ(code, 0) << "the program did not end within " << ProgramSession::patienceMs / 1000 << " s: "
-                     << s_.programLog().toStdString();
-  s_.picture(u"quit"_s);
+                     << s.programLog().toStdString();
+  s.picture(u"quit"_s);
 }
 
 void takeSession(Road road, const std::function<void(OperatorRoad&)>& steps) {

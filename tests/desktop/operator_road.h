@@ -177,6 +177,23 @@ class OperatorRoad {
   void exportAndReadBack();
   void quit();
 
+  // From the main window, the log closed: opens the configuration of the
+  // stored log; false when it does not come.
+  bool openConfiguration();
+  // Clicks "Drucken" in the configuration and the item of its output menu
+  // (pictures named after picture); false when a step failed.
+  bool chooseOutput(const QString& item, const QString& picture);
+  // Chooses the export of the output menu's item and answers the notes
+  // before its file dialog; the file dialog, or 0 when a step failed.
+  WindowId openExportChooser(const QString& kind, const QString& item);
+  // Opens the stored log again from its configuration ("QSOs eintragen /
+  // ansehen"); false when its window does not come.
+  bool startLog();
+  // The log window shows that it holds this many contacts: its score
+  // panel's total and the last number in its list, after which the screen
+  // is kept as a picture.
+  void expectLogWindowShows(int contacts, const QString& picture);
+
   // Writes the contacts as a file of another log book (writeAdif), opens
   // the import, chooses the file and starts it; the import window, or 0
   // when a step failed.
@@ -235,10 +252,6 @@ class OperatorRoad {
   // Clicks the word the screen shows in the area (the first that starts
   // with the text); false, failing the step, when it is not read there.
   bool clickWord(const QRect& area, const QString& word);
-  // The log window shows that it holds this many contacts: its score
-  // panel's total and the last number in its list, after which the screen
-  // is kept as a picture.
-  void expectLogWindowShows(int contacts, const QString& picture);
   // The score panel of the log window: the totals below the left column's
   // "Total"; empty, failing the step, when the screen shows none.
   QRect scorePanel();
@@ -258,6 +271,10 @@ class OperatorRoad {
   QList<QDateTime> times_;  // the program's clock when each typed contact was begun
   long long panelScore_ = -1;
 };
+
+// Ends the program from its main window with "Beenden", answering a
+// notice it shows on the way; fails the test when it does not end.
+void quitFromMainWindow(ProgramSession& s, WindowId main);
 
 // An operator's session on `road`: the program begun, taken through
 // `steps` (which end it), and no process it started left behind.

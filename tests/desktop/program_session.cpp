@@ -7,7 +7,9 @@
 
 namespace qy::test::desktop {
 
-ProgramSession::ProgramSession(const QString& name, const QDateTime& clockStart) : name_(name) {
+ProgramSession::ProgramSession(const QString& name, const QDateTime& clockStart,
+                               const ProgramSession* sharesDataWith)
+    : name_(name), dataHome_(sharesDataWith ? sharesDataWith->dataHome_ : home_.path() + QStringLiteral("/data")) {
   QDir().mkpath(dataFolder());
   QDir().mkpath(filesFolder());
   XDisplay::removeScreens(name_ + u'.');
@@ -39,7 +41,7 @@ bool ProgramSession::launch() {
   }
   QProcessEnvironment env = display_->environment(QProcessEnvironment::systemEnvironment());
   env.insert(QStringLiteral("HOME"), home_.path());
-  env.insert(QStringLiteral("XDG_DATA_HOME"), home_.path() + QStringLiteral("/data"));
+  env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome_);
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path() + QStringLiteral("/config"));
   env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.path() + QStringLiteral("/cache"));
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());

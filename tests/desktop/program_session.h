@@ -20,12 +20,14 @@ class ProgramSession {
   // come or go, a contact to be stored, the screen to change.
   static constexpr int patienceMs = desktop::patienceMs;
 
-  ProgramSession(const QString& name, const QDateTime& clockStart);
+  // With sharesDataWith, the program works in that session's data folder
+  // beside the other program, with its own home and display.
+  ProgramSession(const QString& name, const QDateTime& clockStart, const ProgramSession* sharesDataWith = nullptr);
   ~ProgramSession();
 
   // The scratch data folder (with its trailing "/"), ready for seeding
   // before start().
-  QString dataFolder() const { return home_.path() + QStringLiteral("/data/quillory/"); }
+  QString dataFolder() const { return dataHome_ + QStringLiteral("/quillory/"); }
   // A folder for the files the session writes and reads.
   QString filesFolder() const { return home_.path() + QStringLiteral("/files/"); }
 
@@ -81,6 +83,7 @@ class ProgramSession {
 
   QString name_;
   QTemporaryDir home_;
+  QString dataHome_;  // $XDG_DATA_HOME
   std::unique_ptr<XDisplay> display_;
   ChildProcess program_;
   QDateTime clock_;  // the moment last written

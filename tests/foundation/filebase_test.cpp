@@ -365,6 +365,19 @@ TEST_F(FileService, DialogsStartInTheOperatorsFolders) {
   EXPECT_EQ(chooser.fileRequests.last().initialDir, chosen.path());
   EXPECT_EQ(f.SaveDateinameDlg("", asked.path(), "notiz.TXT", "", ""), "");
   EXPECT_EQ(chooser.fileRequests.last().fileName, asked.path() + "/notiz.TXT");
+
+  // The print dialog's "..." beside its output file asks the file service
+  // the same way; a file the program holds open is refused in its words.
+  const qy::ProgramChoosers& toolkit = qy::Hook<qy::ProgramChoosers>::get();
+  chooser.answer = asked.filePath("log.pdf");
+  EXPECT_EQ(toolkit.fileToWrite("In Datei drucken ...", folder.path(), "print.pdf"), asked.filePath("log.pdf"));
+  EXPECT_EQ(chooser.fileRequests.last().initialDir, chosen.path());
+  EXPECT_EQ(chooser.fileRequests.last().fileName, "print.pdf");
+  EXPECT_EQ(chooser.fileRequests.last().title, "In Datei drucken ...");
+  EXPECT_FALSE(chooser.fileRequests.last().open);
+  toolkit.refuseHeldOpen(data("usercontest.db"));
+  EXPECT_EQ(errors().value(0), "Das Programm hält die Datei " + data("usercontest.db") +
+                                   " geöffnet: sie kann hier nicht gewählt werden.");
 }
 
 TEST_F(FileService, CopyWithProgress) {
