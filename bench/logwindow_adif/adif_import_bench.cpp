@@ -33,6 +33,7 @@
 #include "foundation/dates/vqdates.h"
 #include "foundation/foundation_layer.h"
 #include "logwindow/model/adif_import.h"
+#include "logwindow/model/adif_import_reader.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"

@@ -14,14 +14,31 @@ QString withoutControlCharacters(const QString& line) {
   return clean;
 }
 
+// Bytes of a file read only in part: without the bytes of a character
+// the part ends inside, where they begin a UTF-8 one. The read cut the
+// file there; the rest of that line is gone anyway.
+QByteArray withoutCutCharacter(QByteArray bytes) {
+  for (qsizetype back = 1; back <= 3 && back <= bytes.size(); ++back) {
+    const auto b = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if (b < 0x80) break;
+    if (b >= 0xC0) {
+      const qsizetype length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+      if (length > back) bytes.chop(back);
+      break;
+    }
+  }
+  return bytes;
+}
+
 }  // namespace
 
 bool readTextFileLines(const QString& path, QStringList& lines, std::int64_t maxBytes) {
   lines.clear();
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.read(maxBytes);
+  QByteArray bytes = file.read(maxBytes);
   if (file.error() != QFileDevice::NoError) return false;
+  if (!file.atEnd()) bytes = withoutCutCharacter(std::move(bytes));
   for (const QString& line : textfile::splitLines(textfile::decode(bytes)))
     lines.append(withoutControlCharacters(line));
   return true;

@@ -15,9 +15,10 @@ namespace qy {
 // The most bytes of a text file that are read for showing it.
 inline constexpr std::int64_t kTextFileReadLimit = 4 * 1024 * 1024;
 
-// The lines of the file at path (encoding by byte-order mark, else
-// Windows-1252), from at most maxBytes of it, with every control character
-// except the tab removed. False (and no lines) when it cannot be read.
+// The lines of the file at path (each in the encoding it is written in,
+// see textfile::decode), from at most maxBytes of it (a character the
+// limit ends inside left out), with every control character except the
+// tab removed. False (and no lines) when it cannot be read.
 bool readTextFileLines(const QString& path, QStringList& lines,
                        std::int64_t maxBytes = kTextFileReadLimit);
 

@@ -86,6 +86,15 @@ bool fitsAt(QStringView text, qsizetype start, qsizetype end) {
   return !holdsTag(text, start, end);
 }
 
+// Whether a value from start to end fits and leaves nothing but blanks
+// before the next "<": the whole value, not one that a wrong unit ends
+// early ("ÄÄ" of "ÄÄ X").
+bool wholeAt(QStringView text, qsizetype start, qsizetype end) {
+  if (!fitsAt(text, start, end)) return false;
+  const qsizetype next = text.indexOf(u'<', end);
+  return onlyBlanks(text.sliced(end, (next < 0 ? text.size() : next) - end));
+}
+
 // A tag that declares a length: its name, the length and the type.
 const QRegularExpression& lengthTag() {
   static const QRegularExpression pattern(u"<([A-Za-z0-9_]+):(\\d+)(:[A-Za-z]*)?>"_s);
@@ -94,12 +103,13 @@ const QRegularExpression& lengthTag() {
 
 // Whether the lengths of a UTF-8 file's tags count bytes: of the values
 // whose end differs by the unit (those holding other letters than ASCII),
-// the lengths of at least as many fit as bytes as fit as characters. One
-// answer for the whole file, so that no value is read in the other unit
-// where it happens to fit that way too.
+// more are whole as bytes than as characters; where as many are, at
+// least as many fit as bytes as fit as characters. One answer for the
+// whole file, so that no value is read in the other unit where it happens
+// to fit that way too.
 bool lengthsCountBytes(const QString& text) {
   if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) return true;
-  int asBytes = 0, asCharacters = 0;
+  int asBytes = 0, asCharacters = 0, wholeAsBytes = 0, wholeAsCharacters = 0;
   for (const QRegularExpressionMatch& m : lengthTag().globalMatch(text)) {
     const qsizetype start = m.capturedEnd();
     const qint64 length = m.capturedView(2).toLongLong();
@@ -107,7 +117,10 @@ bool lengthsCountBytes(const QString& text) {
     if (byEnd == charEnd) continue;
     asBytes += fitsAt(text, start, byEnd);
     asCharacters += fitsAt(text, start, charEnd);
+    wholeAsBytes += wholeAt(text, start, byEnd);
+    wholeAsCharacters += wholeAt(text, start, charEnd);
   }
+  if (wholeAsBytes != wholeAsCharacters) return wholeAsBytes > wholeAsCharacters;
   return asBytes >= asCharacters;
 }
 
@@ -166,9 +179,9 @@ QStringList adifRecordTexts(const QString& text, QString* rest, std::vector<qsiz
     if (next < text.size() && text[next] == u'\r') ++next;
     if (next < text.size() && text[next] == u'\n') ++next;
     if (line.startsWith(u'#')) continue;
+    // The header ends: its text is no record. The records before it stay,
+    // those of another file joined in front of this one's header.
     if (const qsizetype eoh = line.indexOf(u"<EOH>"_s, 0, Qt::CaseInsensitive); eoh >= 0) {
-      records.clear();
-      recordEnds.clear();
       pending.clear();
       line = line.sliced(eoh + 5);
       lineStart += eoh + 5;
@@ -213,9 +226,11 @@ AdifRecord::AdifRecord(QStringView text, bool bytes) {
       if (const qsizetype type = lengthText.indexOf(u':'); type >= 0) lengthText = lengthText.left(type);
       bool ok = false;
       const qint64 length = lengthText.trimmed().toLongLong(&ok);
+      // A value after which text follows before the next "<" is longer
+      // than its length says: it is read whole, as one without a length.
       if (ok && length >= 0) {
         end = unitEnd(text, start, length, bytes);
-        if (!fitsAt(text, start, end)) end = -1;
+        if (!wholeAt(text, start, end)) end = -1;
       }
     }
     if (end < 0) {

@@ -25,8 +25,9 @@ inline constexpr qint64 adifMaxFileSize = 64 * 1024 * 1024;
 
 // The texts of the records of a file's text: comment lines ("#") and blank
 // lines skipped, the other lines joined without a separator; a line
-// holding "<EOH>" drops everything before it and keeps what follows it on
-// that line; every "<EOR>" ends a record, wherever it stands. rest
+// holding "<EOH>" drops the header before it (what follows the last
+// record, of a file joined in front) and keeps what follows it on that
+// line; every "<EOR>" ends a record, wherever it stands. rest
 // receives what follows the last "<EOR>", of which no record is made;
 // ends (when given) where each record's "<EOR>" ends in text.
 QStringList adifRecordTexts(const QString& text, QString* rest = nullptr, std::vector<qsizetype>* ends = nullptr);
@@ -34,11 +35,13 @@ QStringList adifRecordTexts(const QString& text, QString* rest = nullptr, std::v
 // One record of an ADIF file read into its tags and their values.
 //
 // A tag's value is as long as the tag says where that length ends where
-// the next tag, the record's end or white space begins; bytes tells
-// whether lengths count UTF-8 bytes or characters, which is decided once
-// for a whole file (see adifRecords). Where the length does not fit (one
-// longer than the value, say), the value is the text up to the next "<".
-// A value read by its length may hold a "<", but no whole tag.
+// the next tag, the record's end or white space begins and only blanks
+// follow it up to the next "<"; bytes tells whether lengths count UTF-8
+// bytes or characters, which is decided once for a whole file (see
+// adifRecords). Where the length does not fit (one longer than the value,
+// or one shorter, text following it), the value is the text up to the
+// next "<", read whole. A value read by its length may hold a "<", but
+// no whole tag.
 //
 // Values are read trimmed, in capitals and composed (a letter and its
 // accent are one character), without control characters, and cut to the
@@ -78,8 +81,8 @@ class AdifRecord {
 QString adifValueText(QStringView raw);
 
 // The records of a file's text, read. In a UTF-8 file (utf8) the lengths
-// count bytes or characters, whichever more of its non-ASCII values fit,
-// for every record alike.
+// count bytes or characters, whichever reads more of its non-ASCII values
+// whole (else: fitting), for every record alike.
 std::vector<AdifRecord> adifRecords(const QString& text, bool utf8 = false);
 
 // A file's bytes read for the import: its records, or why the file cannot

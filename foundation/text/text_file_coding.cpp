@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 
 #include "foundation/text/cp1252.h"
+#include "foundation/trace/protokoll.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,8 +12,10 @@ namespace qy::textfile {
 
 namespace {
 
-// What the bytes of a record are written in.
-enum class Kind { ascii, utf8, other };
+// What the bytes of a record are written in. undecided: ASCII up to a
+// byte at the very end of the file that would begin a UTF-8 character:
+// the rest of that character cut off, or a letter of Windows-1252.
+enum class Kind { ascii, utf8, other, undecided };
 
 // The length of the UTF-8 sequence that begins at p with a byte above
 // ASCII: 2 to 4; 0 where the bytes are none (an overlong form, a
@@ -43,7 +46,7 @@ int sequenceAt(const uchar* p, const uchar* end) {
 }
 
 // What bytes are written in; at the end of a file (fileEnd) a character
-// cut off there tells nothing.
+// cut off there tells nothing, where other characters tell UTF-8.
 Kind kindOf(QByteArrayView bytes, bool fileEnd) {
   const auto* p = reinterpret_cast<const uchar*>(bytes.data());
   const uchar* end = p + bytes.size();
@@ -54,7 +57,7 @@ Kind kindOf(QByteArrayView bytes, bool fileEnd) {
       continue;
     }
     const int length = sequenceAt(p, end);
-    if (length < 0 && fileEnd) return kind;
+    if (length < 0 && fileEnd) return kind == Kind::ascii ? Kind::undecided : kind;
     if (length <= 0) return Kind::other;
     kind = Kind::utf8;
     p += length;
@@ -71,6 +74,10 @@ QString decodedAs(QByteArrayView bytes, bool utf8) {
   return utf8 ? fromUtf8(bytes) : cp1252::decode(bytes.data(), bytes.size());
 }
 
+// A UTF-8 byte-order mark: at the start of a file, and where a file was
+// joined from several, at the start of each part.
+constexpr QByteArrayView utf8Mark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 DecodedRecords decodeRecords(const QByteArray& bytes, QByteArrayView recordEnd) {
@@ -80,10 +87,20 @@ DecodedRecords decodeRecords(const QByteArray& bytes, QByteArrayView recordEnd) 
     read.text = QStringDecoder(read.encoding == Encoding::Utf16LE ? QStringConverter::Utf16LE
                                                                   : QStringConverter::Utf16BE)
                     .decode(QByteArrayView(bytes).sliced(2));
+    // The marks of further files joined to the first are no text.
+    read.text.remove(QChar(0xFEFF));
     return read;
   }
-  const bool mark = bytes.startsWith("\xEF\xBB\xBF");
-  const QByteArrayView body = QByteArrayView(bytes).sliced(mark ? 3 : 0);
+  const bool mark = bytes.startsWith(utf8Mark);
+  QByteArrayView body = QByteArrayView(bytes).sliced(mark ? 3 : 0);
+  // The marks of further files joined to the first (each at the start of
+  // its part, or glued to the line before where that has no line end) are
+  // no text.
+  QByteArray withoutMarks;
+  if (body.indexOf(utf8Mark) >= 0) {
+    withoutMarks = body.toByteArray().replace(utf8Mark, QByteArrayView());
+    body = withoutMarks;
+  }
   // The records and what each is written in.
   struct Record {
     QByteArrayView bytes;
@@ -105,10 +122,15 @@ DecodedRecords decodeRecords(const QByteArray& bytes, QByteArrayView recordEnd) 
   const bool fileUtf8 = utf8 > other || (utf8 == other && mark);
   read.encoding = !fileUtf8 ? Encoding::Ansi : mark ? Encoding::Utf8 : Encoding::Utf8WithoutMark;
   // Most files are written in one encoding: read whole.
-  if ((fileUtf8 ? other : utf8) == 0) {
+  const bool undecidedEnd = !records.empty() && records.back().kind == Kind::undecided;
+  if ((fileUtf8 ? other + int(undecidedEnd) : utf8) == 0) {
     read.text = decodedAs(body, fileUtf8);
     return read;
   }
+  // A record read as UTF-8 leaves a character cut off at the file's end
+  // out; an undecided one is read as written, each byte a letter of
+  // Windows-1252, and told as a record in another encoding in a UTF-8
+  // file.
   for (const Record& record : records) {
     const bool recordUtf8 = record.kind == Kind::ascii ? fileUtf8 : record.kind == Kind::utf8;
     const qsizetype from = read.text.size();
@@ -116,6 +138,10 @@ DecodedRecords decodeRecords(const QByteArray& bytes, QByteArrayView recordEnd) 
     if (recordUtf8 != fileUtf8)
       read.otherRecords.push_back({from, read.text.size(), recordUtf8 ? Encoding::Utf8WithoutMark : Encoding::Ansi});
   }
+  if (undecidedEnd && fileUtf8)
+    Protokoll(u"Textdatei: das Ende ohne Zeilenende, UTF-8 abgeschnitten oder Windows-1252, wie geschrieben "
+              u"gelesen: „"_s +
+              QStringView(read.text).sliced(read.otherRecords.back().from).trimmed().right(40).toString() + u'“');
   return read;
 }
 

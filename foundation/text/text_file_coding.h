@@ -5,10 +5,14 @@
 // UTF-8, Windows-1252 where they are not, whatever a UTF-8 mark in front
 // says. Another program may have appended records in its own encoding, or
 // still be writing the file: a character cut off at its very end is left
-// out. The file's encoding, which it is written back in, is that of most
-// of its records that are not plain ASCII (the mark's, or Windows-1252,
-// where none is). Lines end at CR LF, LF or CR; written lines end with
-// CR LF.
+// out of a record that is UTF-8 by its other characters; a last record
+// that is ASCII up to such a byte (UTF-8 cut off there, or a letter of
+// Windows-1252: "Jos\xE9") is read as written, in Windows-1252, told as
+// a record in another encoding, and named in the trace. The byte-order
+// marks of files joined into one are no part of the text. The file's
+// encoding, which it is written back in, is that of most of its records
+// that are not plain ASCII (the first mark's, or Windows-1252, where none
+// is). Lines end at CR LF, LF or CR; written lines end with CR LF.
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,11 +1,7 @@
-// The closing message of an import: what it read, refused and stored,
-// and each record refused or stored with a change.
-
-#include <algorithm>
+#include "logwindow/model/adif_import_message.h"
 
 #include <QSet>
-
-#include "logwindow/model/adif_import.h"
+#include <algorithm>
 
 namespace qy {
 

@@ -1,8 +1,11 @@
-// The tests of a record an import asks (mode, band, period), its band and
-// frequency, and the numbers other loggers write.
+#include "logwindow/model/adif_record_tests.h"
 
+#include <QStringList>
+#include <algorithm>
+
+#include "contest/records/multi_typ.h"
+#include "foundation/adif/adif_values.h"
 #include "foundation/dates/vqdates.h"
-#include "logwindow/model/adif_contact.h"
 #include "refdata/bands/baender.h"
 
 namespace qy {
@@ -83,12 +86,52 @@ AdifBand adifBand(const QString& bandName, const QString& freq) {
   return result;
 }
 
-double StrZuZahl(const QString& text) {
-  QString t = text.trimmed();
-  t.replace(u',', u'.');
-  bool ok = false;
-  const double r = t.toDouble(&ok);
-  return ok ? r : 0.0;
+AdifPartKind adifPartKind(int kind) {
+  namespace mt = multiTyp;
+  switch (kind) {
+    case mt::none: return AdifPartKind::none;
+    case mt::locator4: return AdifPartKind::locator4;
+    case mt::locator6: return AdifPartKind::locator6;
+    case mt::dok:
+    case mt::area:
+    case mt::ldk:
+    case mt::district:
+    case mt::anyDistrictText:
+    case mt::usState: return AdifPartKind::letters;
+    case mt::name: return AdifPartKind::name;
+    case mt::qth:
+    case mt::freeText: return AdifPartKind::text;
+    default: return mt::isSerial(kind) ? AdifPartKind::serial : AdifPartKind::other;
+  }
+}
+
+namespace {
+
+AdifLogParts logParts(const TContestRec& rec) {
+  AdifLogParts parts;
+  parts.received = {adifPartKind(rec.ZweitRSTr), adifPartKind(rec.DrittRSTr), adifPartKind(rec.ViertRSTr)};
+  parts.sent = {adifPartKind(rec.ZweitRSTs), adifPartKind(rec.DrittRSTs), adifPartKind(rec.ViertRSTs)};
+  parts.captions = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
+  return parts;
+}
+
+}  // namespace
+
+AdifContestLog::AdifContestLog(const TContestRec& rec, const AdifChecks& checks)
+    : AdifLog(logParts(rec)), rec_(rec), checks_(checks) {}
+
+bool AdifContestLog::modeAllowed(const QString& mode) const { return ModeErlaubt(rec_, mode, checks_.modeBand); }
+
+AdifBand AdifContestLog::band(const QString& bandName, const QString& freq) const { return adifBand(bandName, freq); }
+
+bool AdifContestLog::bandAllowed(QChar band) const {
+  return BandErlaubt(rec_, oBaender->Code2BandName(band, true), {}, checks_.modeBand);
+}
+
+QChar AdifContestLog::bandAt(double mhz) const { return oBaender->Freq2Code(mhz); }
+
+bool AdifContestLog::inPeriod(const QString& date, const QString& time) const {
+  return DatumZeitImZeitraum(checks_.period, date, time, checks_.dateTime);
 }
 
 }  // namespace qy

@@ -53,9 +53,6 @@ namespace qy {
 class ContestModuleAccess;
 class LogJudge;
 struct MultiplierNews;
-struct AdifImportCounts;
-class AdifFieldMap;
-class AdifRecord;
 namespace test {
 struct ModelProbe;
 }
@@ -273,6 +270,31 @@ class ContestLogModel {
   // and the current band change places, then the entry is prepared.
   void btnNeuClick();
 
+  // ---- A contact of another program's file (the ADIF import,
+  // adif_import.cpp), typed into the entry with its own band, mode,
+  // frequency, name, QTH and sent exchange (call_check.cpp,
+  // entry_record.cpp, band_mode_change.cpp)
+
+  // An imported record starts: its call counts as checked, the record of
+  // the contact being typed is cleared.
+  void startImportedContact();
+  // A name (eName) or QTH (eQTH) from outside taken as the operator's own:
+  // shown in its edit and kept over the call tables.
+  void takeOwnNameOrQth(Control field, const QString& text);
+  // The sent exchange in the entry is what was sent: the save keeps it,
+  // where it would put its own serial numbers into it.
+  void keepSentExchange() { contact_.sentExchangeFromFile = true; }
+  // The current band and mode set as given, without the steps of a change.
+  void setBandMode(QChar band, const QString& mode);
+  // The text of the frequency edit for a frequency in MHz.
+  static QString frequencyText(double f);
+  // The frequency in MHz the entry takes on a band for a mode when none is
+  // given: the contest's own for a few, else the band plan's for the mode.
+  double bandFrequency(QChar band, const QString& mode) const;
+  // The notice for a received part's field whose text is a wrong locator
+  // or DOK; empty for any other field or text.
+  QString wrongPartNotice(Control field) const;
+
   // ---- Changing and deleting stored contacts (log_changes.cpp)
 
   // The stored contact of reference ref into dbContestQSO; false when
@@ -434,9 +456,6 @@ class ContestLogModel {
   void forgetCheckedCall();
   // The edits of the received exchange parts 2 to 4.
   std::array<Control, 3> receivedPartFields() const;
-  // The notice for a received part's field whose text is a wrong locator
-  // or DOK; empty for any other field or text.
-  QString wrongPartNotice(Control field) const;
   // The single-multiplier display empty.
   void clearMultiplierNews();
   // The caption under the call as a contact without a warning has it:
@@ -483,25 +502,6 @@ class ContestLogModel {
   // lists counted anew, the grid and the score panel.
   void afterJudgedChange();
   void btnkeyingbClick();  // keyer bar closed
-
-  // The ADIF import (adif_import_record.cpp) types each record into the
-  // entry with the record's own band, mode, frequency, name and QTH.
-  friend void ImportEinQSOADIF(ContestLogModel& model, const AdifRecord& s, bool modebandcheck,
-                               bool datumzeitcheck, AdifImportCounts& counts, const AdifFieldMap& fieldMap);
-  friend class AdifEntryTyping;
-  // An imported record starts: its call counts as checked, the record of
-  // the contact being typed is cleared.
-  void startImportedContact();
-  // A name (eName) or QTH (eQTH) from outside taken as the operator's own:
-  // shown in its edit and kept over the call tables.
-  void takeOwnNameOrQth(Control field, const QString& text);
-  // The current band and mode set as given, without the steps of a change.
-  void setBandMode(QChar band, const QString& mode);
-  // The text of the frequency edit for a frequency in MHz.
-  static QString frequencyText(double f);
-  // The frequency in MHz the entry takes on a band for a mode when none is
-  // given: the contest's own for a few, else the band plan's for the mode.
-  double bandFrequency(QChar band, const QString& mode) const;
 
   // The window's fields
   // The band of the log's last contact, where the entry starts.

@@ -13,6 +13,7 @@
 
 #include "foundation/forms/vqform.h"
 #include "logwindow/model/adif_import.h"
+#include "logwindow/model/adif_import_reader.h"
 
 class TLabel;
 class TListBox;

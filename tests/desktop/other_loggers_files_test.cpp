@@ -3,8 +3,10 @@
 // logger's (kHz and MHz frequencies, serial and locator in one STX_STRING
 // and SRX_STRING, records without GRIDSQUARE, a locator that is none) and
 // a portable microwave station's (locators of eight and ten characters)
-// into a 2 m log of serial numbers and locators, and an HF logger's of kHz
-// frequencies into a log of serial numbers and DOKs. The closing message
+// into a 2 m log of serial numbers and locators, an HF logger's of kHz
+// frequencies into a log of serial numbers and DOKs, and a web log
+// service's (member numbers equal to the serial, names counted in
+// characters) into a log of serial and member numbers. The closing message
 // read off the screen names every record refused or stored with a change,
 // a message taller than the screen scrolling with the wheel; the log list
 // shows a band for every contact; the log file holds each contact in the
@@ -48,11 +50,12 @@ QString bandCode(const QString& band) {
 QStringList storedParts(const QString& exchange) { return exchange.mid(3).split(u'/', Qt::SkipEmptyParts); }
 
 // Each part stands alone once: no part holds another's value after a blank
-// ("001 JO62QM"), and none repeats one.
-void expectPartsApart(const QString& exchange, const QString& what) {
+// ("001 JO62QM"), and none repeats one, unless the file gives two parts
+// the same value (a member number equal to the serial).
+void expectPartsApart(const QString& exchange, const QString& what, bool equalParts = false) {
   const QStringList parts = storedParts(exchange);
   for (qsizetype i = 0; i < parts.size(); ++i)
-    EXPECT_TRUE(!parts[i].trimmed().contains(u' ') && !parts.mid(i + 1).contains(parts[i]))
+    EXPECT_TRUE(!parts[i].trimmed().contains(u' ') && (equalParts || !parts.mid(i + 1).contains(parts[i])))
         << what.toStdString() << " \"" << exchange.toStdString() << "\" holds a part twice";
 }
 
@@ -100,6 +103,18 @@ OtherLoggersFile hfLogger() {
              [](const Contact&) { return 2LL; }, nullptr};
   r.exports = {{u"CBR"_s, u"Cabrillo-Datei"_s}, {u"ADI"_s, u"ADIF-"_s}, {u"CSV"_s, u"CSV-"_s}};
   return {u"hf_khz"_s, r};
+}
+
+// A new log of the build's own contest (serial and member numbers, the
+// member numbers multipliers on each band), the file a web log service's:
+// each member number stored as such, also where it equals the serial, and
+// the names the file counts in characters whole.
+OtherLoggersFile webLogService() {
+  OtherLoggersFile f{u"web_log_service"_s, brisvaleRoad()};
+  f.road.name = f.fixture;
+  f.road.typed.clear();
+  f.road.importedName = u"Jörg"_s;
+  return f;
 }
 
 void importAndReadBack(OtherLoggersFile f) {
@@ -151,7 +166,8 @@ void importAndReadBack(OtherLoggersFile f) {
                 QStringList({c.call, bandCode(c.band), c.mode, f.locators ? c.exchange : QString()}));
       EXPECT_EQ(exchangeText(storedParts(s.received)), exchangeText({c.serial, c.exchange}))
           << "received \"" << s.received.toStdString() << "\"";
-      expectPartsApart(s.received, u"the received exchange"_s);
+      expectPartsApart(s.received, u"the received exchange"_s,
+                       c.serial.toInt() > 0 && c.serial.toInt() == c.exchange.toInt());
       expectPartsApart(s.sent, u"the sent exchange"_s);
     }
     o.checkScorePanel();
@@ -166,6 +182,10 @@ TEST(OtherLoggersFiles, VhfContestLoggerInA2mLog) { importAndReadBack(vhfContest
 TEST(OtherLoggersFiles, HfLoggerWithKilohertzInAnHfLog) { importAndReadBack(hfLogger()); }
 
 TEST(OtherLoggersFiles, PortableMicrowaveLocatorsInA2mLog) { importAndReadBack(portableMicrowave()); }
+
+TEST(OtherLoggersFiles, WebLogServiceMemberNumbersInALogOfTheBuildsOwnContest) {
+  importAndReadBack(webLogService());
+}
 
 }  // namespace
 }  // namespace qy::test::desktop

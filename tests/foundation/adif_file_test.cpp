@@ -161,7 +161,8 @@ TEST(AdifFile, EncodingsAndLengths) {
       {"a value holding a \"<\"", "<NAME:6>Jo <3 <QTH:3>Ulm<EOR>", u"JO <3"_s, u"ULM"_s},
       {"a length longer than the value", "<NAME:12>Hans <QTH:4>Bonn<EOR>", u"HANS"_s, u"BONN"_s},
       {"a length over the next tag", "<NAME:16>Hans <QTH:4>Bonn <EOR>", u"HANS"_s, u"BONN"_s},
-      {"text after the value", "<NAME:4>Hans (op) <QTH:4>Bonn<EOR>", u"HANS"_s, u"BONN"_s},
+      {"text after the value", "<NAME:4>Hans (op) <QTH:4>Bonn<EOR>", u"HANS (OP)"_s, u"BONN"_s},
+      {"UTF-8, one record, lengths in characters", "<NAME:4>\xc3\x84\xc3\x84 X<QTH:3>Ulm<EOR>", u"ÄÄ X"_s, u"ULM"_s},
       {"a letter and its accent apart", "<NAME:6>Jose\xcc\x81<QTH:5>Ume\xc3\xa5 <EOR>", u"JOSÉ"_s, u"UMEÅ"_s},
       {"letters whose capitals the records lack", "<NAME:6>\xc2\xb5\xc3\x9f\xc3\xbf<QTH:2>\xc5\x81\xc3\xb3 <EOR>",
        u"µßŸ"_s, u"ŁÓ"_s},
@@ -224,6 +225,28 @@ TEST(AdifFile, ARecordInAnotherEncodingThanTheFile) {
     }
     EXPECT_EQ(names, c.names) << c.what;
     EXPECT_EQ(encodings, c.encodings) << c.what;
+  }
+}
+
+// A file joined from two, each with its byte-order mark and the second
+// with its header: the records of both, no mark in a value.
+TEST(AdifFile, AFileJoinedFromTwo) {
+  const QByteArray first = "\xef\xbb\xbf" "ADIF export\r\n<EOH>\r\n<CALL:5>DL1AB <NAME:5>J\xc3\xb6rg <EOR>\r\n";
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } cases[] = {
+      {"the second with its header", first + "\xef\xbb\xbf" "ADIF export\r\n<EOH>\r\n<CALL:5>DL2CD <NAME:4>\xc3\x85sa <EOR>\r\n"},
+      {"the second without a header", first + "\xef\xbb\xbf<CALL:5>DL2CD <NAME:4>\xc3\x85sa <EOR>\r\n"},
+      {"the first without a line end at its end",
+       first.chopped(2) + "\xef\xbb\xbf<CALL:5>DL2CD <NAME:4>\xc3\x85sa <EOR>\r\n"},
+  };
+  for (const auto& c : cases) {
+    const AdifFileContents read = readAdifFile(c.bytes);
+    EXPECT_EQ(read.fault, QString()) << c.what;
+    QStringList calls;
+    for (const AdifRecord& r : read.records) calls << r.tagNames().join(u' ') + u": "_s + r.value(u"CALL"_s) + u' ' + r.value(u"NAME"_s);
+    EXPECT_EQ(calls, (QStringList{u"CALL NAME EOR: DL1AB JÖRG"_s, u"CALL NAME EOR: DL2CD ÅSA"_s})) << c.what;
   }
 }
 

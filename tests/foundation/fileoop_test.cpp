@@ -8,6 +8,8 @@
 #include <QFile>
 
 #include "foundation/foundation_layer.h"
+#include "foundation/settings_access.h"
+#include "foundation/trace/protokoll.h"
 #include "tests/fixtures/test_support.h"
 
 namespace qy::test {
@@ -94,6 +96,28 @@ TEST_F(FileSSTest, AListKeepsTheEncodingOfItsByteOrderMark) {
     }
     EXPECT_EQ(read(name), c.after);
   }
+}
+
+// A UTF-8 list joined from two files, the second with its mark, whose
+// last line was added in Windows-1252 without a line end: every letter is
+// read, the last line named in the trace, and all written back as read,
+// in UTF-8 without a mark inside.
+TEST_F(FileSSTest, AListJoinedFromTwoFilesKeepsEveryLetter) {
+  SettingsAccess settings;
+  Hook<SettingsAccess>::install(&settings);
+  write(protokollPath(), {});
+  const QString name = path(u"liste.txt"_s);
+  write(name, "K\xc3\x96LN\r\n\xEF\xBB\xBF" "BONN\r\nJos\xe9");
+  {
+    TFileSS list(name, eFileListe, false, false, 1);
+    ASSERT_TRUE(list.open());
+    EXPECT_EQ(list.GetLn(0, false), u"KÖLN"_s);
+    EXPECT_EQ(list.GetLn(1, false), u"BONN"_s);
+    EXPECT_EQ(list.GetLn(2, false), u"José"_s);
+  }
+  EXPECT_EQ(read(name), QByteArray("K\xc3\x96LN\r\nBONN\r\nJos\xc3\xa9\r\n"));
+  EXPECT_TRUE(read(protokollPath()).contains("wie geschrieben gelesen: \x84Jos\xe9\x93")) << read(protokollPath()).data();
+  Hook<SettingsAccess>::install(nullptr);
 }
 
 TEST_F(FileSSTest, TextFilesWriteCrLfAndReadEveryLineEnd) {

@@ -1,7 +1,9 @@
 // Text files of other programs read line by line: each line in the
 // encoding its bytes are written in, the file's encoding that of most of
-// its lines, a character cut off at the end of the file left out; and
-// written back in the encoding they were read in.
+// its lines, a character cut off at the end of a UTF-8 line left out, a
+// last line that may be either kept as written, the byte-order marks of
+// files joined into one no part of the text; and written back in the
+// encoding they were read in.
 
 #include <gtest/gtest.h>
 
@@ -21,8 +23,20 @@ TEST(TextFileCoding, EachLineInTheEncodingItIsWrittenIn) {
     Encoding encoding;
   };
   const Case cases[] = {
-      {"UTF-8 with its mark, cut inside its last character", "\xef\xbb\xbf" "K\xc3\x96LN\r\nZ\xc3",
-       {u"KÖLN"_s, u"Z"_s}, Encoding::Utf8},
+      {"UTF-8 with its mark, cut inside the last character of a UTF-8 line",
+       "\xef\xbb\xbf" "K\xc3\x96LN\r\nZ\xc3\xbcrich Z\xc3", {u"KÖLN"_s, u"Zürich Z"_s}, Encoding::Utf8},
+      {"UTF-8 whose last line, without a line end, was added in Windows-1252",
+       "K\xc3\x96LN\r\nJos\xe9", {u"KÖLN"_s, u"José"_s}, Encoding::Utf8WithoutMark},
+      {"UTF-8 with its mark whose last line may be cut or Windows-1252: kept as written",
+       "\xef\xbb\xbf" "K\xc3\x96LN\r\nZ\xc3", {u"KÖLN"_s, u"ZÃ"_s}, Encoding::Utf8},
+      {"two UTF-8 files joined, each with its mark", "\xef\xbb\xbf" "K\xc3\x96LN\r\n\xef\xbb\xbf" "BONN\r\n",
+       {u"KÖLN"_s, u"BONN"_s}, Encoding::Utf8},
+      {"a UTF-8 file with its mark joined to one without a line end at its end",
+       "K\xc3\x96LN\r\nUlm\xef\xbb\xbf" "BONN\r\n", {u"KÖLN"_s, u"UlmBONN"_s}, Encoding::Utf8WithoutMark},
+      {"Windows-1252 and UTF-8 with its mark joined", "K\xf6ln\r\n\xef\xbb\xbf" "Z\xc3\xbcrich\r\n",
+       {u"Köln"_s, u"Zürich"_s}, Encoding::Ansi},
+      {"two UTF-16 files joined, each with its mark", QByteArray("\xff\xfeK\0\r\0\n\0\xff\xfe\xd6\0", 12),
+       {u"K"_s, u"Ö"_s}, Encoding::Utf16LE},
       {"UTF-8 with its mark, whole", "\xef\xbb\xbf" "K\xc3\x96LN\r\nZ\xc3\xbcRICH\r\n", {u"KÖLN"_s, u"ZüRICH"_s},
        Encoding::Utf8},
       {"UTF-8 without a mark", "K\xc3\x96LN\nM\xc3\xbcNCHEN\n", {u"KÖLN"_s, u"MüNCHEN"_s}, Encoding::Utf8WithoutMark},
@@ -56,6 +70,14 @@ TEST(TextFileCoding, RecordsInAnotherEncodingAreTold) {
   const textfile::DecodedRecords::Span& other = read.otherRecords[0];
   EXPECT_EQ(other.encoding, Encoding::Ansi);
   EXPECT_EQ(read.text.mid(other.from, other.to - other.from), u"\r\n<NAME:4>Jörg<eor>"_s);
+
+  // A last record that may be UTF-8 cut off or Windows-1252 is read as
+  // written, and told as the other.
+  const textfile::DecodedRecords cut = textfile::decodeRecords("<NAME:6>J\xc3\xbcrgen<EOR>\r\n<NAME:4>Jos\xe9", "<EOR>");
+  EXPECT_EQ(cut.text, u"<NAME:6>Jürgen<EOR>\r\n<NAME:4>José"_s);
+  ASSERT_EQ(cut.otherRecords.size(), 1u);
+  EXPECT_EQ(cut.otherRecords[0].encoding, Encoding::Ansi);
+  EXPECT_EQ(cut.text.mid(cut.otherRecords[0].from), u"\r\n<NAME:4>José"_s);
 }
 
 // Lines written back in the encoding they were read in: a file without a

@@ -13,6 +13,7 @@
 #include "controls/message_forms/message_controllers.h"
 #include "controls/message_forms/message_form.h"
 #include "logwindow/model/adif_import.h"
+#include "logwindow/model/adif_import_reader.h"
 #include "platform/sqlite/connection.h"
 #include "refdata/bands/baender.h"
 #include "storage/database/sql_database.h"
@@ -289,50 +290,6 @@ TEST_F(AdifImportTest, BandOfARecord) {
     EXPECT_EQ(b.band, QChar(c.code)) << what;
     EXPECT_NEAR(b.mhz, c.mhz, 1e-9) << what;
     EXPECT_EQ(b.offBand, c.offBand) << what;
-  }
-}
-
-// The exchange parts of a serial number and an exchange text: the number
-// in the part that counts one and not again from the text, the text's
-// words in the log's order or each in a part of its kind (a locator of
-// six, eight or ten characters), the words that fit no part left over; a
-// word of digits fits no other part than a serial number.
-TEST_F(AdifImportTest, ExchangeOfANumberAndAText) {
-  using Kinds = std::array<int, 3>;
-  const Kinds locator{mt::serialOverLog, mt::locator6, mt::none}, dok{mt::serialOverLog, mt::dok, mt::none},
-      name{mt::name, mt::serialPerBand, mt::none}, none{};
-  struct Case {
-    Kinds kinds;
-    QString number, text;
-    QStringList parts;  // "-": not given
-    QStringList leftOver;
-  };
-  const Case cases[] = {
-      {locator, u"71"_s, u"071 JO70FD"_s, {u"71"_s, u"JO70FD"_s, u"-"_s}, {}},
-      {locator, {}, u"071 IN94NG"_s, {u"071"_s, u"IN94NG"_s, u"-"_s}, {}},
-      {locator, {}, u"IN94NG 071"_s, {u"071"_s, u"IN94NG"_s, u"-"_s}, {}},
-      {locator, {}, u"JO62QM"_s, {u"-"_s, u"JO62QM"_s, u"-"_s}, {}},
-      {locator, u"33"_s, u"033"_s, {u"33"_s, u"-"_s, u"-"_s}, {}},
-      {locator, {}, u"071/JO70FD"_s, {u"071"_s, u"JO70FD"_s, u"-"_s}, {}},
-      {locator, {}, u"071 JO70FD 5"_s, {u"071"_s, u"JO70FD"_s, u"-"_s}, {u"5"_s}},
-      {locator, {}, u"074 JO70FD12"_s, {u"074"_s, u"JO70FD12"_s, u"-"_s}, {}},
-      {locator, {}, u"074 JO42LA39CC"_s, {u"074"_s, u"JO42LA39CC"_s, u"-"_s}, {}},
-      {locator, {}, u"X1 074 AB JO70FD"_s, {u"074"_s, u"JO70FD"_s, u"-"_s}, {u"X1"_s, u"AB"_s}},
-      {dok, u"7"_s, u"007 B36"_s, {u"7"_s, u"B36"_s, u"-"_s}, {}},
-      {dok, u"7"_s, u"008 B36"_s, {u"7"_s, u"B36"_s, u"-"_s}, {u"008"_s}},
-      {dok, {}, u"008 B36 X"_s, {u"008"_s, u"B36"_s, u"-"_s}, {u"X"_s}},
-      {name, u"5"_s, u"HANS PETER"_s, {u"HANS PETER"_s, u"5"_s, u"-"_s}, {}},
-      {name, {}, u"HANS 005"_s, {u"HANS"_s, u"005"_s, u"-"_s}, {}},
-      {none, u"5"_s, {}, {u"5"_s, u"-"_s, u"-"_s}, {}},
-      {none, u"5"_s, u"ABC"_s, {u"ABC"_s, u"-"_s, u"-"_s}, {}},
-      {Kinds{mt::dok, mt::none, mt::none}, u"7"_s, {}, {u"-"_s, u"-"_s, u"-"_s}, {}},
-  };
-  for (const Case& c : cases) {
-    const AdifExchange x = adifExchange(c.number, c.text, c.kinds);
-    QStringList parts;
-    for (std::size_t i = 0; i < 3; ++i) parts << (x.given[i] ? x.parts[i] : u"-"_s);
-    EXPECT_EQ(parts, c.parts) << c.number.toStdString() << " " << c.text.toStdString();
-    EXPECT_EQ(x.leftOver, c.leftOver) << c.number.toStdString() << " " << c.text.toStdString();
   }
 }
 

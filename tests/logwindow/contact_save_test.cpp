@@ -12,6 +12,7 @@
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/logwindow/multiplier_test_fixture.h"
 #include "logwindow/model/adif_import.h"
+#include "logwindow/model/adif_import_reader.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -9,6 +9,7 @@
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/multi_typ.h"
 #include "logwindow/model/adif_import.h"
+#include "logwindow/model/adif_import_reader.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/logwindow/multiplier_test_fixture.h"
 

@@ -13,6 +13,7 @@
 #include "contest/tables/db_contest.h"
 #include "dialogs/qso_edit/contest_eingabe_std2_ctrl.h"
 #include "logwindow/model/adif_import.h"
+#include "logwindow/model/adif_import_reader.h"
 #include "refdata/bands/baender.h"
 #include "tests/fixtures/contest/test_doubles.h"
 #include "tests/fixtures/dialogs/qso_edit_fixture.h"

@@ -19,6 +19,7 @@
 #include "contest/tables/db_contest.h"
 #include "dialogs/qso_edit/contest_eingabe_std2_ctrl.h"
 #include "logwindow/model/adif_import.h"
+#include "logwindow/model/adif_import_reader.h"
 #include "platform/sqlite/connection.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbtreiber.h"

@@ -25,6 +25,7 @@
 #include "foundation/dates/vqdates.h"
 #include "foundation/foundation_layer.h"
 #include "logwindow/model/adif_import.h"
+#include "logwindow/model/adif_import_reader.h"
 #include "logwindow/model/contest_log_model.h"
 #include "platform/sqlite/connection.h"
 #include "platform/sqlite/statement.h"

@@ -10,6 +10,7 @@
 
 #include "contest/log/cont_log_alle.h"
 #include "logwindow/model/adif_import.h"
+#include "logwindow/model/adif_import_reader.h"
 #include "tests/fixtures/logwindow/imported_rows.h"
 #include "tests/fixtures/output/format_readers.h"
 #include "tests/output/operator_road_fixture.h"

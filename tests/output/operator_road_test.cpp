@@ -9,6 +9,7 @@
 // made, with their exchanges and points, and claims the recount's score.
 
 #include "logwindow/model/adif_import.h"
+#include "logwindow/model/adif_import_reader.h"
 #include "platform/widgets/combo_box.h"
 #include "tests/fixtures/logwindow/imported_rows.h"
 #include "tests/fixtures/output/format_readers.h"

@@ -30,6 +30,8 @@ using desktop::ContestRules;
 // The IARU Region 1 contest on 2 m: a serial number and the locator, the
 // distance the points.
 constexpr char16_t vhfContestType = 18;
+// The Brisvale contest: a serial and a member number.
+constexpr char16_t brisvaleContestType = 102;
 
 // A stored contact as the ".expected" rows write it.
 struct Row {
@@ -154,8 +156,9 @@ class OtherLoggersFiles : public OperatorRoadTest {
 
   // The points of each stored contact and the window's score are those
   // the contest's rules give the file's contacts.
-  void expectRescored(const QString& name, const ContestRules& rules) const {
-    const desktop::Rescore wanted = desktop::rescore(desktop::fileContacts(name), rules);
+  void expectRescored(const QString& name, const ContestRules& rules,
+                      const QString& exchangeTag = u"SRX_STRING"_s) const {
+    const desktop::Rescore wanted = desktop::rescore(desktop::fileContacts(name, exchangeTag), rules);
     QList<long long> points;
     for (const QString& line : storedRows()) points << Row::of(line).points.toLongLong();
     EXPECT_EQ(points, wanted.points);
@@ -220,6 +223,37 @@ TEST_F(OtherLoggersFiles, LongLocators) { importIntoA2mLog(u"long_locators"_s); 
 // contacts are stored with what the log can hold, and score as the
 // contest's rules give them; the closing message names each value left out.
 TEST_F(OtherLoggersFiles, ValuesThatAreNotWhatTheirFieldsSay) { importIntoA2mLog(u"odd_values"_s); }
+
+// A VHF logger's file that gives the exchange's parts in other fields
+// than the report's: the serial after the report in RST_RCVD, the locator
+// in SRX_STRING alone beside a report holding more ("599NN"), a GRIDSQUARE
+// of four characters, which the log's locators of six are not, and one
+// that says otherwise than SRX_STRING. Each part is stored from where it
+// fits, and scores as the contest's rules give it; the closing message
+// names each value not taken.
+TEST_F(OtherLoggersFiles, ExchangePartsInEveryField) { importIntoA2mLog(u"vhf_reports"_s); }
+
+// A web log service's file and a field logger's, each imported into a log
+// of the Brisvale contest (a serial number and a member number, each
+// member number a multiplier on its band): a member number equal to the
+// serial is stored as the member number, in SRX_STRING and in the field
+// logger's own field, which the operator drags onto SRX_STRING; the names
+// the files count in characters are stored whole. The files written from
+// the log hold each contact as stored, and the score is the one the
+// contest's rules give the files' contacts.
+TEST_F(OtherLoggersFiles, MemberNumbersEqualToTheSerial) {
+  const std::pair<QString, QString> files[] = {{u"web_log_service"_s, u"SRX_STRING"_s},
+                                               {u"field_logger"_s, u"APP_FIELDLOG_MEMBER"_s}};
+  for (const auto& [name, exchangeTag] : files) {
+    SCOPED_TRACE(name.toStdString());
+    openLogWindow(brisvaleContestType);
+    importThroughTheWindow(name);
+    expectRescored(name, desktop::brisvaleRules(), exchangeTag);
+    expectWrittenAsStored(windowScore());
+    window_->Free();
+    window_ = nullptr;
+  }
+}
 
 TEST_F(OtherLoggersFiles, HfLoggerWithKilohertz) {
   const TContestRec r = dokContest();

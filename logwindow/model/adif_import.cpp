@@ -1,5 +1,4 @@
-// One ADIF record typed into the entry of the log window and stored
-// through the save of a typed contact, and the import of a whole file.
+#include "logwindow/model/adif_import.h"
 
 #include <array>
 
@@ -8,7 +7,7 @@
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/trace/protokoll.h"
-#include "logwindow/model/adif_import.h"
+#include "logwindow/model/adif_record_tests.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
@@ -21,6 +20,8 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
                       AdifImportCounts& counts, const QStringList& tsadiffelder) {
   ImportEinQSOADIF(m, AdifRecord(s), modebandcheck, datumzeitcheck, counts, AdifFieldMap(&tsadiffelder));
 }
+
+namespace {
 
 // Types a record's contact into the entry, around the call check, as the
 // operator would type it.
@@ -44,7 +45,7 @@ class AdifEntryTyping {
     typeDateTime();
     setPart(0, {});
     for (std::size_t i = 0; i < parts.size(); ++i)
-      if (multiTyp::isLocator(kinds()[i])) setPart(i, c_.located[i].value_or(AdifPart{text(parts[i]), u"GRIDSQUARE"_s}));
+      if (multiTyp::isLocator(kinds()[i])) setPart(i, c_.located[i].value_or(AdifPart{text(parts[i]), {}}));
   }
 
   // The call check, as leaving the call field runs it; the record keeps
@@ -73,32 +74,22 @@ class AdifEntryTyping {
     for (std::size_t i = 0; i < c_.sentParts.size(); ++i)
       if (c_.sentParts[i]) {
         m_.setText(sent[i], *c_.sentParts[i]);
-        m_.contact_.sentExchangeFromFile = true;
+        m_.keepSentExchange();
       }
   }
 
+  // The received exchange: each part the record gives; a part it gives
+  // nothing for is emptied where the record's report holds the exchange
+  // or neither the record nor the call check gives a part 2, else it keeps
+  // what the call check found for the station in earlier contacts.
   void typeReceived() {
     if (!c_.receivedReport.isEmpty()) m_.setText(Control::eRSTr1, c_.receivedReport);
+    const bool emptyOpen = c_.exchangeInReport || (!c_.received[0] && text(Control::eRSTr2).isEmpty());
     for (std::size_t i = 0; i < c_.received.size(); ++i)
-      if (c_.received[i]) setPart(i, *c_.received[i]);
-    if (c_.exchangeInReport) {
-      if (text(Control::eRSTr2).isEmpty()) {
-        setPart(0, c_.byCaption[0]);
-        if (c_.serialBesideReport) m_.setText(Control::eRSTr2, c_.serialBesideReport->value);
-      }
-      if (text(Control::eRSTr3).isEmpty()) setPart(1, c_.byCaption[1]);
-      setPart(2, c_.byCaption[2]);
-    } else {
-      // Where the exchange gave no part 2, each part it left open takes
-      // what its caption's field gives, nothing included; else only what a
-      // field gives stands over what the call check found for the station
-      // in earlier contacts.
-      const bool withoutPart2 = text(Control::eRSTr2).isEmpty();
-      for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (c_.received[i] || (!withoutPart2 && i == 0)) continue;
-        if (withoutPart2 || !c_.byCaption[i].value.isEmpty()) setPart(i, c_.byCaption[i]);
-      }
-    }
+      if (c_.received[i])
+        setPart(i, *c_.received[i]);
+      else if (emptyOpen)
+        setPart(i, {});
     // A part 3 or 4 the entry shows no edit for (the contest does not
     // exchange it) stays empty, as in a typed contact, whatever the file
     // gives for its caption: the machine-mode categories of a contest
@@ -111,14 +102,13 @@ class AdifEntryTyping {
   // A locator, DOK or zone the entry would not take (it keeps its field
   // until the operator mends it) is not stored; the contact is, and named
   // (a zone the record does not give by the part's caption).
-  void leaveOutWrongParts(const AdifFieldMap& fieldMap, std::vector<AdifDoubt>& doubts) {
+  void leaveOutWrongParts(std::vector<AdifDoubt>& doubts) {
     const TContestRec& rec = m_.contestRec();
     const QString captions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
     for (std::size_t i = 0; i < parts.size(); ++i)
       if (!m_.wrongPartNotice(parts[i]).isEmpty()) {
-        const QString field = partField_[i].isEmpty() ? captions[i] : fieldMap.field(partField_[i]).tag;
         const int kind = kinds()[i];
-        doubts.push_back({field, text(parts[i]),
+        doubts.push_back({partField_[i].isEmpty() ? captions[i] : partField_[i], text(parts[i]),
                           multiTyp::isLocator(kind) ? u"kein gültiger Locator, ohne Locator gespeichert"_s
                           : kind == multiTyp::dok   ? u"kein gültiger DOK, ohne DOK gespeichert"_s
                                                     : u"keine gültige Zone, ohne Zone gespeichert"_s});
@@ -137,7 +127,7 @@ class AdifEntryTyping {
     m_.setText(Control::eDatumD, c_.date);
     m_.setText(Control::eZeitD, c_.time);
   }
-  // A received part, with the field of the file it came from.
+  // A received part, with the file's field it came from.
   void setPart(std::size_t i, const AdifPart& part) {
     m_.setText(parts[i], part.value);
     partField_[i] = part.field;
@@ -147,8 +137,6 @@ class AdifEntryTyping {
   const AdifContact& c_;
   std::array<QString, 3> partField_;
 };
-
-namespace {
 
 // A zone the record's exchange does not give comes from the record's own
 // zone field (ITUZ, CQZ), which stands over the zone the call check finds
@@ -161,7 +149,7 @@ void readZones(const ContestLogModel& m, const AdifRecord& record, const AdifFie
     if (zone == ExchangeNumber::Zone::none || (c.received[i] && !c.received[i]->value.isEmpty())) continue;
     const QString field = zone == ExchangeNumber::Zone::itu ? u"ITUZ"_s : u"CQZ"_s;
     if (const QString value = adifFieldValue(record, fieldMap, field, {}); !value.isEmpty())
-      c.received[i] = AdifPart{value, field};
+      c.received[i] = AdifPart{value, fieldMap.field(field).tag};
   }
 }
 
@@ -174,11 +162,10 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   const QChar bandBefore = m.bandMode().aktBand;
   const QString modeBefore = m.bandMode().aktMode, emodeBefore = text(Control::emode),
                 freqBefore = text(Control::eFreq);
-  AdifContact c =
-      readAdifContact(record, fieldMap, m.contestRec(),
-                      {emodeBefore, bandBefore, freqBefore, text(Control::eDatumD), text(Control::eZeitD),
-                       oSetups->getEigDaten()->EigLoc},
-                      {modebandcheck, datumzeitcheck, logPeriod(m.kopf().getRecKopf())});
+  const AdifContestLog log(m.contestRec(), {modebandcheck, datumzeitcheck, logPeriod(m.kopf().getRecKopf())});
+  AdifContact c = readAdifContact(record, fieldMap, log,
+                                  {emodeBefore, bandBefore, freqBefore, text(Control::eDatumD),
+                                   text(Control::eZeitD), oSetups->getEigDaten()->EigLoc});
   // A record that is not stored leaves nothing of itself for the next
   // one: the entry is cleared on the band, mode and frequency it had
   // before the record.
@@ -205,7 +192,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   typing.typeSent();
   typing.typeReceived();
   std::vector<AdifDoubt> doubts = c.doubts;
-  typing.leaveOutWrongParts(fieldMap, doubts);
+  typing.leaveOutWrongParts(doubts);
 
   // The save tests the contact's multipliers itself; a refused contact
   // leaves none behind (the entry is cleared).

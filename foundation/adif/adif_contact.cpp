@@ -1,0 +1,207 @@
+// One record of an ADIF file read into the contact it makes in a log:
+// each value the record gives, the reason it is refused, and what of it
+// cannot be stored as the record gives it.
+
+#include "foundation/adif/adif_contact.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "foundation/adif/adif_values.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+namespace {
+
+// Reads the values of one record through the assignment, and notes what
+// of them the contact cannot hold as they are.
+class RecordReader {
+ public:
+  RecordReader(const AdifRecord& record, const AdifFieldMap& fields, AdifContact& contact)
+      : record_(record), fields_(fields), contact_(contact) {}
+
+  // The value of a field; an empty one takes preset. An unassigned field
+  // reads nothing.
+  QString value(const QString& name, const QString& preset = {}) {
+    if (!name.isEmpty() && !read_.contains(name)) read_ << name;
+    return adifFieldValue(record_, fields_, name, preset);
+  }
+  // The value of a field with the tag it stands in.
+  AdifPart part(const QString& name) { return {value(name), tag(name)}; }
+  const QString& tag(const QString& name) const { return fields_.field(name).tag; }
+  bool assigned(const QString& name) const { return !tag(name).isEmpty(); }
+  // Notes a value the contact holds otherwise than the record gives it;
+  // once, where several parts read it.
+  void doubt(AdifDoubt d) {
+    if (std::find(contact_.doubts.begin(), contact_.doubts.end(), d) == contact_.doubts.end())
+      contact_.doubts.push_back(std::move(d));
+  }
+  void doubt(const QString& field, const QString& value, const QString& what) { doubt({tag(field), value, what}); }
+
+  // A report as the entry takes it: digits, with a sign in decibels; any
+  // other leaves the entry's own report, and is named.
+  QString report(const QString& field, const QString& given) {
+    static const QRegularExpression shape(u"^[+-]?[0-9]{1,3}$"_s);
+    if (given.isEmpty() || shape.match(given).hasMatch()) return given;
+    doubt(field, given, u"kein gültiger Rapport, mit dem Rapport der Eingabe gespeichert"_s);
+    return {};
+  }
+
+  // The parts of an exchange once every field is read; each value not
+  // taken as given named.
+  std::array<std::optional<AdifPart>, 3> parts(AdifExchange& x) {
+    AdifExchange::Result result = x.finish();
+    for (AdifDoubt& d : result.doubts) doubt(std::move(d));
+    return result.parts;
+  }
+
+  // Names the values read that the contact does not hold as the file
+  // meant them: a second value of a field in the record, which is not
+  // read; and the values of a record written in another encoding than the
+  // rest of its file, which are read in its own.
+  void nameValuesNotTaken() {
+    QStringList tags;
+    for (const QString& name : read_) {
+      const QString& tag = fields_.field(name).tag;
+      if (tag.isEmpty() || tags.contains(tag)) continue;
+      tags << tag;
+      const QStringList values = record_.values(tag);
+      for (const QString& second : values.mid(1))
+        if (second != values[0]) doubt(name, second, u"ein zweiter Wert im Datensatz, nicht übernommen"_s);
+      const QString v = values.value(0);
+      if (!record_.otherEncoding.isEmpty() &&
+          std::any_of(v.begin(), v.end(), [](QChar ch) { return ch.unicode() >= 0x80; }))
+        doubt(name, v, u"als "_s + record_.otherEncoding + u" gelesen, anders als die übrigen Datensätze"_s);
+    }
+  }
+
+ private:
+  const AdifRecord& record_;
+  const AdifFieldMap& fields_;
+  AdifContact& contact_;
+  // The fields read, in the order first read.
+  QStringList read_;
+};
+
+// The exchange of a report field (RST_SENT, RST_RCVD) with the serial
+// number field and the exchange text beside it: the report, and the
+// exchange the report's rest, the number and the text give, in that
+// order over one another; a text in the log's own form ("001/B36") stands
+// over the number.
+AdifExchange reportAndExchange(RecordReader& r, const std::array<AdifPartKind, 3>& kinds, const std::array<bool, 3>& eitherOf,
+                               const QString& reportField, const QString& numberField, const QString& textField,
+                               QString& report, bool& inReport) {
+  const AdifReport given = adifReport(r.value(reportField));
+  report = r.report(reportField, given.report);
+  inReport = !given.rest.isEmpty();
+  AdifExchange x(kinds, eitherOf);
+  x.takeText({given.rest, r.tag(reportField)});
+  const AdifPart text = r.part(textField);
+  const bool ownForm = text.value.contains(u'/');
+  if (ownForm) x.takeText(text);
+  x.takeNumber(r.part(numberField));
+  if (!ownForm) x.takeText(text);
+  return x;
+}
+
+void readSent(RecordReader& r, const AdifLogParts& log, AdifContact& c) {
+  bool inReport = false;
+  AdifExchange x =
+      reportAndExchange(r, log.sent, {}, u"RST_SENT"_s, u"STX"_s, u"STX_STRING"_s, c.sentReport, inReport);
+  const std::array<std::optional<AdifPart>, 3> parts = r.parts(x);
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    if (parts[i]) c.sentParts[i] = parts[i]->value;
+}
+
+void readReceived(RecordReader& r, const AdifLogParts& log, AdifContact& c) {
+  const std::array<AdifPartKind, 3>& kinds = log.received;
+  // The locator parts the entry holds before the call check: GRIDSQUARE
+  // where it is a locator; an unassigned GRIDSQUARE empties them.
+  const AdifPart gridsquare = r.part(u"GRIDSQUARE"_s);
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (!adifIsLocatorKind(kinds[i]) || (gridsquare.value.isEmpty() && r.assigned(u"GRIDSQUARE"_s))) continue;
+    if (gridsquare.value.isEmpty())
+      c.located[i] = gridsquare;
+    else if (const std::optional<QString> locator = AdifExchange::fitted(kinds[i], gridsquare.value))
+      c.located[i] = AdifPart{*locator, gridsquare.field};
+  }
+
+  const std::array<QString, 3>& captions = log.captions;
+  std::array<bool, 3> eitherOf{};
+  for (std::size_t i = 0; i < eitherOf.size(); ++i) eitherOf[i] = captions[i].contains(u'/');
+  bool inReport = false;
+  AdifExchange x =
+      reportAndExchange(r, kinds, eitherOf, u"RST_RCVD"_s, u"SRX"_s, u"SRX_STRING"_s, c.receivedReport, inReport);
+  // Then the field of each part's caption (a DOK in DARC_DOK): a caption
+  // "A / B" reads A, or B where A gives nothing; then GRIDSQUARE for the
+  // locator parts.
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    AdifPart byCaption = r.part(captions[i].section(u'/', 0, 0).trimmed());
+    if (byCaption.value.isEmpty() && captions[i].contains(u'/'))
+      byCaption = r.part(captions[i].section(u'/', 1).trimmed());
+    x.take(i, byCaption);
+    if (adifIsLocatorKind(kinds[i])) x.take(i, gridsquare);
+  }
+  c.received = r.parts(x);
+  c.exchangeInReport = inReport;
+}
+
+}  // namespace
+
+AdifContact readAdifContact(const AdifRecord& record, const AdifFieldMap& fields, const AdifLog& log,
+                            const AdifEntry& entry) {
+  AdifContact c;
+  RecordReader r(record, fields, c);
+  c.call = r.value(u"CALL"_s);
+  c.mode = r.value(u"MODE"_s, entry.mode);
+  if (!log.modeAllowed(c.mode)) {
+    c.refusal = AdifRefusal::modefalsch;
+    return c;
+  }
+
+  // The band is the one the record names, or the one its frequency lies
+  // on; a record that gives neither takes the entry's band, as a typed
+  // contact does. One whose band cannot be told is not stored: a contact
+  // without a band counts nowhere.
+  const QString bandName = r.value(u"BAND"_s), freq = r.value(u"FREQ"_s);
+  const double entryMhz = StrZuZahl(entry.freq);
+  c.band = bandName.isEmpty() && freq.isEmpty() ? AdifBand{entry.band, entryMhz} : log.band(bandName, freq);
+  if (c.band.band.isNull() || c.band.band == u' ' || !log.bandAllowed(c.band.band)) {
+    c.refusal = AdifRefusal::bandfalsch;
+    return c;
+  }
+  // Without a frequency the record takes the entry's, where that lies on
+  // the band; else (and for a frequency off the band) the entry's on the
+  // band for the mode.
+  if (c.band.mhz <= 0 && !c.band.offBand && log.bandAt(entryMhz) == c.band.band) c.band.mhz = entryMhz;
+  if (c.band.offBand) r.doubt(u"FREQ"_s, freq, u"nicht auf dem Band aus BAND, mit der Bandfrequenz gespeichert"_s);
+
+  // A record without a call is no contact; it takes no call from the
+  // entry.
+  if (c.call.isEmpty()) {
+    c.refusal = AdifRefusal::callfehlt;
+    return c;
+  }
+  c.date = r.value(u"QSO_DATE"_s, entry.date);
+  c.time = r.value(u"TIME_ON"_s, entry.time);
+  if (!log.inPeriod(c.date, c.time)) {
+    c.refusal = AdifRefusal::zeitfalsch;
+    return c;
+  }
+  c.name = r.value(u"NAME"_s);
+  c.qth = r.value(u"QTH"_s);
+  readSent(r, log.parts, c);
+  readReceived(r, log.parts, c);
+  // A log of locators counts every distance from the own station's
+  // locator: a contact the record says was made from another place is
+  // named.
+  const bool locators = std::any_of(log.parts.received.begin(), log.parts.received.end(), adifIsLocatorKind);
+  if (const QString own = locators ? r.value(u"MY_GRIDSQUARE"_s) : QString();
+      !own.isEmpty() && !adifSamePlace(own, entry.ownLocator.trimmed().toUpper()))
+    r.doubt(u"MY_GRIDSQUARE"_s, own, u"anders als der eigene Locator, nicht übernommen"_s);
+  r.nameValuesNotTaken();
+  return c;
+}
+
+}  // namespace qy

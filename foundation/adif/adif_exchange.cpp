@@ -1,0 +1,192 @@
+#include "foundation/adif/adif_exchange.h"
+
+#include <algorithm>
+
+#include "foundation/adif/adif_values.h"
+
+namespace qy {
+
+using namespace Qt::StringLiterals;
+
+bool adifIsLocatorKind(AdifPartKind kind) { return kind == AdifPartKind::locator4 || kind == AdifPartKind::locator6; }
+
+namespace {
+
+// Values of these kinds hold a letter.
+bool holdsLetter(AdifPartKind kind) { return kind == AdifPartKind::letters || kind == AdifPartKind::name; }
+// Parts of these kinds take only words of their own shape.
+bool ofOwnShape(AdifPartKind kind) { return kind == AdifPartKind::serial || adifIsLocatorKind(kind) || holdsLetter(kind); }
+// Values of these kinds may hold blanks.
+bool holdsBlanks(AdifPartKind kind) { return kind == AdifPartKind::name || kind == AdifPartKind::text; }
+
+// Whether a word has the shape of a value of a part of that kind.
+bool fits(AdifPartKind kind, const QString& word) {
+  if (kind == AdifPartKind::serial) return adifIsNumber(word);
+  if (adifIsLocatorKind(kind)) return adifIsLocatorShaped(word);
+  if (holdsLetter(kind)) return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
+  return true;
+}
+
+// Why a value cannot stand in a part of that kind; empty where it can.
+QString unfitReason(AdifPartKind kind, const QString& value) {
+  if (kind == AdifPartKind::serial && !adifIsNumber(value)) return u"keine Nummer"_s;
+  if (kind == AdifPartKind::locator6 && value.size() == 4 && adifIsLocator(value)) return u"nur vier Zeichen"_s;
+  if (adifIsLocatorKind(kind) && !adifIsLocator(value)) return u"kein gültiger Locator"_s;
+  return {};
+}
+
+// Whether two values of a part of that kind say the same: numbers by
+// their value ("012" and "12"), locators by the place they name (the
+// shorter, of four characters at least, begins the longer).
+bool same(AdifPartKind kind, const QString& a, const QString& b) {
+  if (kind == AdifPartKind::serial && adifIsNumber(a) && adifIsNumber(b) && !a.isEmpty() && !b.isEmpty())
+    return a.toLongLong() == b.toLongLong();
+  if (adifIsLocatorKind(kind)) return adifSamePlace(a, b);
+  return a == b;
+}
+
+}  // namespace
+
+AdifExchange::AdifExchange(const std::array<AdifPartKind, 3>& kinds, const std::array<bool, 3>& eitherOf)
+    : kinds_(kinds), shapes_(kinds) {
+  noKinds_ = std::all_of(kinds_.begin(), kinds_.end(), [](AdifPartKind k) { return k == AdifPartKind::none; });
+  if (noKinds_) kinds_[0] = shapes_[0] = AdifPartKind::text;
+  for (std::size_t i = 0; i < shapes_.size(); ++i)
+    if (eitherOf[i] && kinds_[i] != AdifPartKind::none) shapes_[i] = AdifPartKind::text;
+}
+
+std::optional<QString> AdifExchange::fitted(AdifPartKind kind, const QString& value) {
+  const QString v = adifIsLocatorKind(kind) && adifIsLongLocator(value) ? value.left(6) : value;
+  if (!unfitReason(kind, v).isEmpty()) return std::nullopt;
+  return v;
+}
+
+void AdifExchange::offer(std::size_t i, AdifPart v) {
+  if (v.value.isEmpty()) return;
+  const AdifPartKind kind = kinds_[i];
+  const AdifPartKind shape = shapes_[i];
+  const QString given = v.value;
+  std::optional<AdifDoubt> cut;
+  if (adifIsLocatorKind(kind) && adifIsLongLocator(v.value)) {
+    v.value.truncate(6);
+    cut = AdifDoubt{v.field, given, u"länger als sechs Zeichen, mit den ersten sechs gespeichert"_s};
+  }
+  if (const QString reason = unfitReason(shape, v.value); !reason.isEmpty()) {
+    unfit_[i].push_back({{given, v.field}, reason});
+  } else if (!parts_[i]) {
+    parts_[i] = std::move(v);
+    cut_[i] = std::move(cut);
+  } else if (!same(kind, parts_[i]->value, v.value)) {
+    doubts_.push_back({v.field, given, u"anders als in "_s + parts_[i]->field + u", nicht übernommen"_s});
+  } else if (cut) {
+    // The same place, of which the file gives more than the log holds.
+    doubts_.push_back(std::move(*cut));
+  }
+}
+
+std::optional<std::size_t> AdifExchange::repeated(const QString& word) const {
+  for (std::size_t j = 0; j < parts_.size(); ++j)
+    if (parts_[j] && same(kinds_[j], parts_[j]->value, word)) return j;
+  return std::nullopt;
+}
+
+void AdifExchange::takeText(const AdifPart& text) {
+  if (text.value.isEmpty()) return;
+  if (text.value.contains(u'/')) {
+    const QStringList pieces = text.value.split(u'/');
+    // The third part keeps what follows a third "/". A part the log's
+    // exchange lacks takes what the text gives there as it stands.
+    for (std::size_t i = 0; i < 3 && i < std::size_t(pieces.size()); ++i) {
+      const QString piece = (i == 2 ? pieces.mid(2).join(u'/') : pieces[qsizetype(i)]).trimmed();
+      if (kinds_[i] == AdifPartKind::none && !piece.isEmpty() && !parts_[i])
+        parts_[i] = AdifPart{piece, text.field};
+      else
+        offer(i, {piece, text.field});
+    }
+    return;
+  }
+  placeWords(text.value.split(u' ', Qt::SkipEmptyParts), text.field);
+}
+
+void AdifExchange::placeWords(QStringList words, const QString& field) {
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < kinds_.size(); ++i)
+    if (kinds_[i] != AdifPartKind::none && !parts_[i]) open.push_back(i);
+  // A value given already again: dropped only where the words are more
+  // than the parts left open.
+  while (std::size_t(words.size()) > open.size()) {
+    const auto again = std::find_if(words.begin(), words.end(), [&](const QString& w) { return repeated(w); });
+    if (again == words.end()) break;
+    words.erase(again);
+  }
+  if (words.isEmpty()) return;
+  if (open.size() == 1 && holdsBlanks(kinds_[open[0]])) {
+    offer(open[0], {words.join(u' '), field});
+    return;
+  }
+  const bool inOrder = std::size_t(words.size()) == open.size() &&
+                       std::equal(open.begin(), open.end(), words.begin(),
+                                  [&](std::size_t part, const QString& w) { return fits(shapes_[part], w); });
+  std::array<bool, 3> placed{};
+  QStringList leftOver;
+  for (qsizetype w = 0; w < words.size(); ++w) {
+    const auto free = [&](std::size_t p) { return !placed[p] && fits(shapes_[p], words[w]); };
+    auto part = inOrder ? open.begin() + w : std::find_if(open.begin(), open.end(), [&](std::size_t p) {
+      return free(p) && ofOwnShape(shapes_[p]);
+    });
+    if (part == open.end())
+      part = std::find_if(open.begin(), open.end(), [&](std::size_t p) { return free(p) && !ofOwnShape(shapes_[p]); });
+    if (part != open.end()) {
+      placed[*part] = true;
+      offer(*part, {words[w], field});
+      continue;
+    }
+    // The serial number again, where no part is left for it, says
+    // nothing new; a word of the shape of a part taken already says
+    // otherwise than that part.
+    if (repeated(words[w])) continue;
+    std::optional<std::size_t> other;
+    for (std::size_t j = 0; j < parts_.size() && !other; ++j)
+      if (parts_[j] && parts_[j]->field != field && ofOwnShape(shapes_[j]) && fits(shapes_[j], words[w])) other = j;
+    if (other)
+      doubts_.push_back({field, words[w], u"anders als in "_s + parts_[*other]->field + u", nicht übernommen"_s});
+    else
+      leftOver << words[w];
+  }
+  if (!leftOver.isEmpty())
+    doubts_.push_back({field, leftOver.join(u' '), u"passt nicht zum Austausch des Logs, nicht übernommen"_s});
+}
+
+void AdifExchange::takeNumber(const AdifPart& number) {
+  if (number.value.isEmpty()) return;
+  if (noKinds_) {
+    numberAsText_ = number;
+    return;
+  }
+  for (const bool either : {false, true})
+    for (std::size_t i = 0; i < kinds_.size(); ++i)
+      if (either ? shapes_[i] != kinds_[i] : kinds_[i] == AdifPartKind::serial) {
+        offer(i, number);
+        return;
+      }
+}
+
+void AdifExchange::take(std::size_t i, const AdifPart& value) {
+  if (kinds_[i] != AdifPartKind::none) offer(i, value);
+}
+
+AdifExchange::Result AdifExchange::finish() {
+  if (noKinds_ && !parts_[0] && numberAsText_) parts_[0] = numberAsText_;
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    if (cut_[i]) doubts_.push_back(*cut_[i]);
+    const QString without = kinds_[i] == AdifPartKind::serial ? u"ohne Nummer gespeichert"_s : u"ohne Locator gespeichert"_s;
+    for (const Unfit& u : unfit_[i]) {
+      if (parts_[i] && same(kinds_[i], parts_[i]->value, u.value.value)) continue;
+      doubts_.push_back(
+          {u.value.field, u.value.value, u.reason + u", "_s + (parts_[i] ? u"nicht übernommen"_s : without)});
+    }
+  }
+  return {parts_, std::move(doubts_)};
+}
+
+}  // namespace qy

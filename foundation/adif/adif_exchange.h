@@ -1,0 +1,121 @@
+#pragma once
+// The exchange parts of an ADIF record for the parts of a log's exchange:
+// every field of the record that gives a value for a part is read, each
+// value goes to a part of its kind, and what the contact cannot hold as
+// the record gives it is named.
+//
+//   AdifExchange x(kinds);                   // the log's parts 2 to 4
+//   x.takeText(tail);                        // the rest of the report
+//   x.takeNumber(srx);
+//   x.takeText(srxString);
+//   x.take(1, dok);                          // a caption's field
+//   const AdifExchange::Result parts = x.finish();
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace qy {
+
+// The kind of a part of a log's exchange, as far as the values of a
+// record can tell it: the shape its values have.
+enum class AdifPartKind : std::uint8_t {
+  none,      // the log exchanges no such part
+  serial,    // a serial number: digits
+  locator4,  // a locator of four characters
+  locator6,  // a locator of six characters
+  letters,   // a DOK, an area, a district, a state: a word with a letter
+  name,      // a name: words with a letter
+  text,      // a QTH, free text: words of any shape
+  other,     // a member number, a zone, an age, a club number: a word
+};
+bool adifIsLocatorKind(AdifPartKind kind);
+
+// A value of a record that the contact holds otherwise than the record
+// gives it, or not at all: the file's field (its tag), the value, and what
+// was done instead.
+struct AdifDoubt {
+  QString field, value, what;
+  bool operator==(const AdifDoubt&) const = default;
+};
+
+// A value of a record and the file's field it stands in (its tag).
+struct AdifPart {
+  QString value, field;
+  bool operator==(const AdifPart&) const = default;
+};
+
+// The fields are offered in the order they stand over one another: where
+// two give a part different values, the first offered stands and the
+// other is named. A value that does not fit its part's kind (a serial
+// number takes digits, a locator part a locator, one of six characters
+// not one of four) is left out and named; a locator of eight or ten
+// characters gives its first six. A log without exchange kinds takes its
+// exchange as a text in part 2.
+class AdifExchange {
+ public:
+  // kinds: those of the log's parts 2 to 4. eitherOf: the parts that hold
+  // one of two values by the station's country (a caption "DOK / lfd.Nr.":
+  // a DOK from a German station, a serial number from one abroad), which
+  // take a value of any shape.
+  explicit AdifExchange(const std::array<AdifPartKind, 3>& kinds, const std::array<bool, 3>& eitherOf = {});
+
+  // A text of the exchange. In the log's own form ("part 2/part 3/part 4")
+  // each part goes to its place. Otherwise its words (other loggers part
+  // serial, locator and the rest by blanks) go to the open parts in the
+  // log's order, or each to an open part it fits, one of its own shape
+  // first (digits a serial number, a locator's shape a locator, a word
+  // with a letter a DOK, district or name); a part whose values may hold
+  // blanks (a name, a QTH, free text) takes the whole text when it is the
+  // only one open. A word that repeats a value taken already (the serial
+  // number again) goes only where an open part is left for it, and is
+  // dropped without a word where none is; any other word that finds no
+  // part is named.
+  void takeText(const AdifPart& text);
+  // A serial number, for the log's first serial part, else for its first
+  // part of either of two values; in a log without exchange kinds the text
+  // of part 2 where nothing else gives it. A log whose exchange has no
+  // place for a serial number does not read it.
+  void takeNumber(const AdifPart& number);
+  // A value for part i alone (the field of its caption, GRIDSQUARE).
+  void take(std::size_t i, const AdifPart& value);
+
+  struct Result {
+    std::array<std::optional<AdifPart>, 3> parts;
+    std::vector<AdifDoubt> doubts;
+  };
+  // The parts the fields give, and every value not taken as given.
+  Result finish();
+
+  // A value as a part of that kind holds it: a locator of eight or ten
+  // characters by its first six; none where it does not fit the kind.
+  static std::optional<QString> fitted(AdifPartKind kind, const QString& value);
+
+ private:
+  void offer(std::size_t i, AdifPart value);
+  void placeWords(QStringList words, const QString& field);
+  // The part that holds a value equal to word, where one does.
+  std::optional<std::size_t> repeated(const QString& word) const;
+
+  std::array<AdifPartKind, 3> kinds_;
+  // The kind whose shape each part's values have: a part of either of two
+  // values takes free text.
+  std::array<AdifPartKind, 3> shapes_;
+  bool noKinds_ = false;
+  std::array<std::optional<AdifPart>, 3> parts_;
+  // The locator taken cut to six characters, named where it stays.
+  std::array<std::optional<AdifDoubt>, 3> cut_;
+  // Values that do not fit their part's kind, with the reason.
+  struct Unfit {
+    AdifPart value;
+    QString reason;
+  };
+  std::array<std::vector<Unfit>, 3> unfit_;
+  std::optional<AdifPart> numberAsText_;
+  std::vector<AdifDoubt> doubts_;
+};
+
+}  // namespace qy

@@ -1,0 +1,67 @@
+#pragma once
+// What an ADIF import did, and the closing message that tells it: the
+// records read and stored, those refused by reason, and those stored with
+// a value the file gave otherwise.
+
+#include <QString>
+#include <vector>
+
+#include "foundation/adif/adif_contact.h"
+
+namespace qy {
+
+// The closing message's text of a reason.
+QString adifRefusalText(AdifRefusal reason);
+
+// What an import did: records read and stored, and refused by reason.
+struct AdifImportCounts {
+  // Records read, refused ones included.
+  int read = 0;
+  // Records stored.
+  int imported = 0;
+  int callfalsch = 0;
+  int bandfalsch = 0;
+  int modefalsch = 0;
+  int zeitfalsch = 0;
+  int callfehlt = 0;
+  // A refused record: its number in the file (from 1), its call (empty
+  // when it has none) and why it was not stored.
+  struct Refused {
+    int record = 0;
+    QString call;
+    AdifRefusal reason = AdifRefusal::callfalsch;
+    bool operator==(const Refused&) const = default;
+    // "Datensatz 6 (DL3CCC) nicht gespeichert: Calls doppelt"
+    QString line() const;
+  };
+  std::vector<Refused> refused;
+  // The file's records, when the operator stopped the import before its
+  // end; 0 when it ran to the end.
+  int cancelledOf = 0;
+  // The line naming the record the file was cut inside, which was not
+  // read; empty for a whole file.
+  QString cutRecord;
+  // A value of a stored record that the entry would not take, or that
+  // the log has no place for: which record (its number in the file, from
+  // 1, and its call), which field of the file with its value, and what
+  // was done instead.
+  struct Change {
+    int record = 0;
+    QString call, field, value, what;
+    // "Datensatz 3 (SP6KBL): GRIDSQUARE „JZ12AB“: kein gültiger Locator, ..."
+    QString line() const;
+  };
+  std::vector<Change> changed;
+  // Counts a refused record, the one read last.
+  void refuse(AdifRefusal reason, const QString& call);
+  // The closing message: the records read, each reason that refused some,
+  // a line each, then the records stored, where the import was stopped,
+  // and the record the file was cut inside. Then every refused record by
+  // its reason, and every record stored with a change by the file's
+  // field and what was done, with the value the file gave: each by its
+  // number and call, several to a line, so that the operator finds every
+  // one in the log or the file.
+  QString message() const;
+};
+
+}  // namespace qy

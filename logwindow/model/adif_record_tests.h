@@ -1,0 +1,68 @@
+#pragma once
+// The tests an ADIF import runs on each record (mode, band, period), the
+// band and frequency of a record, and the open contest log as a record is
+// read into it (AdifContestLog).
+//
+//   const AdifContestLog log(rec, {modebandcheck, datumzeitcheck, logPeriod(kopf)});
+//   const AdifContact c = readAdifContact(record, fields, log, entry);
+
+#include <QChar>
+#include <QString>
+#include <cstdint>
+
+#include "contest/records/contest_kopf.h"
+#include "contest/records/contest_rec.h"
+#include "foundation/adif/adif_contact.h"
+
+namespace qy {
+
+// The tests of a record; each passes everything when its check is off.
+bool ModeErlaubt(const TContestRec& rec, const QString& mode, bool check);
+bool BandErlaubt(const TContestRec& rec, const QString& band, const QString& freq, bool check);
+// The period of the open log as its header keeps it: day numbers and
+// seconds. A day below 1, a start time below 0 and an end time below 1
+// are not set, as the log's configuration shows them.
+struct AdifPeriod {
+  std::int32_t firstDay = 0;
+  std::int32_t lastDay = 0;
+  std::int32_t startSeconds = -1;
+  std::int32_t endSeconds = 0;
+};
+AdifPeriod logPeriod(const TContestKopf& kopf);
+// date dd.mm.yy or dd.mm.yyyy, timeText hh:mm: inside the period, its first
+// and last moment included. Without start and end day everything passes;
+// with a start day alone nothing does.
+bool DatumZeitImZeitraum(const AdifPeriod& period, const QString& date, const QString& timeText, bool check);
+
+// The band and frequency of a record from its BAND and FREQ texts, as
+// AdifBand says.
+AdifBand adifBand(const QString& bandName, const QString& freq);
+
+// The tests an import runs on every record (each passes everything when
+// it is off), and the open log's period the date and time test asks.
+struct AdifChecks {
+  bool modeBand = false;
+  bool dateTime = false;
+  AdifPeriod period;
+};
+
+// The kind of values a part of a contest's exchange (its multiTyp) holds.
+AdifPartKind adifPartKind(int kind);
+
+// A contest log of rule record rec as a record is read into it: the
+// kinds and captions of its exchange's parts, and the tests above.
+class AdifContestLog final : public AdifLog {
+ public:
+  AdifContestLog(const TContestRec& rec, const AdifChecks& checks);
+  bool modeAllowed(const QString& mode) const override;
+  AdifBand band(const QString& bandName, const QString& freq) const override;
+  bool bandAllowed(QChar band) const override;
+  QChar bandAt(double mhz) const override;
+  bool inPeriod(const QString& date, const QString& time) const override;
+
+ private:
+  const TContestRec& rec_;
+  AdifChecks checks_;
+};
+
+}  // namespace qy
