@@ -10,11 +10,13 @@
 // one prepared SQLite statement in one transaction, and the stored-rows
 // floor: the rows the import stored, inserted again contact by contact
 // into empty copies of the log and call-book tables with all their keys
-// and triggers.
+// and triggers. Then the same logger's files of 10,000 and 50,000 contacts,
+// each what a record costs against the 2,000-record file's.
 
 #include <sqlite3.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <algorithm>
 #include <chrono>
@@ -43,9 +45,8 @@
 
 namespace {
 
-// The number of contacts; a profiler run may ask for another as its first
-// argument.
-int kQsos = 2000;
+// The number of contacts of the main file.
+constexpr int kQsos = 2000;
 
 // The facade's part: the rule record and the header tables of the log.
 struct Facade : qy::ContestModuleAccess {
@@ -62,22 +63,26 @@ QByteArray field(const char* tag, const QByteArray& value) {
   return QByteArray("<") + tag + ':' + QByteArray::number(value.size()) + '>' + value + ' ';
 }
 
-// A contest logger's file: 24 hours from 14.03.2026 14:00, 40 contacts a
-// band in turn, CW and a few SSB; every lateEvery-th contact made lateBy
-// seconds before the one logged before it (on a second radio, or by a
-// second station whose log was merged in).
-QString writeAdifFile(const QString& path, int lateEvery, int lateBy) {
+// The seconds between two contacts of the files.
+constexpr qint64 kSpacing = 40;
+
+// A contest logger's file of `records` contacts from 14.03.2026 14:00,
+// kSpacing seconds apart, 40 contacts a band in turn, CW and a few SSB;
+// every lateEvery-th contact made lateBy seconds before the one logged
+// before it (on a second radio, or by a second station whose log was
+// merged in).
+QString writeAdifFile(const QString& path, int records, int lateEvery, int lateBy) {
   const char* bands[][2] = {{"80M", "3.5"}, {"40M", "7.0"}, {"20M", "14.0"}, {"15M", "21.0"}, {"10M", "28.0"}};
   const char* names[] = {"Jürgen", "Björn", "Käthe", "Uwe", "Jörg", "Hans", "Günter", "Rüdiger"};
   QByteArray text = "FieldLog 4.2 ADIF export\r\n" + field("ADIF_VER", "3.1.4") + field("PROGRAMID", "FieldLog") +
                     "\r\n<USERDEF1:12:N>FIELDLOG_PTS\r\n<EOH>\r\n";
   const qint64 start = 14 * 3600;
-  for (int i = 0; i < kQsos; ++i) {
+  for (int i = 0; i < records; ++i) {
     QByteArray call = QByteArray(i % 3 == 0 ? "DK" : "DL") + QByteArray::number(i % 10);
     for (int n = i / 10, j = 0; j < 3; ++j, n /= 26) call += char('A' + n % 26);
     const auto& band = bands[i / 40 % 5];
-    const bool late = i % lateEvery == lateEvery - 1 && qint64(i) * 40 >= lateBy;
-    const qint64 second = start + qint64(i) * 40 - (late ? lateBy : 0);
+    const bool late = i % lateEvery == lateEvery - 1 && qint64(i) * kSpacing >= lateBy;
+    const qint64 second = start + qint64(i) * kSpacing - (late ? lateBy : 0);
     const qint64 day = second / 86400, inDay = second % 86400;
     const QByteArray timeOn = QByteArray::number(inDay / 3600).rightJustified(2, '0') +
                               QByteArray::number(inDay / 60 % 60).rightJustified(2, '0') +
@@ -86,7 +91,7 @@ QString writeAdifFile(const QString& path, int lateEvery, int lateBy) {
     const QByteArray dok = QByteArray(1, char('A' + i % 26)) + QByteArray::number(i % 40).rightJustified(2, '0');
     text += field("CALL", call) + field("BAND", band[0]) + field("FREQ", QByteArray(band[1]) + "2" +
                                                                     QByteArray::number(i % 90).rightJustified(2, '0')) +
-            field("MODE", ssb ? "SSB" : "CW") + field("QSO_DATE", "2026031" + QByteArray::number(4 + day)) +
+            field("MODE", ssb ? "SSB" : "CW") + field("QSO_DATE", QDate(2026, 3, 14).addDays(day).toString(u"yyyyMMdd").toLatin1()) +
             field("TIME_ON", timeOn) + field("TIME_OFF", timeOn) + field("RST_SENT", ssb ? "59" : "599") +
             field("RST_RCVD", ssb ? "59" : "599") + field("STX", QByteArray::number(i + 1)) +
             field("SRX", QByteArray::number(i * 7 % 500 + 1)) + field("SRX_STRING", dok) +
@@ -218,17 +223,21 @@ struct Import {
   double afterLastRecord = 0;
 };
 
-// Imports the file, with both checks, into a new log of the facade's
-// contest, which the facade then holds.
-Import importInto(Facade& facade, const QString& adifFile) {
+// Imports the file of `records` contacts, with both checks, into a new log
+// of the facade's contest, which the facade then holds. The contest lasts
+// from 14.03.2026 14:00 for the whole days the file's contacts take, so
+// that every record lies inside it: a record the import does not store
+// makes the figures worthless, and the program ends.
+Import importInto(Facade& facade, const QString& adifFile, int records) {
   {
     TdbContest t(eContestKopf, 0);
     t.Clear();
     TContestKopf k = t.getRecKopf();
     k.typ = 'x';
     qy::setShortText(k.Name, QStringLiteral("DOK-Contest"));
+    const int days = int((qint64(records - 1) * kSpacing + 60) / 86400) + 1;
     k.DatumVon = oDates->DMYtoDate(14, 3, 2026);
-    k.DatumBis = oDates->DMYtoDate(15, 3, 2026);
+    k.DatumBis = k.DatumVon + days;
     k.ZeitVon = 14 * 3600;
     k.ZeitBis = 13 * 3600 + 59 * 60;
     t.setRec(k);
@@ -257,10 +266,28 @@ Import importInto(Facade& facade, const QString& adifFile) {
         return true;
       });
   const auto end = Clock::now();
-  if (z.imported != kQsos) std::fprintf(stderr, "%s\n", qPrintable(z.message()));
   model.PreFormDestroy();
+  if (z.imported != records) {
+    std::fprintf(stderr, "bench_logwindow_adif: %d of %d records stored, the figures measure another case\n%s\n",
+                 z.imported, records, qPrintable(z.message().left(2000)));
+    std::exit(1);
+  }
   return {z.imported, std::chrono::duration<double>(end - start).count(),
           std::chrono::duration<double>(end - lastRecord).count()};
+}
+
+// An import of a file of `records` contacts: its contacts a second, and
+// its microseconds per record with their ratio to perRecordBase (those of
+// the smallest file); answers its microseconds per record.
+double reportFileSize(const Import& imported, int records, double perRecordBase) {
+  const std::string name = "logwindow.adif_import_records_" + std::to_string(records);
+  const double perRecord = imported.seconds * 1e6 / records;
+  qy::bench::report(name, double(imported.stored) / imported.seconds, "contacts/s");
+  if (perRecordBase > 0)
+    qy::bench::report(name + "_per_record", perRecord, "us", perRecordBase);
+  else
+    qy::bench::report(name + "_per_record", perRecord, "us");
+  return perRecord;
 }
 
 }  // namespace
@@ -268,7 +295,9 @@ Import importInto(Facade& facade, const QString& adifFile) {
 int main(int argc, char** argv) {
   qy::bench::Start<QCoreApplication> program(
       argc, argv, {&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer, &qy::settingsLayer, &qy::contestLayer});
-  if (argc > 1) kQsos = std::max(1, std::atoi(argv[1]));
+  // A profiler run names the number of records as its first argument: the
+  // import of that file alone.
+  const int profiled = argc > 1 ? std::max(1, std::atoi(argv[1])) : 0;
   oSetups->GlobCall_ = QStringLiteral("DL1ABC");
   Facade facade;
   qy::Hook<qy::ContestModuleAccess>::Scope facadeScope(&facade);
@@ -286,9 +315,16 @@ int main(int argc, char** argv) {
   r.DrittRSTr = mt::dok;
   r.MultiSet.include(mt::dok);
   r.Callbegrenzung = CallBand;
-  const QString adifFile = writeAdifFile(program.path() + QStringLiteral("/log.adi"), 50, 120);
+  const auto file = [&](const char* name, int records, int lateEvery, int lateBy) {
+    return writeAdifFile(program.path() + u'/' + QLatin1StringView(name), records, lateEvery, lateBy);
+  };
+  if (profiled > 0) {
+    reportFileSize(importInto(facade, file("log.adi", profiled, 50, 120), profiled), profiled, 0);
+    return 0;
+  }
+  const QString adifFile = file("log.adi", kQsos, 50, 120);
   const double raw = rawInsert(adifFile, program.path() + QStringLiteral("/raw.db"));
-  const Import imported = importInto(facade, adifFile);
+  const Import imported = importInto(facade, adifFile, kQsos);
   const double floor =
       storedRowsPerSecond(program.path(), qy::contestTableName(eContestQSO, facade.header.getRecKopf().Nummer),
                           program.path() + QStringLiteral("/stored.db"));
@@ -299,8 +335,13 @@ int main(int argc, char** argv) {
   qy::bench::report("logwindow.adif_import_after_last_record", imported.afterLastRecord, "s", imported.seconds);
   // A second station's log merged in: every tenth contact two hours early,
   // which moves first multipliers and so has the whole log judged again.
-  const Import merged = importInto(facade, writeAdifFile(program.path() + QStringLiteral("/merged.adi"), 10, 7200));
+  const Import merged = importInto(facade, file("merged.adi", kQsos, 10, 7200), kQsos);
   qy::bench::report("logwindow.adif_import_merged_" + std::to_string(kQsos), merged.seconds, "s");
   qy::bench::report("logwindow.adif_import_merged_after_last_record", merged.afterLastRecord, "s", merged.seconds);
+  // The same logger's files of 2,000, 10,000 and 50,000 contacts, each
+  // into a new log: what a record costs must not grow with the file.
+  const double base = reportFileSize(imported, kQsos, 0);
+  for (const int records : {10000, 50000})
+    reportFileSize(importInto(facade, file("large.adi", records, 50, 120), records), records, base);
   return 0;
 }

@@ -134,6 +134,14 @@ bool LogJudge::afterChange(TdbContest* before, int ref, bool rejudge) {
   return true;
 }
 
+bool LogJudge::lastsOverOwnWrites(const QString& question, qint64 answer) {
+  // A save moves the next number on its own band only, which the carry
+  // raises (band codes compare exactly), and leaves a value worked before
+  // worked.
+  static const QString onBand = heldScope(mt::serialPerBand, QChar(), QString());
+  return question.startsWith(onBand) || (answer == 1 && question.startsWith(u"worked|"));
+}
+
 void LogJudge::takeSentNumbers(const QString& sent, std::int32_t& lfd, std::int32_t& onBand,
                                std::int32_t& inMode) const {
   if (rec_.SWLMode) return;
@@ -254,11 +262,7 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
     answers_.carryForward(stampBefore, stamp(),
                           {{heldScope(mt::serialOverLog, QChar(), QString()), r.lfd + 1},
                            {heldScope(mt::serialPerBand, q.clBandcode(), QString()), r.onBand + 1},
-                           {heldScope(mt::serialPerMode, QChar(), q.clMode()), r.inMode + 1}},
-                          [](const QString& question, qint64 answer) {
-                            return question.startsWith(heldScope(mt::serialPerBand, QChar(), QString())) ||
-                                   (question.startsWith(u"worked|"_s) && answer == 1);
-                          });
+                           {heldScope(mt::serialPerMode, QChar(), q.clMode()), r.inMode + 1}});
     counted_ = false;
     return true;
   }

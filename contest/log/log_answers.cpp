@@ -1,6 +1,7 @@
 #include "contest/log/log_answers.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qy {
 
@@ -10,9 +11,11 @@ std::optional<qint64> LogAnswers::find(quint64 stamp, const QString& question) {
     forget();
     return std::nullopt;
   }
-  const auto it = answers_.constFind(question);
-  if (it == answers_.cend()) return std::nullopt;
-  return *it;
+  for (const QHash<QString, qint64>* answers : {&passingAnswers_, &lastingAnswers_}) {
+    const auto it = answers->constFind(question);
+    if (it != answers->cend()) return *it;
+  }
+  return std::nullopt;
 }
 
 void LogAnswers::remember(quint64 stamp, const QString& question, qint64 answer) {
@@ -21,30 +24,33 @@ void LogAnswers::remember(quint64 stamp, const QString& question, qint64 answer)
     forget();
     stamp_ = stamp;
   }
-  answers_.insert(question, answer);
+  const bool lasting = lasting_ && lasting_(question, answer);
+  (lasting ? lastingAnswers_ : passingAnswers_).insert(question, answer);
+  (lasting ? passingAnswers_ : lastingAnswers_).remove(question);
 }
 
 void LogAnswers::carryForward(quint64 before, quint64 after,
-                              std::initializer_list<std::pair<QString, qint64>> atLeast,
-                              const std::function<bool(const QString& question, qint64 answer)>& keeps) {
+                              std::initializer_list<std::pair<QString, qint64>> atLeast) {
   if (before == 0 || after == 0 || before != stamp_) {
     forget();
     return;
   }
-  QHash<QString, qint64> kept;
-  if (keeps)
-    for (auto it = answers_.cbegin(); it != answers_.cend(); ++it)
-      if (keeps(it.key(), it.value())) kept.insert(it.key(), it.value());
+  // The answers named, raised; each stays on the side it stood.
+  std::vector<std::pair<QString, qint64>> carried;
   for (const auto& [question, value] : atLeast) {
-    const auto it = answers_.constFind(question);
-    if (it != answers_.cend()) kept.insert(question, std::max(*it, value));
+    if (const auto it = lastingAnswers_.find(question); it != lastingAnswers_.end())
+      *it = std::max(*it, value);
+    else if (const auto p = passingAnswers_.constFind(question); p != passingAnswers_.cend())
+      carried.emplace_back(question, std::max(*p, value));
   }
-  answers_ = std::move(kept);
+  passingAnswers_.clear();
+  for (const auto& [question, value] : carried) passingAnswers_.insert(question, value);
   stamp_ = after;
 }
 
 void LogAnswers::forget() {
-  answers_.clear();
+  lastingAnswers_.clear();
+  passingAnswers_.clear();
   stamp_ = 0;
 }
 

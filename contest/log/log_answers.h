@@ -17,6 +17,11 @@ namespace qy {
 
 class LogAnswers {
  public:
+  // lasting tells the answers the caller's own writes cannot change, asked
+  // with the question and its answer (none without).
+  using Lasting = std::function<bool(const QString& question, qint64 answer)>;
+  explicit LogAnswers(Lasting lasting = {}) : lasting_(std::move(lasting)) {}
+
   // The answer to question remembered at stamp; none when the log's stamp
   // moved on since (every answer is then forgotten) or stamp is 0, the
   // stamp of a log that cannot tell its changes.
@@ -26,15 +31,18 @@ class LogAnswers {
   // The log went from stamp before to stamp after by the caller's own
   // writes alone, which it knows: of the answers taken at stamp before, those
   // named in atLeast hold on at stamp after, raised to at least the value
-  // given, and those the writes cannot have changed (keeps, asked with the
-  // question and its answer) hold on as they are; every other answer is
-  // forgotten.
-  void carryForward(quint64 before, quint64 after, std::initializer_list<std::pair<QString, qint64>> atLeast,
-                    const std::function<bool(const QString& question, qint64 answer)>& keeps = {});
+  // given, and the lasting ones hold on as they are; every other answer is
+  // forgotten. It costs what the answers remembered since the last carry
+  // cost, not what all of them do: a long run of writes, each carried,
+  // stays as fast at its end as at its start.
+  void carryForward(quint64 before, quint64 after, std::initializer_list<std::pair<QString, qint64>> atLeast);
 
  private:
+  Lasting lasting_;
   quint64 stamp_ = 0;
-  QHash<QString, qint64> answers_;
+  // The lasting answers, and the others; a question stands in one of them.
+  QHash<QString, qint64> lastingAnswers_;
+  QHash<QString, qint64> passingAnswers_;
 };
 
 }  // namespace qy

@@ -483,7 +483,10 @@ class LogJudge {
   // The point function searches the log on a table object of its own.
   std::unique_ptr<TdbContest> pointsTable_;
   std::unique_ptr<PointWindow> pointWindow_;
-  LogAnswers answers_;
+  // The answers a save in a batch leaves as they are: the next numbers on
+  // the bands, a value worked before.
+  static bool lastsOverOwnWrites(const QString& question, qint64 answer);
+  LogAnswers answers_{&LogJudge::lastsOverOwnWrites};
   std::unique_ptr<TMultiesArray> noLists_;
   // The counts and the stamp they were taken at (0: not taken).
   LogCounts counts_;

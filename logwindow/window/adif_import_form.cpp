@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
@@ -105,20 +106,28 @@ TContestAdifimportForm::TContestAdifimportForm(TComponent* aowner, TContestAdifi
   BitBtn1->SetModalResult(mrCancel);
 
   btndatei->OnClick = [this](TObject*) { btndateiClick(); };
-  // Dragging: a press on the left list takes up its item, the release over
-  // the right list drops it there (the left list holds the mouse
-  // meanwhile, so the release comes to it).
-  ListeLinks->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int x, int y) {
-    dragged_ = button == mbLeft ? ListeLinks->ItemAtPos(QPoint(x, y), true) : -1;
-    if (dragged_ >= 0) ListeLinks->SetItemIndex(dragged_);
-  };
-  ListeLinks->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int x, int y) {
-    if (dragged_ < 0) return;
-    dragged_ = -1;
-    const QPoint p = ListeRechtsLB->ScreenToClient(ListeLinks->ClientToScreen(QPoint(x, y)));
-    if (ListeRechtsLB->ClientRect().contains(p) && ListeRechtsLBDragOver()) ListeRechtsLBDragDrop(ListeLinks, p.x(), p.y());
-  };
+  // A tag is dragged from the left list onto a field; an assignment is
+  // taken back by dragging it from the right list onto the left.
+  letDrag(ListeLinks, ListeRechtsLB, [this](int X, int Y) {
+    if (ListeRechtsLBDragOver()) ListeRechtsLBDragDrop(ListeLinks, X, Y);
+  });
+  letDrag(ListeRechtsLB, ListeLinks, [this](int, int) { takeBack(ListeRechtsLB); });
   OnCreate = [this](TObject*) { FormCreate(); };
+}
+
+void TContestAdifimportForm::letDrag(TListBox* from, TListBox* onto, const std::function<void(int X, int Y)>& drop) {
+  // A press takes up the item under it, which stays selected while the
+  // button is held; the release over the other list drops it there (the
+  // list pressed holds the mouse meanwhile, so the release comes to it).
+  from->SetDragMode(dmAutomatic);
+  from->OnMouseDown = [this, from](TObject*, TMouseButton button, TShiftState, int x, int y) {
+    dragging_ = button == mbLeft && from->ItemAtPos(QPoint(x, y), true) >= 0 ? from : nullptr;
+  };
+  from->OnMouseUp = [this, from, onto, drop](TObject*, TMouseButton, TShiftState, int x, int y) {
+    if (std::exchange(dragging_, nullptr) != from) return;
+    const QPoint p = onto->ScreenToClient(from->ClientToScreen(QPoint(x, y)));
+    if (onto->ClientRect().contains(p)) drop(p.x(), p.y());
+  };
 }
 
 void TContestAdifimportForm::FormCreate() {
@@ -189,4 +198,16 @@ void TContestAdifimportForm::ListeRechtsLBDragDrop(TObject* Source, int X, int Y
   ListeRechtsLB->Items()->SetStrings(target, entry + u" ("_s + ListeLinks->Items()->Strings(tag) + u')');
   btnimportstart->SetEnabled(true);
   ListeLinks->Items()->Delete(tag);
+}
+
+void TContestAdifimportForm::takeBack(TObject* Source) {
+  if (Source != ListeRechtsLB) return;
+  const int target = ListeRechtsLB->ItemIndex();
+  const QString entry = target >= 0 ? ListeRechtsLB->Items()->Strings(target) : QString();
+  const qsizetype open = entry.lastIndexOf(u" ("_s);
+  if (open < 0 || !entry.endsWith(u')')) return;
+  const QString tag = entry.mid(open + 2).chopped(1);
+  ListeRechtsLB->Items()->SetStrings(target, entry.left(open));
+  if (!ListeLinks->Items()->toStringList().contains(tag)) ListeLinks->Items()->Add(tag);
+  ListeLinks->SetItemIndex(ListeLinks->Items()->IndexOf(tag));
 }

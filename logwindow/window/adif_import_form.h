@@ -1,8 +1,9 @@
 #pragma once
 // The dialog of the ADIF import: the operator chooses the file, sees its
 // tags beside the log's fields, drags the tags that were not assigned by
-// themselves onto fields, chooses the mode/band and date/time checks, and
-// starts the import. The controller runs the dialog and keeps the file's
+// themselves onto fields (and an assigned field back onto the tags, to
+// take its assignment back), chooses the mode/band and date/time checks,
+// and starts the import. The controller runs the dialog and keeps the file's
 // records and the confirmed choices; the log window imports them.
 //
 //   TContestAdifimportCtrl ctrl(Application, rec);
@@ -10,6 +11,7 @@
 //     importAdif(model, *ctrl.tsadifdatei, ctrl.tsadiffelder, ctrl.modebandcheck, ctrl.datumzeitcheck);
 
 #include <QStringList>
+#include <functional>
 
 #include "foundation/forms/vqform.h"
 #include "logwindow/model/adif_import.h"
@@ -66,6 +68,10 @@ class TContestAdifimportForm : public TvqForm {
   static bool ListeRechtsLBDragOver() { return true; }
   // A tag dropped from the left list at the right list's client point.
   void ListeRechtsLBDragDrop(TObject* Source, int X, int Y);
+  // The selected right entry dropped onto the left list: its assignment
+  // is taken back, the field unassigned and its tag in the left list
+  // again.
+  void takeBack(TObject* Source);
 
   TContestAdifimportCtrl* Ctrl;
   TLabel* Label2 = nullptr;
@@ -88,6 +94,9 @@ class TContestAdifimportForm : public TvqForm {
   void showLists(const QStringList& links, const QStringList* rechts);
   // Names the file read beside its button.
   void showFile(const QString& file);
-  // The left item a press on the left list took up; -1: none.
-  int dragged_ = -1;
+  // Lets the items of from be dragged onto onto, whose client point a
+  // drop is told with.
+  void letDrag(TListBox* from, TListBox* onto, const std::function<void(int X, int Y)>& drop);
+  // The list a press took an item up from; null when none.
+  TListBox* dragging_ = nullptr;
 };

@@ -44,6 +44,20 @@ TToolsZeileEingForm::TToolsZeileEingForm(TComponent* aowner, TToolsZeileEingCtrl
   lcaption = build<TLabel>(this, u"lcaption"_s, this, {12, 8, 0, 0}, u"Eingabe Text:"_s);
   eZeile = build<TvqEdit>(this, u"eZeile"_s, this, {12, 26, 395, 21});
   lcaption->SetFocusControl(eZeile);
+  // The prompt shows whole, also in the bolder and larger look it takes
+  // while the line has the focus: a long one widens the window about its
+  // centre.
+  lcaption->OnResize = [this](TObject*) {
+    const int needed = 2 * lcaption->Left() + lcaption->Width();
+    if (needed <= ClientWidth()) return;
+    const QRect prompt = lcaption->BoundsRect();
+    const int wider = needed - ClientWidth();
+    SetClientWidth(needed);
+    SetLeft(Left() - wider / 2);
+    // The window's new size realigns the prompt from where it stood
+    // before this resize: it keeps its new size.
+    lcaption->SetBoundsRect(prompt);
+  };
   lUntereingabe = build<TLabel>(this, u"lUntereingabe"_s, this, {12, 50, 0, 0});
 
   // The web panel lies outside the window, disabled, with nothing shown.

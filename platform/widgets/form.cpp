@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/operator_wait.h"
 #include "platform/widgets/form_widget.h"
 #include "platform/widgets/message_event.h"
-#include "platform/widgets/keys_of_closed_windows.h"
 #include "platform/widgets/typed_ahead.h"
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new qy::FormWidget) {
@@ -140,6 +140,9 @@ void TForm::SetModalResult(TModalResult result) {
 
 namespace {
 unsigned modalRuns = 0;
+// How long a modal form waits at most for the screen to show it before its
+// loop begins; one shown later takes keys once it has painted.
+constexpr int modalPaintMs = 2000;
 }  // namespace
 
 unsigned TForm::ModalRunsBegun() { return modalRuns; }
@@ -151,10 +154,9 @@ int TForm::ShowModal() {
   if (Application && Application->SessionEnding()) return mrCancel;
   ++modalRuns;
   AfterConstruction();
-  qy::keepKeysOfClosedWindows();
-  // Keys the operator typed before the form shows stay with the window
-  // they were typed into.
-  qy::TypedAhead ahead;
+  // Keys the operator typed before the form shows, and those typed after
+  // it is answered, belong to the window beneath it.
+  std::optional<qy::TypedAhead> keys(std::in_place, w, [this] { return modalResult_ != mrNone; });
   QPointer<QWidget> alive(w);
   // The window active before the form gets the activation back when the
   // form closes, before the held keys are delivered: a window left
@@ -183,19 +185,18 @@ int TForm::ShowModal() {
   w->modalLoop = &loop;
   w->setWindowModality(run ? Qt::WindowModal : Qt::ApplicationModal);
   Show();
-  // Keys typed right after the answer still reach the form's window until
-  // it closes (the window system learns of the close only then): they
-  // belong to the window beneath, like those that follow them.
-  ahead.holdLateKeys(w->windowHandle(), [this] { return modalResult_ != mrNone; });
   // The modal form takes the keyboard: the active control, or the first
   // control in tab order, has the focus.
   w->activateWindow();
+  // It paints before it takes keys: the operator answers what the screen
+  // shows.
+  AwaitPainted(modalPaintMs);
+  keys->formTakesKeys();
   TModalResult result = mrCancel;
   for (;;) {
     if (modalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);
     if (!alive) {  // the form was destroyed meanwhile
       giveBack();
-      ahead.replay();
       return result;
     }
     if (modalResult_ == mrNone) {
@@ -207,7 +208,7 @@ int TForm::ShowModal() {
     }
     if (closeModal(opener != w ? opener.data() : nullptr)) break;
     // The form stays: the keys typed since the answer are its own.
-    ahead.replayLateKeys();
+    keys->lateKeysToForm();
     if (Application && Application->SessionEnding()) {
       // The form would stay; the end of the session takes it away.
       modalResult_ = mrCancel;
@@ -216,7 +217,7 @@ int TForm::ShowModal() {
     }
   }
   giveBack();
-  ahead.replay();
+  keys.reset();
   result = modalResult_;
   if (run && run->modalOver == w) run->modalOver = nullptr;
   w->modalLoop = nullptr;
@@ -242,19 +243,15 @@ void TForm::AwaitPainted(int timeoutMs) {
   if (!w->isVisible() || !handle || handle->isExposed()) return;
   // Input the window system holds stays there; keys already on their
   // way, and those held over a form that closed, go on afterwards.
-  qy::TypedAhead ahead;
-  {
-    const qy::TypedAhead::Waiting keysWait;
-    const QEventLoop::ProcessEventsFlags flags =
-        QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
-    const QDeadlineTimer deadline(timeoutMs);
-    for (;;) {
-      QCoreApplication::processEvents(flags);
-      if (handle->isExposed() || deadline.hasExpired()) break;
-      QThread::msleep(2);
-    }
+  const qy::TypedAhead keysWait;
+  const QEventLoop::ProcessEventsFlags flags =
+      QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
+  const QDeadlineTimer deadline(timeoutMs);
+  for (;;) {
+    QCoreApplication::processEvents(flags);
+    if (handle->isExposed() || deadline.hasExpired()) break;
+    QThread::msleep(2);
   }
-  ahead.replay();
 }
 
 void TForm::CloseModalFormOver() {

@@ -31,6 +31,15 @@ class ListBoxWidget : public qy::Bridge<QListWidget> {
     pressing_ = false;
     if (const std::function<void()> tell = std::exchange(pending_, nullptr)) tell();
   }
+  // A list that drags its items keeps the item taken up selected: the
+  // held mouse is told, but does not select.
+  void mouseMoveEvent(QMouseEvent* e) override {
+    auto* box = static_cast<TListBox*>(control());
+    if (box && box->DragMode() == dmAutomatic && (e->buttons() & Qt::LeftButton))
+      qy::guarded([box, e] { qy::ControlEvents::mouseMove(box, e); });
+    else
+      qy::Bridge<QListWidget>::mouseMoveEvent(e);
+  }
 
  private:
   bool pressing_ = false;

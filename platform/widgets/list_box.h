@@ -5,6 +5,9 @@
 // With Style lbOwnerDrawFixed each item of ItemHeight pixels is drawn by
 // OnDrawItem (or as its text). TCheckListBox gives each item a check box;
 // clicking it or pressing Space toggles it and fires OnClickCheck.
+// A list box that drags its items (DragMode dmAutomatic) selects the item
+// a press takes up and keeps it selected while the button is held, however
+// the mouse moves; without, the selection follows the held mouse.
 
 #include <memory>
 
@@ -13,6 +16,7 @@
 #include "platform/widgets/strings.h"
 
 enum TListBoxStyle { lbStandard, lbOwnerDrawFixed };
+enum TDragMode { dmManual, dmAutomatic };
 
 class TListBox : public TWinControl {
  public:
@@ -41,6 +45,9 @@ class TListBox : public TWinControl {
   int ItemAtPos(QPoint pos, bool existing) const;
   QRect ItemRect(int index) const;
 
+  TDragMode DragMode() const { return dragMode_; }
+  void SetDragMode(TDragMode mode) { dragMode_ = mode; }
+
   TListBoxStyle Style() const { return style_; }
   void SetStyle(TListBoxStyle style);
   int ItemHeight() const;
@@ -63,6 +70,7 @@ class TListBox : public TWinControl {
   bool sorted_ = false;
   bool settingByProgram_ = false;
   TListBoxStyle style_ = lbStandard;
+  TDragMode dragMode_ = dmManual;
   int itemHeight_ = 0;
 };
 

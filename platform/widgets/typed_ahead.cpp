@@ -1,127 +1,507 @@
 #include "platform/widgets/typed_ahead.h"
 
+#include <xcb/xcb.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QEventLoop>
+#include <QByteArray>
+#include <QKeyEvent>
+#include <QList>
+#include <QPointer>
+#include <QSet>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
 namespace qy {
 
 namespace {
 
-bool isClick(QEvent::Type type) {
-  return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-         type == QEvent::MouseButtonDblClick || type == QEvent::Wheel;
+// The X connection, or none (another platform, or the offscreen one,
+// which answers for X without a connection).
+xcb_connection_t* xConnection() {
+  auto* x = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x ? x->connection() : nullptr;
 }
 
-// Whether a control takes keys now: it is enabled and no other window's
-// modal form blocks its window. Keys held over a form that closed may be
-// delivered while the program shows the next one (a run of warnings
-// during a long task): the window under it is busy and takes none.
-bool takesKeys(const QWidget* target) {
-  const QWidget* modal = QApplication::activeModalWidget();
-  return target->isEnabled() && (!modal || modal == target->window());
+// A window of the program that the screen shows, by its native handle.
+bool shownWindow(xcb_window_t id) {
+  for (QWindow* w : QGuiApplication::allWindows())
+    if (w->handle() && w->isVisible() && xcb_window_t(w->winId()) == id) return true;
+  return false;
 }
 
-int waiting = 0;
+xcb_window_t nativeWindow(QWidget* window) {
+  QWindow* handle = window ? window->windowHandle() : nullptr;
+  return handle && handle->handle() ? xcb_window_t(handle->winId()) : XCB_NONE;
+}
 
 }  // namespace
 
-TypedAhead::Waiting::Waiting() { ++waiting; }
-TypedAhead::Waiting::~Waiting() { --waiting; }
+// One key event as it reached the program, held for later.
+struct HeldKey {
+  // Its place among the key events the program got: held keys go on in
+  // this order.
+  quint32 serial = 0;
+  bool press = true;
+  // The X key code, or the toolkit's key: a release goes where the press
+  // of the same code went.
+  int code = 0;
+  // When it was typed, in the X server's time (0 without X).
+  quint32 time = 0;
+  // As the X server sent it.
+  std::array<std::uint8_t, 32> x{};
+  // As the toolkit had it, without X.
+  std::shared_ptr<const QKeyEvent> qt;
+  // Taken over by a form's run while the toolkit still had it to deliver.
+  bool takenOver = false;
+};
 
-TypedAhead::TypedAhead() {
-  // Only the waiting input is taken in: other posted work (a zero-delay
-  // call among them) belongs to the time the form shows.
-  qApp->installEventFilter(this);
-  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease, QEvent::MouseButtonPress,
-                            QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::Wheel})
-    QCoreApplication::sendPostedEvents(nullptr, type);
-  qApp->removeEventFilter(this);
-}
+// A modal run of a form (or a wait beside one) whose keys are held.
+struct HeldRun {
+  QPointer<QWidget> form;
+  std::function<bool()> answered;
+  // The window active when the run began: the keys go back to it.
+  QPointer<QWidget> opener;
+  bool takesKeys = false;
+  bool waitsForExposure = false;
+  // When the form took keys, in the X server's time.
+  quint32 tookKeysAt = 0;
+  // The first key held after the answer, 0 when none.
+  quint32 lateFrom = 0;
+  // In the order typed.
+  QList<HeldKey> held;
+  // Keys pressed into the form and not released yet.
+  QSet<int> pressedIntoForm;
 
-TypedAhead::~TypedAhead() {
-  qApp->removeEventFilter(this);
-  if (lateWindow_) lateWindow_->removeEventFilter(this);
-}
+  bool isAnswered() const { return answered && answered(); }
+};
 
-std::shared_ptr<TypedAhead::Held> TypedAhead::copy(const QKeyEvent* key, QWidget* target, bool late) {
-  auto held = std::make_shared<Held>();
-  held->target = target;
-  held->event = std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(), key->text(),
-                                            key->isAutoRepeat(), key->count());
-  held->late = late;
-  return held;
-}
+namespace {
 
-bool TypedAhead::eventFilter(QObject* watched, QEvent* event) {
-  // Input reaches a window first, which hands it to its focused widget.
-  auto* window = qobject_cast<QWindow*>(watched);
-  if (!window) return false;
-  const QEvent::Type type = event->type();
-  if (window == lateWindow_) return (type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
-                                    holdLate(static_cast<QKeyEvent*>(event));
-  if (isClick(type)) return true;
-  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
-  held_.append(copy(static_cast<QKeyEvent*>(event), QApplication::focusWidget(), false));
-  return true;
-}
+// Keys sent back through the X server are marked in the byte the key
+// event leaves unused, with their serial in the child window.
+constexpr std::uint8_t sentMark = 0xA7;
 
-bool TypedAhead::holdLate(const QKeyEvent* key) {
-  if (!answered_()) return false;
-  if (key->type() == QEvent::KeyPress)
-    latePressed_.append(key->key());
-  else if (!latePressed_.removeOne(key->key()))
-    return false;
-  late_.append(copy(key, nullptr, true));
-  return true;
-}
+// A held key handed back without X.
+class SentKey : public QKeyEvent {
+ public:
+  explicit SentKey(HeldKey k)
+      : QKeyEvent(k.qt->type(), k.qt->key(), k.qt->modifiers(), k.qt->text(), k.qt->isAutoRepeat(),
+                  ushort(k.qt->count())),
+        key(std::move(k)) {}
+  HeldKey key;
+};
 
-void TypedAhead::holdLateKeys(QWindow* window, std::function<bool()> answered) {
-  if (!window) return;
-  lateWindow_ = window;
-  answered_ = std::move(answered);
-  window->installEventFilter(this);
-}
+// Comparison of serials and of X times that survives their wrap.
+bool typedBefore(quint32 time, quint32 than) { return qint32(time - than) < 0; }
 
-void TypedAhead::replayLateKeys() {
-  if (late_.isEmpty()) return;
-  deliver(std::move(late_));
-  late_.clear();
-  latePressed_.clear();
-}
+// Where every key event passes first: on X as the server sends it, then
+// as the toolkit delivers it to a window. One rule decides for both.
+class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
+ public:
+  static HeldKeys& get() {
+    if (!instance()) instance() = new HeldKeys(qApp);
+    return *instance();
+  }
+  static QPointer<HeldKeys>& instance() {
+    static QPointer<HeldKeys> keys;
+    return keys;
+  }
 
-void TypedAhead::replay() {
-  if (lateWindow_) lateWindow_->removeEventFilter(this);
-  lateWindow_ = nullptr;
-  held_.append(late_);
-  late_.clear();
-  latePressed_.clear();
-  if (held_.isEmpty()) return;
-  deliver(std::move(held_));
-  held_.clear();
-}
+  explicit HeldKeys(QObject* parent) : QObject(parent), x_(xConnection()) {
+    qApp->installEventFilter(this);
+    if (!x_) return;
+    qApp->installNativeEventFilter(this);
+    static const char name[] = "_QUILLORY_TAKES_KEYS";
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(x_, xcb_intern_atom(x_, 0, sizeof name - 1, name), nullptr);
+    if (reply) takesKeysAtom_ = reply->atom;
+    free(reply);
+  }
+  ~HeldKeys() override {
+    if (x_) qApp->removeNativeEventFilter(this);
+  }
 
-void TypedAhead::deliver(QList<std::shared_ptr<Held>> keys) {
-  QTimer::singleShot(0, qApp, [keys = std::move(keys)] {
-    if (waiting > 0) {
-      deliver(keys);
+  void begin(HeldRun* run) {
+    run->opener = QApplication::activeWindow();
+    runs_.append(run);
+    // Keys on their way to the window beneath wait further: the form
+    // covers it now.
+    for (HeldKey& k : queue_) hold(run, std::move(k));
+    queue_.clear();
+    // Keys the toolkit has taken from X but not delivered yet would reach
+    // a window the form blocks, which drops them. (Beside a window that
+    // takes no keys the toolkit holds them itself.)
+    if (!run->form) return;
+    for (HeldKey& k : passed_)
+      if (!k.takenOver) {
+        k.takenOver = true;
+        HeldKey copy = k;
+        copy.takenOver = false;
+        hold(run, std::move(copy));
+      }
+  }
+
+  void end(HeldRun* run) {
+    const qsizetype at = runs_.indexOf(run);
+    if (at < 0) return;
+    runs_.remove(at);
+    for (int code : std::as_const(run->pressedIntoForm)) pressedIntoClosedForms_.insert(code);
+    if (run->held.isEmpty()) return;
+    if (HeldRun* below = runs_.isEmpty() ? nullptr : runs_.last(); below && holdsAll(below)) {
+      for (HeldKey& k : run->held) hold(below, std::move(k));
       return;
     }
-    QPointer<QWidget> target;
-    for (const std::shared_ptr<Held>& h : keys) {
-      if (h->late) target = QApplication::focusWidget();
-      if (!target) target = h->target;
-      if (!target || !takesKeys(target)) continue;
-      QWidget* before = target->window()->focusWidget();
-      QApplication::sendEvent(target, h->event.get());
-      // A key that moved the focus takes the rest with it.
-      if (target) {
-        QWidget* now = target->window()->focusWidget();
-        if (now && now != before) target = now;
-      }
+    target_ = beneath(run);
+    for (HeldKey& k : run->held) insertInOrder(queue_, std::move(k));
+    if (deliveryPosted_) return;
+    // Once the step that showed the form is over: the program has
+    // focused the control the keys go to.
+    deliveryPosted_ = true;
+    QTimer::singleShot(0, this, [this] {
+      deliveryPosted_ = false;
+      sendQueue();
+    });
+  }
+
+  void takeKeys(HeldRun* run) {
+    if (!runs_.contains(run) || !run->form) return;
+    run->waitsForExposure = false;
+    QWindow* window = run->form->windowHandle();
+    if (!window) return;
+    if (!window->isExposed()) {
+      run->waitsForExposure = true;
+      return;
     }
-  });
+    // The keys typed from now on are the form's: the mark goes through the
+    // X server behind every key typed before, and behind the keyboard
+    // given to the form.
+    if (x_) {
+      handKeyboardTo(run->form);
+      mark(window);
+    } else {
+      QCoreApplication::postEvent(window, new QEvent(takesKeysEvent()));
+    }
+  }
+
+  void lateKeysToForm(HeldRun* run) {
+    if (!runs_.contains(run) || !run->lateFrom) return;
+    QList<HeldKey> late;
+    for (qsizetype i = run->held.size() - 1; i >= 0; --i)
+      if (!typedBefore(run->held[i].serial, run->lateFrom)) late.prepend(run->held.takeAt(i));
+    run->lateFrom = 0;
+    target_ = run->form;
+    for (HeldKey& k : late) insertInOrder(queue_, std::move(k));
+    sendQueue();
+  }
+
+ protected:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    const auto kind = std::uint8_t(event->response_type & 0x7f);
+    if (kind == XCB_PROPERTY_NOTIFY) return formTookKeys(reinterpret_cast<xcb_property_notify_event_t*>(event));
+    if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+    // Press and release share their layout.
+    auto* e = reinterpret_cast<xcb_key_press_event_t*>(event);
+    const bool sent = (event->response_type & 0x80) && e->pad0 == sentMark;
+    HeldKey k;
+    k.serial = sent ? e->child : nextSerial_++;
+    k.press = kind == XCB_KEY_PRESS;
+    k.code = e->detail;
+    k.time = e->time;
+    if (sent) {
+      e->child = XCB_NONE;
+      e->pad0 = 0;
+    }
+    std::memcpy(k.x.data(), e, k.x.size());
+    if (takes(k, sent ? Origin::sent : Origin::typed)) return true;
+    // A key for a window that has closed since (X sent it before the
+    // keyboard went to the window beneath) goes to the active window.
+    if (!shownWindow(e->event))
+      if (QWidget* active = QApplication::activeWindow(); nativeWindow(active) != XCB_NONE && active->isVisible())
+        e->event = nativeWindow(active);
+    passed_.append(std::move(k));
+    return false;
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == takesKeysEvent()) {
+      for (HeldRun* run : std::as_const(runs_))
+        if (run->form && run->form->windowHandle() == watched) run->takesKeys = true;
+      return true;
+    }
+    if (type == QEvent::Expose) {
+      if (auto* window = qobject_cast<QWindow*>(watched)) exposureChanged(window);
+      return false;
+    }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+    // Input reaches a window first, which hands it to its focused widget.
+    if (!qobject_cast<QWindow*>(watched)) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (auto* sent = dynamic_cast<SentKey*>(key)) return takes(sent->key, Origin::sent);
+    if (x_) {
+      std::optional<HeldKey> k = takePassed(*key);
+      if (!k) return false;
+      if (k->takenOver) return true;
+      return takes(*k, Origin::passedOnX);
+    }
+    HeldKey k;
+    k.serial = nextSerial_++;
+    k.press = type == QEvent::KeyPress;
+    k.code = key->key();
+    k.qt = std::make_shared<QKeyEvent>(type, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                                       ushort(key->count()));
+    return takes(k, Origin::typed);
+  }
+
+ private:
+  // A key typed, one handed back after it was held, or one that X let
+  // pass and the toolkit delivers now.
+  enum class Origin { typed, sent, passedOnX };
+
+  static QEvent::Type takesKeysEvent() {
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+  }
+
+  // The run that holds this key: the innermost, while its form has not
+  // taken keys (the key was typed before it showed) or has been answered.
+  HeldRun* holding(const HeldKey& k) const {
+    if (runs_.isEmpty()) return nullptr;
+    HeldRun* run = runs_.last();
+    if (holdsAll(run)) return run;
+    if (k.time && run->tookKeysAt && typedBefore(k.time, run->tookKeysAt)) return run;
+    return nullptr;
+  }
+  static bool holdsAll(const HeldRun* run) { return !run->form || !run->takesKeys || run->isAnswered(); }
+
+  // Whether a key typed before this one is still on its way: this one
+  // must not overtake it.
+  bool olderOnTheWay(quint32 serial) const {
+    if (!queue_.isEmpty() && typedBefore(queue_.first().serial, serial)) return true;
+    for (const quint32 sent : inFlight_)
+      if (typedBefore(sent, serial)) return true;
+    return false;
+  }
+
+  // Whether the key is taken from the toolkit: held, or dropped; else it
+  // passes on to the window it is for.
+  bool takes(HeldKey& k, Origin origin) {
+    // The keys come back in the order handed back: those handed back
+    // before this one that did not come back never will (their window
+    // went meanwhile).
+    if (origin == Origin::sent) inFlight_.remove(0, inFlight_.indexOf(k.serial) + 1);
+    // A release goes where its press went.
+    if (!k.press && !heldPresses_.contains(k.code)) {
+      if (origin != Origin::sent && pressedIntoClosedForms_.remove(k.code)) return true;
+      if (!runs_.isEmpty()) runs_.last()->pressedIntoForm.remove(k.code);
+      return false;
+    }
+    if (HeldRun* run = holding(k)) {
+      hold(run, std::move(k));
+      return true;
+    }
+    // Behind the keys typed before it that are on their way, in their turn.
+    if (origin != Origin::passedOnX && olderOnTheWay(k.serial)) {
+      notePress(k);
+      insertInOrder(queue_, std::move(k));
+      sendQueue();
+      return true;
+    }
+    heldPresses_.remove(k.code);
+    if (k.press) {
+      // A press that reaches a window anew: its release goes with it.
+      pressedIntoClosedForms_.remove(k.code);
+      if (!runs_.isEmpty() && runs_.last()->form) runs_.last()->pressedIntoForm.insert(k.code);
+    }
+    return false;
+  }
+
+  // A held press: its release is held with it, and no form got it.
+  void notePress(const HeldKey& k) {
+    if (!k.press) return;
+    heldPresses_.insert(k.code);
+    for (HeldRun* run : std::as_const(runs_)) run->pressedIntoForm.remove(k.code);
+  }
+
+  void hold(HeldRun* run, HeldKey k) {
+    notePress(k);
+    if (run->form && run->takesKeys && run->isAnswered() && !run->lateFrom) run->lateFrom = k.serial;
+    insertInOrder(run->held, std::move(k));
+  }
+
+  static void insertInOrder(QList<HeldKey>& keys, HeldKey k) {
+    qsizetype at = keys.size();
+    while (at > 0 && typedBefore(k.serial, keys[at - 1].serial)) --at;
+    keys.insert(at, std::move(k));
+  }
+
+  // The window the keys of a closed form go to: the one it was opened
+  // over, else the form still shown beneath it, else the active window.
+  QWidget* beneath(const HeldRun* run) const {
+    if (run->opener && run->opener->isVisible()) return run->opener;
+    if (!runs_.isEmpty() && runs_.last()->form && runs_.last()->form->isVisible()) return runs_.last()->form;
+    return QApplication::activeWindow();
+  }
+
+  void sendQueue() {
+    if (queue_.isEmpty() || deliveryPosted_ || sending_) return;
+    sending_ = true;
+    while (!queue_.isEmpty()) {
+      QWidget* target = target_ && target_->isVisible() ? target_.data() : QApplication::activeWindow();
+      if (!target || !target->windowHandle()) {
+        // Nothing of the program takes keys.
+        queue_.clear();
+        break;
+      }
+      if (x_) {
+        sendThroughX(target);
+        break;
+      }
+      // Without X in turn, each as the toolkit hands on a key typed: one
+      // may show a form, which holds the rest.
+      inFlight_.append(queue_.first().serial);
+      SentKey key(queue_.takeFirst());
+      QCoreApplication::sendEvent(target->windowHandle(), &key);
+    }
+    sending_ = false;
+  }
+
+  // Hands the keys back through the X server, which puts them behind the
+  // keys typed before them, so that the toolkit reads each as the key
+  // typed, and delivers them to the window that has the keyboard.
+  void sendThroughX(QWidget* target) {
+    handKeyboardTo(target);
+    for (const HeldKey& k : std::as_const(queue_)) {
+      std::array<std::uint8_t, 32> bytes = k.x;
+      auto* e = reinterpret_cast<xcb_key_press_event_t*>(bytes.data());
+      e->response_type = k.press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+      e->event = nativeWindow(target);
+      e->child = k.serial;
+      e->pad0 = sentMark;
+      e->same_screen = 1;
+      xcb_send_event(x_, 0, e->event, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(bytes.data()));
+      inFlight_.append(k.serial);
+    }
+    queue_.clear();
+    xcb_flush(x_);
+  }
+
+  // The toolkit delivers a key that X let pass: the one it was, taken
+  // from those passed; the ones before it never reached a window.
+  std::optional<HeldKey> takePassed(const QKeyEvent& key) {
+    const bool press = key.type() == QEvent::KeyPress;
+    for (qsizetype i = 0; i < passed_.size(); ++i) {
+      const HeldKey& k = passed_[i];
+      if (k.press != press || k.code != int(key.nativeScanCode()) || k.time != quint32(key.timestamp())) continue;
+      HeldKey found = passed_[i];
+      passed_.remove(0, i + 1);
+      return found;
+    }
+    return std::nullopt;
+  }
+
+  bool formTookKeys(const xcb_property_notify_event_t* e) {
+    if (e->atom != takesKeysAtom_ || takesKeysAtom_ == XCB_NONE) return false;
+    for (HeldRun* run : std::as_const(runs_))
+      if (run->form && !run->takesKeys && nativeWindow(run->form) == e->window) {
+        run->takesKeys = true;
+        run->tookKeysAt = e->time;
+      }
+    return true;
+  }
+
+  // Once an exposure is handled, the window has painted: a form that
+  // waits for it takes keys now; another window carries the mark (on X)
+  // while it shows. A run's form carries it once it takes keys.
+  void exposureChanged(QWindow* window) {
+    QTimer::singleShot(0, this, [this, window = QPointer<QWindow>(window)] {
+      if (!window) return;
+      for (HeldRun* run : std::as_const(runs_))
+        if (run->form && run->form->windowHandle() == window) {
+          if (run->waitsForExposure) takeKeys(run);
+          if (!run->takesKeys) return;
+        }
+      if (!x_) return;
+      const auto id = xcb_window_t(window->winId());
+      if (!window->isExposed()) {
+        if (marked_.remove(id)) {
+          xcb_delete_property(x_, id, takesKeysAtom_);
+          xcb_flush(x_);
+        }
+      } else if (!marked_.contains(id)) {
+        mark(window);
+      }
+    });
+  }
+
+  // The window shows painted and takes keys; on X its mark comes back to
+  // the program behind the keys typed before.
+  void mark(QWindow* window) {
+    if (takesKeysAtom_ == XCB_NONE) return;
+    const auto id = xcb_window_t(window->winId());
+    marked_.insert(id);
+    xcb_change_property(x_, XCB_PROP_MODE_APPEND, id, takesKeysAtom_, XCB_ATOM_CARDINAL, 32, 0, nullptr);
+    xcb_flush(x_);
+  }
+
+  xcb_connection_t* x_ = nullptr;
+  xcb_atom_t takesKeysAtom_ = XCB_NONE;
+  // The windows that carry the mark.
+  QSet<xcb_window_t> marked_;
+  // Innermost last.
+  QList<HeldRun*> runs_;
+  // Keys on their way to target_, not sent yet, in the order typed.
+  QList<HeldKey> queue_;
+  QPointer<QWidget> target_;
+  bool deliveryPosted_ = false;
+  bool sending_ = false;
+  // The keys handed back and not come back yet.
+  QList<quint32> inFlight_;
+  quint32 nextSerial_ = 1;
+  // On X: the keys let pass that the toolkit has not delivered yet.
+  QList<HeldKey> passed_;
+  QSet<int> heldPresses_;
+  QSet<int> pressedIntoClosedForms_;
+};
+
+}  // namespace
+
+TypedAhead::TypedAhead(QWidget* form, std::function<bool()> answered) : run_(std::make_unique<HeldRun>()) {
+  run_->form = form;
+  run_->answered = std::move(answered);
+  HeldKeys::get().begin(run_.get());
+}
+
+TypedAhead::~TypedAhead() { HeldKeys::get().end(run_.get()); }
+
+void TypedAhead::formTakesKeys() { HeldKeys::get().takeKeys(run_.get()); }
+
+void TypedAhead::lateKeysToForm() { HeldKeys::get().lateKeysToForm(run_.get()); }
+
+void startHoldingKeys() { HeldKeys::get(); }
+
+void stopHoldingKeys() { delete HeldKeys::instance().data(); }
+
+void handKeyboardTo(QWidget* window) {
+  xcb_connection_t* connection = xConnection();
+  if (!connection || !window || !window->isVisible() || nativeWindow(window) == XCB_NONE) return;
+  // Straight to the server, ahead of what follows on the same connection:
+  // asking the window manager would leave the keyboard with no window of
+  // the program until it answers.
+  xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, nativeWindow(window), XCB_CURRENT_TIME);
+  xcb_flush(connection);
 }
 
 }  // namespace qy

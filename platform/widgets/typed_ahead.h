@@ -1,94 +1,74 @@
 #pragma once
-// Keys typed ahead of a modal form. The operator types on while the
-// program decides that a dialog is needed; the keys already on their way
-// belong to the control that had the focus when they were typed, not to
-// the dialog, which would take them (or, as the window under it is
-// blocked, drop them).
+// Keys typed over a modal form. The operator types on while the program
+// decides that a dialog is needed, reads it once it shows and answers it,
+// and types on at once after the answer. Each key goes where it was typed:
 //
-//   qy::TypedAhead ahead;   // before the modal form shows: keys held
+// - keys typed before the form shows on the screen belong to the window
+//   beneath it, not to the form, which would take them (or, as the window
+//   under it is blocked, drop them);
+// - keys typed while the form shows, painted, are the form's;
+// - keys typed after the form is answered belong to the window beneath
+//   again.
+//
+// Every key held so goes, in the order typed and after the form has
+// closed, to the window beneath: to the control the program has focused
+// there by then, however late the window system reports the focus. Keys
+// typed meanwhile wait behind them. A form shown over the window before
+// they have gone holds them further. A release goes where its press went;
+// the release of a key that reached the form stays with the form.
+//
+//   qy::TypedAhead ahead(form, [&] { return answered; });  // before it shows
+//   ... the form shows and paints ...
+//   ahead.formTakesKeys();
 //   ... modal loop ...
-//   ahead.replay();         // after it closed: the keys go on
+//   }  // closed: the held keys go on
 //
-// The keys reach the control that had the focus; once one of them moves
-// the focus (Tab, Enter moving on), the rest follow the focus. A key whose
-// control is disabled, or whose window another modal form blocks by the
-// time it is delivered, is dropped. Mouse
-// clicks made before the form showed are dropped, as they would be on a
-// blocked window.
-//
-// Keys typed just after the operator answered the form are held as well:
-// the window system sent them to the form's window, which still shows
-// until the form is closed, and the form would drop them.
-//
-//   ahead.holdLateKeys(window, [&] { return answered; });
-//
-// From then on, while the form is answered, a key that reaches its window
-// is held and goes, after the keys typed ahead, to the control that has
-// the focus when it is delivered; a release whose press reached the form
-// before the answer stays with the form.
+// On X the keys are held as the X server sent them and handed back
+// through it, so that the toolkit reads each one as the key that was
+// typed. Mouse clicks are not held: a click on a window that a form blocks
+// is lost, as the operator sees it is.
 
-#include <QKeyEvent>
-#include <QList>
-#include <QObject>
-#include <QPointer>
-#include <QWidget>
-#include <QWindow>
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace qy {
 
-class TypedAhead : public QObject {
+struct HeldRun;
+
+class TypedAhead {
  public:
-  // Takes in the input that is waiting to be delivered.
-  TypedAhead();
-  ~TypedAhead() override;
+  // Holds the keys from now on: those typed for form until it takes keys
+  // and after answered() says it is answered. Without a form (a window
+  // shown beside the one the operator types in, while the program
+  // handles no input) every key is held until the object goes.
+  explicit TypedAhead(QWidget* form = nullptr, std::function<bool()> answered = {});
+  // The keys held go on to the window beneath.
+  ~TypedAhead();
   TypedAhead(const TypedAhead&) = delete;
   TypedAhead& operator=(const TypedAhead&) = delete;
 
-  // Holds the keys that reach the window while answered() says the form
-  // has been answered; once for a form.
-  void holdLateKeys(QWindow* window, std::function<bool()> answered);
-  // The form stays after all (its closing was refused): the late keys
-  // held so far go on to the focus now, that is, to the form.
-  void replayLateKeys();
-
-  // Delivers the held keys, those typed ahead and then the late ones, once
-  // control is back in the event loop, and no Waiting lives.
-  void replay();
-
-  // While one lives, keys held for replay wait in their turn: events
-  // handled then (a window's first paint in the middle of a run) deliver
-  // none of them to the windows that the run is working for.
-  class Waiting {
-   public:
-    Waiting();
-    ~Waiting();
-    Waiting(const Waiting&) = delete;
-    Waiting& operator=(const Waiting&) = delete;
-  };
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The form shows on the screen and takes the keys typed from now on;
+  // one that does not show yet takes them once it has shown.
+  void formTakesKeys();
+  // The form stays after all (its closing was refused): the keys held
+  // since the answer are its own.
+  void lateKeysToForm();
 
  private:
-  struct Held {
-    QPointer<QWidget> target;
-    std::unique_ptr<QKeyEvent> event;
-    // A late key goes to the focus as it is delivered.
-    bool late = false;
-  };
-  static std::shared_ptr<Held> copy(const QKeyEvent* key, QWidget* target, bool late);
-  bool holdLate(const QKeyEvent* key);
-  // Delivers the keys, or puts them off while a Waiting lives.
-  static void deliver(QList<std::shared_ptr<Held>> keys);
-
-  QList<std::shared_ptr<Held>> held_;
-  QPointer<QWindow> lateWindow_;
-  std::function<bool()> answered_;
-  QList<std::shared_ptr<Held>> late_;
-  // The keys whose press was held late, for their releases.
-  QList<int> latePressed_;
+  std::unique_ptr<HeldRun> run_;
 };
+
+// The window layer's start and stop: from the start on, every key the
+// program gets passes here, and every window of the program carries the
+// mark "_QUILLORY_TAKES_KEYS" on X while it shows painted and takes keys
+// (a modal form once it takes keys).
+void startHoldingKeys();
+void stopHoldingKeys();
+
+// Moves the keyboard straight to the window (a form that closes hands it
+// to the window beneath it), without waiting for the window manager.
+void handKeyboardTo(QWidget* window);
 
 }  // namespace qy

@@ -10,6 +10,7 @@
 #include "platform/widgets/colors.h"
 #include "platform/widgets/readable_colours.h"
 #include "platform/widgets/screen.h"
+#include "platform/widgets/typed_ahead.h"
 
 namespace qy {
 
@@ -58,9 +59,11 @@ void startWindowLayer() {
   if (!Application) Application = new TApplication;
   loadToolkitGerman();
   readableSelection();
+  startHoldingKeys();
 }
 
 void stopWindowLayer() {
+  stopHoldingKeys();
   unloadToolkitGerman();
   delete Application;
   Application = nullptr;

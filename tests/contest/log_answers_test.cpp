@@ -23,7 +23,9 @@ TEST(LogAnswers, HoldWhileTheStampStandsStill) {
 }
 
 TEST(LogAnswers, CarriedOverOwnWrites) {
-  LogAnswers a;
+  LogAnswers a([](const QString& question, qint64 answer) {
+    return question.startsWith(u"band|") || (question.startsWith(u"worked|") && answer == 1);
+  });
   a.remember(5, u"lfd"_s, 12);
   a.remember(5, u"band|b"_s, 3);
   a.remember(5, u"worked|dok"_s, 0);
@@ -31,27 +33,29 @@ TEST(LogAnswers, CarriedOverOwnWrites) {
   // Raised to the stored contact's next number, never lowered.
   EXPECT_EQ(a.find(9, u"lfd"_s), 20);
   EXPECT_EQ(a.find(9, u"band|b"_s), 3);
-  // Not asked before: still unknown; not named: forgotten.
+  // Not asked before: still unknown; neither named nor lasting: forgotten.
   EXPECT_EQ(a.find(9, u"mode|CW"_s), std::nullopt);
   EXPECT_EQ(a.find(9, u"worked|dok"_s), std::nullopt);
 
-  // Answers the writes cannot have changed hold on as they are.
+  // Answers the writes cannot have changed hold on as they are; a question
+  // answered anew lasts by its new answer.
   a.remember(9, u"band|c"_s, 5);
   a.remember(9, u"worked|a"_s, 1);
   a.remember(9, u"worked|b"_s, 0);
-  a.carryForward(9, 10, {{u"band|b"_s, 4}}, [](const QString& question, qint64 answer) {
-    return question.startsWith(u"band|") || (question.startsWith(u"worked|") && answer == 1);
-  });
+  a.remember(9, u"worked|dok"_s, 1);
+  a.carryForward(9, 10, {{u"band|b"_s, 4}});
   EXPECT_EQ(a.find(10, u"band|c"_s), 5);
   EXPECT_EQ(a.find(10, u"band|b"_s), 4);
   EXPECT_EQ(a.find(10, u"worked|a"_s), 1);
+  EXPECT_EQ(a.find(10, u"worked|dok"_s), 1);
   EXPECT_EQ(a.find(10, u"worked|b"_s), std::nullopt);
   EXPECT_EQ(a.find(10, u"lfd"_s), std::nullopt);
 
   // Answers of another stamp than the one the writes started from are
-  // not carried.
+  // not carried, the lasting ones neither.
   a.carryForward(7, 11, {{u"band|c"_s, 21}});
   EXPECT_EQ(a.find(11, u"band|c"_s), std::nullopt);
+  EXPECT_EQ(a.find(11, u"worked|a"_s), std::nullopt);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(EntryKeys, AWrongLocatorKeepsEveryKey) {
         << "the field does not show every key typed (" << typed.toStdString() << "):\n" << text.toStdString();
     for (int enter = 0; enter < 2; ++enter) {
       x.keys(u"{Return}"_s);
-      EXPECT_TRUE(x.waitForWindow(notice, ProgramSession::patienceMs))
+      EXPECT_TRUE(log.session().waitFor(LogSession::notices()))
           << "Enter " << enter + 1 << " showed no locator notice ("
           << log.session().picture(u"no_notice"_s).toStdString() << ")";
       log.session().picture(u"locator_notice"_s);

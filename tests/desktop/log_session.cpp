@@ -5,10 +5,12 @@
 #include <QDeadlineTimer>
 
 #include "contest/contest_layer.h"
+#include "contest/records/contest_kopf.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/foundation_layer.h"
 #include "foundation/paths/data_folder.h"
+#include "foundation/records/record_types.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
 #include "storage/storage_layer.h"
@@ -51,22 +53,38 @@ void LogSession::close() {
   road_.quit();
 }
 
-QStringList LogSession::closeAndReadStored() {
+QStringList LogSession::readStored(const std::function<void(QStringList&)>& read) {
   const QString folder = session().dataFolder();
   close();
   setDataFolder(folder);
-  QStringList contacts;
+  QStringList lines;
   {
     services::ServicesScope scope{{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer}};
+    read(lines);
+  }
+  setDataFolder(QString());
+  return lines;
+}
+
+QStringList LogSession::closeAndReadStored() {
+  return readStored([](QStringList& contacts) {
     TdbContest kopf(eContestKopf, 0);
     for (bool log = kopf.Erste(qy::keyNummer, eDBLimitCache); log; log = kopf.Naechste(true, true)) {
       TdbContest qso(kopf.GetQSOTyp(), kopf.getRecKopf().Nummer);
       for (bool ok = qso.Erste(qy::keyNummer, eDBLimitCache); ok; ok = qso.Naechste(true, true))
         contacts << qso.clCALL() + u'|' + qso.clRSTr();
     }
-  }
-  setDataFolder(QString());
-  return contacts;
+  });
+}
+
+QStringList LogSession::closeAndReadHeads() {
+  return readStored([](QStringList& heads) {
+    TdbContest kopf(eContestKopf, 0);
+    for (bool log = kopf.Erste(qy::keyNummer, eDBLimitCache); log; log = kopf.Naechste(true, true)) {
+      const TContestKopf& k = kopf.getRecKopf();
+      heads << QStringList{shortText(k.Name).trimmed(), shortText(k.Call).trimmed(), QString::number(k.ODX)}.join(u'|');
+    }
+  });
 }
 
 }  // namespace qy::test::desktop

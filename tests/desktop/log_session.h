@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "tests/desktop/operator_road.h"
 
@@ -53,10 +54,17 @@ class LogSession {
   // Closes the log and the program; the contacts stored in the data
   // folder's logs in their stored order, each as "CALL|received exchange".
   QStringList closeAndReadStored();
+  // Closes the log and the program; the heads of the data folder's logs
+  // in their stored order, each as "log name|own call|member number".
+  QStringList closeAndReadHeads();
   // Closes the log and the program.
   void close();
 
  private:
+  // Reads the data folder through the program's own tables once it has
+  // ended: read(head table) gives the lines.
+  QStringList readStored(const std::function<void(QStringList&)>& read);
+
   OperatorRoad road_;
 };
 

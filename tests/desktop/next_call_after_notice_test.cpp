@@ -33,7 +33,7 @@ TEST(EntryAfterNotice, TheNextCallStartsClean) {
     ASSERT_TRUE(log.waitForStored(++count));
     log.session().moveClock(1);
     x.keys(step.worked);
-    ASSERT_TRUE(x.waitForWindow(notice, ProgramSession::patienceMs)) << "no duplicate notice for " << step.worked.toStdString();
+    ASSERT_TRUE(log.session().waitFor(LogSession::notices())) << "no duplicate notice for " << step.worked.toStdString();
     log.session().picture(u"notice_"_s + step.worked);
     x.keys(u"{Escape}"_s);
     ASSERT_TRUE(x.waitForNoWindow(notice, ProgramSession::patienceMs));
@@ -93,7 +93,7 @@ TEST(EntryAfterNotice, KeysAfterTheNoticeAtMachineSpeedAreKept) {
   ASSERT_TRUE(log.waitForStored(1));
   log.session().moveClock(1);
   x.keys(u"DL2XD"_s);
-  ASSERT_TRUE(x.waitForWindow(notice, ProgramSession::patienceMs)) << "no duplicate notice for DL2XD";
+  ASSERT_TRUE(log.session().waitFor(LogSession::notices())) << "no duplicate notice for DL2XD";
   x.setMsPerKey(6);
   x.keys(u"{Escape}HA6YY{Return}72{Return}9216{Return}"_s);
   x.setMsPerKey(20);

@@ -57,12 +57,6 @@ const QPoint chooseAdif(97, 47), modeBandCheck(18, 372), dateTimeCheck(18, 400),
 const QRect progressLine(0, 0, 296, 28), progressStop(296, 20, 89, 41);
 }  // namespace at
 
-// The own station as the operator types it into the configuration.
-namespace own {
-const QString call = u"DL1ABC"_s, name = u"Hans Muster"_s, street = u"Hauptstr. 1"_s, postcode = u"12345"_s,
-              town = u"Musterstadt"_s, mail = u"dl1abc@example.org"_s;
-}  // namespace own
-
 
 
 // Two lists of a file and of the rescore, compared item by item; the
@@ -163,12 +157,26 @@ bool OperatorRoad::begin() {
   } else {
     // A data folder without logs starts with a new log of the build's own
     // contest, after the version notice.
-    expectWindow(u"^\\s*Contest —"_s, u"the version notice"_s);
-    s_.picture(u"version_notice"_s);
-    s_.x().keys(u"{Return}"_s);
+    answerVersionNotice();
   }
+  return configureAndOpen(road_.logName);
+}
+
+bool OperatorRoad::newLog(const QString& logName) {
+  if (broken_ || !clickWord(at::mainButtons(s_.area(main_)), u"Neu"_s)) return false;
+  answerVersionNotice();
+  return configureAndOpen(logName);
+}
+
+void OperatorRoad::answerVersionNotice() {
+  expectWindow(u"^\\s*Contest —"_s, u"the version notice"_s);
+  s_.picture(u"version_notice"_s);
+  s_.x().keys(u"{Return}"_s);
+}
+
+bool OperatorRoad::configureAndOpen(const QString& logName) {
   configuration_ = expectWindow(configuration, u"the configuration window"_s);
-  if (broken_ || !configure(configuration_)) return false;
+  if (broken_ || !configure(configuration_, logName)) return false;
   log_ = expectWindow(logWindow, u"the log window"_s);
   s_.picture(u"log_window"_s);
   return !broken_;
@@ -205,12 +213,12 @@ bool OperatorRoad::openSeededLog() {
   return clickWord(at::mainButtons(s_.area(main_)), u"Contest-Log"_s);
 }
 
-bool OperatorRoad::configure(WindowId w) {
+bool OperatorRoad::configure(WindowId w, const QString& logName) {
   const auto field = [&](QPoint p, const QString& text) {
     s_.clickIn(w, p);
     s_.x().keys(u"{Ctrl+a}"_s + text);
   };
-  field(at::logName, road_.logName);
+  field(at::logName, logName);
   field(at::call, own::call);
   field(at::name, own::name);
   field(at::street, own::street);
@@ -545,7 +553,7 @@ WindowId OperatorRoad::startImport(const QList<Contact>& contacts, int secondsAp
   return file.isEmpty() ? 0 : openImport(file);
 }
 
-WindowId OperatorRoad::openImport(const QString& file, bool modeBandCheck, bool dateTimeCheck) {
+WindowId OperatorRoad::chooseImportFile(const QString& file) {
   if (broken_) return 0;
   s_.clickIn(log_, at::importAdif);
   const WindowId import = expectWindow(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
@@ -568,16 +576,35 @@ WindowId OperatorRoad::openImport(const QString& file, bool modeBandCheck, bool 
     expectGone(allKnown.pattern(), u"the note that all fields are known"_s);
   }
   if (readWord(s_.area(import), u"CALL"_s).isEmpty()) return 0;
+  return import;
+}
+
+WindowId OperatorRoad::openImport(const QString& file) {
+  const WindowId import = chooseImportFile(file);
+  if (import) startChosen(import, false, false);
+  return import;
+}
+
+void OperatorRoad::startChosen(WindowId import, bool modeBandCheck, bool dateTimeCheck) {
   if (modeBandCheck) s_.clickIn(import, at::modeBandCheck);
   if (dateTimeCheck) s_.clickIn(import, at::dateTimeCheck);
   s_.picture(u"adif_import_fields"_s);
   s_.clickIn(import, at::startImport);
-  return import;
 }
 
 QString OperatorRoad::importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck,
                                  const std::function<bool(const QString&)>& shows, const QString& endWord) {
-  if (!openImport(file, modeBandCheck, dateTimeCheck)) return QString();
+  return importChosen(chooseImportFile(file), modeBandCheck, dateTimeCheck, shows, endWord);
+}
+
+QString OperatorRoad::importChosen(WindowId import, bool modeBandCheck, bool dateTimeCheck,
+                                   const std::function<bool(const QString&)>& shows, const QString& endWord) {
+  if (broken_ || !import) return QString();
+  startChosen(import, modeBandCheck, dateTimeCheck);
+  return closingMessage(shows, endWord);
+}
+
+QString OperatorRoad::closingMessage(const std::function<bool(const QString&)>& shows, const QString& endWord) {
   const WindowId closing = expectWindow(notice, u"the import's closing message"_s);
   if (!closing) return QString();
   const QRect area = s_.area(closing);

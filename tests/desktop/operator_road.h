@@ -19,6 +19,13 @@
 
 namespace qy::test::desktop {
 
+// The own station as the operator types it into the configuration.
+namespace own {
+inline const QString call = QStringLiteral("DL1ABC"), name = QStringLiteral("Hans Muster"),
+                     street = QStringLiteral("Hauptstr. 1"), postcode = QStringLiteral("12345"),
+                     town = QStringLiteral("Musterstadt"), mail = QStringLiteral("dl1abc@example.org");
+}  // namespace own
+
 // A contact as the operator types it: keys before its call (band and mode
 // changes), whether the operator pauses on the call of an earlier contact
 // first, so that the duplicate notice shows, closes it with Escape and then
@@ -96,6 +103,10 @@ Road brisvaleRoad();
 // The DARC training contest (117): DOKs, districts and DXCC entities per
 // band, a log seeded from another build.
 Road darcTrainingRoad();
+// The DARC Easter contest (116): DOKs or serial numbers, duplicates per
+// band logged after their notice, a log seeded from another build; its
+// contacts are the test's own.
+Road darcEasterRoad();
 // The IARU Region 1 contest on 2 m (18): serial numbers and locators,
 // distance points, EDI, a log seeded from another build.
 Road iaruVhfRoad();
@@ -119,6 +130,10 @@ class OperatorRoad {
   // error() when the program or a window does not come.
   bool begin();
   const QString& error() const { return s_.error(); }
+  // From the main window, a new log of the build's own contest through
+  // "Neu", its version notice and its configuration, as begin() makes
+  // the first; false when a window does not come.
+  bool newLog(const QString& logName);
 
   void typeTheLog();
   void checkScorePanel();
@@ -140,6 +155,13 @@ class OperatorRoad {
   // end shows.
   QString importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck,
                      const std::function<bool(const QString&)>& shows, const QString& endWord = QString());
+  // The same in two steps, for a test that assigns fields between them:
+  // opens the import and chooses the file; the import window showing the
+  // file's fields, or 0 when a step failed. Then starts the import of
+  // that window and takes its closing message.
+  WindowId chooseImportFile(const QString& file);
+  QString importChosen(WindowId import, bool modeBandCheck, bool dateTimeCheck,
+                       const std::function<bool(const QString&)>& shows, const QString& endWord = QString());
   // The text of the log list's rows the log window shows, read until
   // shows holds for it and saved as a picture.
   QString logListText(const std::function<bool(const QString&)>& shows);
@@ -193,11 +215,17 @@ class OperatorRoad {
 
  private:
   bool openSeededLog();
-  // Opens the import, chooses the file, ticks "Mode/Band-Überprüfung" and
-  // "Datum/Zeit-Überprüfung" when asked and starts it; the import window,
+  // Opens the import, chooses the file and starts it; the import window,
   // or 0 when a step failed.
-  WindowId openImport(const QString& file, bool modeBandCheck = false, bool dateTimeCheck = false);
-  bool configure(WindowId configuration);
+  WindowId openImport(const QString& file);
+  // Ticks the two checks when asked and starts the import of the window.
+  void startChosen(WindowId import, bool modeBandCheck, bool dateTimeCheck);
+  // The import's closing message (see importFile), answered.
+  QString closingMessage(const std::function<bool(const QString&)>& shows, const QString& endWord);
+  void answerVersionNotice();
+  // Types the configuration of a log and starts it: the log window shows.
+  bool configureAndOpen(const QString& logName);
+  bool configure(WindowId configuration, const QString& logName);
   void typeContact(const Typed& t);
   // Opens "QSO ändern" for the typed contact, minutes after the last step;
   // closes it with Escape ("Beenden [ESC]").

@@ -77,6 +77,16 @@ WindowId ProgramSession::waitFor(const QString& titlePattern, int timeoutMs, con
   // operator's eyes take a moment to find the window.
   QElapsedTimer t;
   t.start();
+  // The operator sees the window once it shows painted, and the program
+  // marks its window so from then on: keys typed before that belong to
+  // the window beneath, as the operator could not have seen it.
+  while (!display_->hasProperty(w, takesKeysMark)) {
+    if (t.elapsed() > timeoutMs) {
+      error_ = QStringLiteral("the window \"%1\" did not show painted within %2 ms").arg(display_->title(w)).arg(timeoutMs);
+      return 0;
+    }
+    QThread::msleep(20);
+  }
   for (WindowId active = display_->activeWindow(); display_->takesFocus(w) && active != w;
        active = display_->activeWindow()) {
     if (active && display_->stacksAbove(active, w)) break;

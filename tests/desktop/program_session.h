@@ -50,10 +50,15 @@ class ProgramSession {
   void moveClock(int minutes);
 
   // ---- windows
-  // Waits for a window whose title matches, other than those given, and
-  // then for it to take the keyboard focus, as a window the operator
-  // works in does (a window that asks not to take it is taken as it is);
-  // 0 with error() when none comes or it does not take the focus.
+  // The property the program gives a window of its own while it shows
+  // painted and takes the keys typed.
+  static constexpr const char* takesKeysMark = "_QUILLORY_TAKES_KEYS";
+
+  // Waits for a window whose title matches, other than those given, until
+  // it shows painted, and then for it to take the keyboard focus, as a
+  // window the operator works in does (a window that asks not to take it
+  // is taken as it is); 0 with error() when none comes or it does not
+  // show or take the focus.
   WindowId waitFor(const QString& titlePattern, int timeoutMs = patienceMs, const QList<WindowId>& besides = {});
   // Waits until no window's title matches and the focus has gone over to
   // another window; false with error() when one stays.

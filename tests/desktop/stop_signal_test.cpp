@@ -111,7 +111,7 @@ TEST(StopSignal, EndsTheProgramBesideADuplicateNoticeWithTheContactsStored) {
   ASSERT_TRUE(stored.waitForCalls({u"DL2XD"_s, u"HA6YY"_s}, ProgramSession::patienceMs)) << stored.error().toStdString();
   log.session().moveClock(1);
   log.x().keys(u"DL2XD"_s);
-  ASSERT_TRUE(log.x().waitForWindow(QRegularExpression(LogSession::notices()), ProgramSession::patienceMs))
+  ASSERT_TRUE(log.session().waitFor(LogSession::notices()))
       << "no duplicate notice for DL2XD";
   endsOnSigterm(log.session(), u"duplicate_notice"_s);
   const std::optional<QStringList> contacts = stored.contacts();

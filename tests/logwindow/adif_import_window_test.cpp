@@ -478,6 +478,60 @@ TEST_F(AdifImportWindowTest, APresetFileIsReadAtOnce) {
   EXPECT_EQ(ctrl.tsadifdatei->size(), 1);
 }
 
+// The operator drags the file's first tag diagonally from the top of the
+// left list onto a field further down, across the other tags: the field
+// takes the tag the drag began on. Dragged back onto the left list the
+// assignment is taken back.
+TEST_F(AdifImportWindowTest, ADragAssignsTheTagItBeganOnAndIsTakenBack) {
+  TContestRec r = simpleRules(u'b', u"CW"_s);
+  r.RST2caption = u"Nr"_s;
+  open(u'x', r);
+  const QString file = adifFile(u"fieldlog.adi"_s,
+                                u"<EOH>\n<CALL:5>DL1AB <QSO_DATE:8>20240115 <TIME_ON:4>1000 <APP_FIELDLOG_MBR:4>1234 <STATE:2>NW <CQZ:2>14 <ITUZ:2>28 <CONT:2>EU "
+                                "<PFX:3>DL1 <DXCC:3>230 <APP_FIELDLOG_RIG:1>1 <MY_STATE:2>BY <EOR>\n"_s);
+  const QStringList tags{u"APP_FIELDLOG_MBR"_s, u"STATE"_s, u"CQZ"_s,  u"ITUZ"_s,    u"CONT"_s,
+                         u"PFX"_s,              u"DXCC"_s,  u"APP_FIELDLOG_RIG"_s, u"MY_STATE"_s};
+  TContestAdifimportCtrl ctrl(Application, r);
+  whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
+    chooser.answer = file;
+    click(d->btndatei);
+    presenter.messages.clear();
+    ASSERT_EQ(entries(d->ListeLinks), tags);
+    const int field = d->ListeRechtsLB->Items()->IndexOf(u"SRX_STRING"_s);
+    ASSERT_GE(field, 0);
+    const QPoint from(4, d->ListeLinks->ItemRect(0).center().y());
+    const QPoint to = d->ListeRechtsLB->ItemRect(field).center();
+    // Halfway the pointer is over another tag of the left list.
+    const QPoint halfway = (from + d->ListeLinks->ScreenToClient(d->ListeRechtsLB->ClientToScreen(to))) / 2;
+    ASSERT_GT(d->ListeLinks->ItemAtPos(halfway, true), 0) << "the drag does not cross the other tags";
+    drag(d->ListeLinks, from, d->ListeRechtsLB, to);
+    EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(field), u"SRX_STRING (APP_FIELDLOG_MBR)"_s);
+    EXPECT_EQ(entries(d->ListeLinks), tags.mid(1));
+    saveScreen(d, u"adif_import_dragged_diagonally"_s);
+
+    // Back onto the left list: the field is free, the tag listed again.
+    drag(d->ListeRechtsLB, to, d->ListeLinks, d->ListeLinks->ItemRect(2).center());
+    EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(field), u"SRX_STRING"_s);
+    EXPECT_EQ(entries(d->ListeLinks), tags.mid(1) << tags[0]);
+    // A field without a tag has nothing to take back.
+    const int free = d->ListeRechtsLB->Items()->IndexOf(u"RST_SENT"_s);
+    ASSERT_GE(free, 0);
+    drag(d->ListeRechtsLB, d->ListeRechtsLB->ItemRect(free).center(), d->ListeLinks,
+         d->ListeLinks->ItemRect(0).center());
+    EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(free), u"RST_SENT"_s);
+    EXPECT_EQ(entries(d->ListeLinks).size(), tags.size());
+
+    // Dragged again from the foot of the left list, straight across.
+    const int last = d->ListeLinks->Count() - 1;
+    drag(d->ListeLinks, d->ListeLinks->ItemRect(last).center(), d->ListeRechtsLB, to);
+    click(d->btnimportstart);
+  });
+  ASSERT_TRUE(ctrl.Execute());
+  EXPECT_EQ(ctrl.tsadiffelder.filter(u"("_s),
+            (QStringList{u"CALL (CALL)"_s, u"QSO_DATE (QSO_DATE)"_s, u"TIME_ON (TIME_ON)"_s,
+                         u"SRX_STRING (APP_FIELDLOG_MBR)"_s}));
+}
+
 // Two imports, the second before a typed contact, then the window
 // maximised and restored: the contacts typed after that are stored, and
 // the running number shown follows the stored contacts.

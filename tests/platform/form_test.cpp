@@ -242,11 +242,55 @@ TEST_F(Forms, KeysTypedRightAfterANoticeIsAnsweredReachTheWindowBeneath) {
   form->Free();
 }
 
+// The operator answers a notice and types on at once; the program then
+// focuses the field the keys are meant for, and the window system reports
+// the focus late: when the keys go on, no window is active yet, or still
+// another one. They reach that field, in their order, and nothing else.
+TEST_F(Forms, KeysAfterANoticeReachTheFieldTheProgramFocusesHoweverLateTheFocusComes) {
+  auto* form = qy::createForm<TForm>(Application);
+  form->SetBounds(100, 100, 300, 200);
+  auto* call = qy::build<TEdit>(form, "call", form, {8, 8, 120, 0});
+  auto* report = qy::build<TEdit>(form, "report", form, {8, 40, 120, 0});
+  auto* beside = qy::createForm<TForm>(Application);
+  beside->SetBounds(450, 100, 200, 100);
+  auto* other = qy::build<TEdit>(beside, "other", beside, {8, 8, 120, 0});
+  auto* notice = qy::createForm<TForm>(Application);
+  notice->SetKeyPreview(true);
+  notice->OnKeyDown = [notice](TObject*, TKeyCode& key, TShiftState) {
+    if (key == VK_ESCAPE) notice->SetModalResult(mrCancel);
+  };
+  qy::test::showForm(beside);
+  qy::test::showForm(form);
+
+  for (QWidget* activeMeanwhile : {static_cast<QWidget*>(nullptr), qy::qtWidget(beside)}) {
+    SCOPED_TRACE(activeMeanwhile ? "another window active" : "no window active");
+    for (TEdit* e : {call, report, other}) e->SetText(QString());
+    QApplication::setActiveWindow(qy::qtWidget(form));
+    qy::test::focus(call);
+    qy::test::whenModalShows([notice](QWidget*) { qy::test::typeAhead(notice, u"\x1bHA6"_s); });
+    notice->ShowModal();
+    report->SetFocus();
+    QApplication::setActiveWindow(activeMeanwhile);
+    QApplication::processEvents();
+    EXPECT_EQ(report->Text(), "HA6");
+    EXPECT_EQ(call->Text(), QString());
+    EXPECT_EQ(other->Text(), QString());
+    // The focus comes at last: nothing more arrives.
+    QApplication::setActiveWindow(qy::qtWidget(form));
+    QApplication::processEvents();
+    EXPECT_EQ(report->Text(), "HA6");
+  }
+  notice->Free();
+  beside->Free();
+  form->Free();
+}
+
 // A run of dialogs, as a long task shows them one after the other: keys
 // the operator typed while the task ran between two of them are held over
 // the next one and must not reach the window while a further one blocks
-// it. Nor does a disabled control take keys.
-TEST_F(Forms, HeldKeysAndDisabledControlsLeaveABusyWindowAlone) {
+// it; they reach it once the run is over. Nor does a disabled control
+// take keys.
+TEST_F(Forms, HeldKeysWaitUntilARunOfDialogsLeavesTheWindow) {
   auto* form = qy::createForm<TForm>(Application);
   form->SetBounds(100, 100, 300, 200);
   auto* call = qy::build<TEdit>(form, "call", form, {8, 8, 120, 0});
@@ -277,11 +321,11 @@ TEST_F(Forms, HeldKeysAndDisabledControlsLeaveABusyWindowAlone) {
   }
   QApplication::processEvents();
   EXPECT_EQ(waehrend, (QStringList{"", "", ""}));
-  EXPECT_EQ(call->Text(), QString());
-  EXPECT_TRUE(events.isEmpty()) << events.join(u',').toStdString();
+  EXPECT_EQ(call->Text(), "x");
+  EXPECT_EQ(events, (QStringList{"form key", "call key"}));
   // Once the window is free again it takes keys as before.
   pressKey(form, Qt::Key_B);
-  EXPECT_EQ(call->Text(), "b");
+  EXPECT_EQ(call->Text(), "xb");
   dialog->Free();
   form->Free();
 }

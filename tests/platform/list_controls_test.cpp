@@ -100,6 +100,23 @@ TEST_F(ListControls, ListBoxTellsAPressedSelectionAfterThePressAndNoProgramChang
   EXPECT_TRUE(log.isEmpty());
 }
 
+// The mouse held down over other items: a list that drags its items keeps
+// the item the press took up, and hears the moves; a plain list follows.
+TEST_F(ListControls, ListBoxThatDragsKeepsThePressedItemWhileTheMouseIsHeld) {
+  auto* list = qy::build<TListBox>(form, "listtags", form, {8, 8, 120, 120});
+  list->Items()->AddStrings({"APP_LOG_MBR", "STATE", "CQZ", "ITUZ"});
+  list->OnMouseMove = [this](TObject*, TShiftState, int, int) { log << "move"; };
+  showForm(form);
+  for (const TDragMode mode : {dmAutomatic, dmManual}) {
+    SCOPED_TRACE(mode == dmAutomatic ? "dmAutomatic" : "dmManual");
+    log.clear();
+    list->SetDragMode(mode);
+    drag(list, list->ItemRect(0).center(), list->ItemRect(3).center() + QPoint(40, 0));
+    EXPECT_EQ(list->ItemIndex(), mode == dmAutomatic ? 0 : 3);
+    EXPECT_EQ(log, QStringList({"move", "move"}));
+  }
+}
+
 TEST_F(ListControls, CheckListBoxTogglesByClickAndSpace) {
   auto* list = qy::build<TCheckListBox>(form, "clFelder", form, {8, 8, 120, 120});
   list->Items()->AddStrings({"CALL", "RST", "QTH"});
