@@ -2,6 +2,7 @@
 // band-and-mode duplicate rule and no serial numbers, each road driven as
 // the window drives it (the window model and the judge it asks): the first
 // opening of a log no judge has seen, the opening of a judged log, the
+// first key in a call (also while another program writes the log), the
 // call check, the save, late entries, corrections, the deletion of the
 // first contact, the full road with its renumbering and the closings after
 // the last contact was deleted, after a late entry and after a deletion in
@@ -200,6 +201,23 @@ void save(qy::ContestLogModel& m, const QString& callsign, std::int32_t date, st
   m.btnSpeichernaClick();
 }
 
+// The first key in the call of a new contact, as the window hands it to
+// the entry (the call timer restarted, the entry's number left to the
+// hold's timer), and the tick of the hold's timer after it, each run's
+// contact emptied afterwards (Escape): the median microseconds of each.
+// While other holds the write lock of the log's file (another program
+// writing it), the hold's tick finds the log written and leaves the
+// number to its next tick.
+std::pair<double, double> firstKeyAndHold(qy::ContestLogModel& m, int runs) {
+  std::vector<double> keys, holds;
+  for (int i = 0; i < runs; ++i) {
+    keys.push_back(qy::bench::microsecondsOnce([&] { m.setText(Control::eCall, u"D"_s); }));
+    holds.push_back(qy::bench::microsecondsOnce([&] { m.holdTimerTick(); }));
+    m.btnCleara1Click(false);
+  }
+  return {qy::bench::median(keys), qy::bench::median(holds)};
+}
+
 // The reference of the first (or last) contact in time order, as the log
 // list in time order shows it.
 int refInTimeOrder(qy::ContestLogModel& m, bool last) {
@@ -289,6 +307,21 @@ int main(int argc, char** argv) {
   }
   qy::bench::report("logwindow.open_50k", qy::bench::median(openings) / 1000.0, "ms", scan);
 
+  // The first key in the call, while no other program writes the log and
+  // while another holds its write lock.
+  const auto [keyUs, holdUs] = firstKeyAndHold(*m, 50);
+  double writtenMs = 0;
+  {
+    sqlite3* other = nullptr;
+    sqlite3_open(QFile::encodeName(table.path).constData(), &other);
+    if (sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+      std::fprintf(stderr, "the other program cannot write: %s\n", sqlite3_errmsg(other));
+    const auto [writtenKeyUs, writtenHoldUs] = firstKeyAndHold(*m, 20);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    writtenMs = (writtenKeyUs + writtenHoldUs) / 1000.0;
+  }
+
   m->useCallTimer(false);
   const double checkUs = qy::bench::medianMicroseconds(300, [&](int i) {
     m->setText(Control::eCall, call((i * 7919) % 60000));
@@ -376,7 +409,11 @@ int main(int argc, char** argv) {
       closingAfter(m, [](qy::ContestLogModel& w, int) { deleteThroughWindow(w, refInTheMiddle(w)); });
 
   qy::bench::report("logwindow.full_recount_50k", fullMs, "ms", scan);
-  qy::bench::report("logwindow.save_50k", saveUs, "us", rawInsertMicroseconds(table, saves));
+  const double insertUs = rawInsertMicroseconds(table, saves);
+  qy::bench::report("logwindow.first_key_50k", keyUs / 1000.0, "ms", insertUs / 1000.0);
+  qy::bench::report("logwindow.hold_numbers_50k", holdUs / 1000.0, "ms", insertUs / 1000.0);
+  qy::bench::report("logwindow.first_key_log_written_50k", writtenMs, "ms");
+  qy::bench::report("logwindow.save_50k", saveUs, "us", insertUs);
   qy::bench::report("logwindow.correct_50k", correctUs / 1000.0, "ms", fullMs);
   qy::bench::report("logwindow.late_entry_recent_50k", lateRecentUs / 1000.0, "ms", fullMs);
   qy::bench::report("logwindow.late_entry_50k", lateFirstMs, "ms", fullMs);

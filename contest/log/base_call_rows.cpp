@@ -3,6 +3,7 @@
 #include "refdata/prefix/call_analyser.h"
 #include "storage/database/sql_database.h"
 #include "storage/database/sql_query.h"
+#include "storage/table/table_transaction.h"
 #include "storage/table/dbbase.h"
 
 namespace qy {
@@ -25,17 +26,24 @@ TSqLiteDriver* driverOf(TdbBase& log) {
 // Makes the index on the part after the first "/" unless the table has it.
 // Without it (a read-only file) the searches still work, only slower.
 // Asked first, so that a table that has the index is not written to: a
-// write moves the log's change stamp.
-void ensureIndex(TSqLiteDriver& driver) {
+// write moves the log's change stamp. The call check runs between the
+// operator's keys: where another program writes the log (its closing
+// renumbers a large log for seconds), the index is left to a later check
+// rather than wait for it; false then.
+bool ensureIndex(TdbBase& log, TSqLiteDriver& driver) {
   const QString table = driver.tableName();
   SqlQuery q(driver.database());
   if (q.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"_s) &&
       q.bind({{}, {table + u"_basiscall"_s}}) && q.open() && q.recordCount() > 0)
-    return;
+    return true;
   q.close();
+  TableTransaction transaction({&log}, TableTransaction::withoutWaiting);
+  if (transaction.busy()) return false;
   (void)driver.execOwn(u"CREATE INDEX IF NOT EXISTS "_s + table + u"_basiscall ON "_s + table + u" ("_s +
                        afterFirstSlash + u");"_s);
+  (void)transaction.commit();
   driver.database()->noteWrite();
+  return true;
 }
 
 // The rows whose expression lies from base up to base + "0": the base
@@ -54,10 +62,7 @@ QStringList BaseCallRows::callTexts(const QString& basisCall) {
   QStringList texts{basisCall};
   TSqLiteDriver* driver = driverOf(log_);
   if (!driver || basisCall.isEmpty()) return texts;
-  if (!indexed_) {
-    ensureIndex(*driver);
-    indexed_ = true;
-  }
+  if (!indexed_) indexed_ = ensureIndex(log_, *driver);
   const QString& table = driver->tableName();
   SqlDatabase& database = *driver->database();
   const quint64 stamp = database.changeStamp(table);

@@ -162,7 +162,7 @@ void LogJudge::takeSentNumbers(const QString& sent, std::int32_t& lfd, std::int3
 
 bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
   const FailureTold told{*this};
-  sentTwice_.clear();
+  sentTwice_ = {};
   // One write transaction: a second program on the same log waits and
   // cannot take the same numbers. In a batch the batch holds the
   // transaction; the save's one write there, the row's insert, stands or
@@ -228,8 +228,8 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
   };
   // The highest number the table gave before, which a row taking its
   // number held does not lower.
-  const bool rowHeld = held_.contains(heldScope(0, QChar(), QString())) ||
-                       held_.contains(heldScope(mt::serialOverLog, QChar(), QString()));
+  const bool rowHeld = holds_->number(heldScope(0, QChar(), QString())) > 0 ||
+                       holds_->number(heldScope(mt::serialOverLog, QChar(), QString())) > 0;
   const qint64 highestGiven = rowHeld ? nextContactNumber(*walk_) - 1 : 0;
   // A clash (a second contact in the same second) is tried again a second
   // later, 11 attempts in all.
@@ -244,11 +244,11 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
     return false;
   }
   int ref = q.getWorkRefNr();
-  if (!held_.empty() && !handOverHeld(q, r, highestGiven, ref)) {
+  if (holds_->holdsAny() && !handOverHeld(q, r, highestGiven, ref)) {
     contributionsBefore_.reset();
     return false;
   }
-  if (!r.imported) noteSentTwice(q, ref);
+  noteSentTwice(q, ref);
   // A contact made before a stored one (a late entry) comes first in the
   // log's order: the contacts after it are judged again.
   const bool late = madeBeforeAStoredContact(logTable(), q);
@@ -270,7 +270,7 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
   contributionsBefore_.reset();
   ok = ok && commitChange(*transaction);
   // The holds ended with the contact stored.
-  if (ok) held_.clear();
+  if (ok) holds_->handedOver();
   return ok;
 }
 

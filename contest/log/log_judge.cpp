@@ -54,6 +54,7 @@ LogJudge::LogJudge(TContLogAlle& rules, TContestRec& rec, TdbContest& kopf, TdbC
   rows_ = std::make_unique<TdbContest>(kind, log_, eTreiberSQLite);
   pointsTable_ = std::make_unique<TdbContest>(kind, log_, eTreiberSQLite);
   pointWindow_ = std::make_unique<JudgePointWindow>(*this, *pointsTable_);
+  holds_ = std::make_unique<HeldNumbers>(*rows_);
 }
 
 
@@ -70,16 +71,7 @@ TSqLiteDriver* LogJudge::logTable() {
 
 bool LogJudge::writeOnLog(const QString& sql, const QVariantList& values, const QString& table) {
   TSqLiteDriver* driver = logTable();
-  if (!driver) return false;
-  SqlDatabase& database = *driver->database();
-  const quint64 writesBefore = database.connection().writeSteps();
-  SqlQuery q(driver->database());
-  const bool ok = q.prepare(sql) && q.bind({{}, values}) && q.execute();
-  database.attributeWrites(table.isEmpty() ? driver->tableName() : table,
-                           database.connection().writeSteps() - writesBefore);
-  // Rows read before are not taken for current.
-  database.noteWrite();
-  return ok;
+  return driver && writeAsTable(driver->database(), table.isEmpty() ? driver->tableName() : table, sql, values);
 }
 
 bool LogJudge::keepsNumbers() const {

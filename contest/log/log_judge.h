@@ -44,7 +44,6 @@
 //                          holds
 
 #include <QChar>
-#include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <cstdint>
@@ -61,6 +60,7 @@
 #include "contest/multipliers/multi_arrays.h"
 #include "contest/points/berechne_punkte_func.h"
 #include "contest/records/contest_rec.h"
+#include "contest/tables/held_numbers.h"
 #include "contest/tables/log_numbers.h"
 #include "foundation/records/one_based_array.h"
 #include "storage/table/table_transaction.h"
@@ -177,31 +177,24 @@ class LogJudge {
 
   // The entry of the contact being typed holds the numbers it shows from
   // the first key in its call until the contact is stored or the entry
-  // emptied: its row (serial kind 0) or its serial numbers of the kinds
-  // serialKinds (on band, in mode). Each is the number held already, or
-  // the next one that no contact and no other entry on the log holds;
-  // holds of other kinds are given back. False, nothing held, where the
-  // holds cannot be written (another program's long write, a file that
-  // cannot be written): the entry keeps the numbers it shows, and a number
-  // sent twice is told at the save.
-  bool holdNumbers(const std::vector<int>& serialKinds, QChar band, const QString& mode);
-  // The number held of that kind; 0 when none is held.
-  std::int32_t heldNumber(int serialKind, QChar band, const QString& mode) const;
-  bool holdsNumbers() const { return !held_.empty(); }
-  // Gives back what the entry holds.
-  void releaseNumbers();
-  // Renews the holds (once a minute), so that they are not taken for the
-  // leftovers of a program that ended.
-  void keepNumbersHeld();
-  // How long a hold not renewed lasts, in seconds, and the time the holds
-  // are taken at: the computer's, the same for every program on the log
-  // whatever moment the program's own clock stands at (seconds since the
-  // epoch).
-  qint64 holdLifeSecs = 600;
-  std::function<qint64()> holdClock = [] { return QDateTime::currentSecsSinceEpoch(); };
-  // After a save: the notice that a serial number the contact sends was
-  // sent to another contact too, naming both; empty when it was not.
-  const QString& sentTwice() const { return sentTwice_; }
+  // emptied (holds().giveBack()): its row (serial kind 0) or its serial
+  // numbers of the kinds serialKinds (on band, in mode), each the number
+  // held already or the next one that no contact and no other entry on
+  // the log holds; holds of other kinds are given back. Where another
+  // program writes the log, nothing is done (busy: try again later); where
+  // the holds cannot be written, nothing is held (the entry keeps the
+  // numbers it shows, and a number sent twice is told at the save).
+  HeldNumbers::Outcome holdNumbers(const std::vector<int>& serialKinds, QChar band, const QString& mode);
+  HeldNumbers& holds() { return *holds_; }
+  // After a save: the serial number the contact sends that another
+  // contact of the log sends too, and both contacts, each by its call, its
+  // time and its number in the log; number empty when there is none.
+  struct SentTwice {
+    QString number, contact, other;
+    // The notice to the operator, naming both.
+    QString notice() const;
+  };
+  const SentTwice& sentTwice() const { return sentTwice_; }
 
   // ---- The counts (log_judge.cpp)
 
@@ -336,34 +329,20 @@ class LogJudge {
   std::int32_t numberAnswer(const QString& question, const std::function<std::int32_t()>& read);
 
   // The numbers held (judge_held_numbers.cpp).
-  // The number after the highest one the entries on the log hold of scope
-  // (heldScope); 0 when none is held. Notes when the earliest of those
-  // holds runs out.
-  std::int32_t heldAbove(const QString& scope);
   // The next number of that kind stored contacts leave.
   std::int32_t storedNext(int serialKind, QChar band, const QString& mode);
-  // Inside a write transaction: the table of the holds made where it is
-  // missing; false where a table of its name is not the program's own.
-  bool keepHeldTable();
   // Inside the save's transaction, row ref just added for contact q, whose
   // entry held its numbers: the row takes the number held (its row, or its
   // serial number over the log) where no row has it, the table's counter
   // staying at least at highestGiven; the holds end. ref becomes the row.
   bool handOverHeld(TdbContest& q, const StoreRequest& r, qint64 highestGiven, int& ref);
   // The serial numbers contact q of row ref sends that another contact
-  // sends too: the notice naming both, into sentTwice_.
+  // sends too, into sentTwice_.
   void noteSentTwice(TdbContest& q, int ref);
   // Forgets the answers that count a hold run out since.
   void forgetRunOutHolds();
-  qint64 nowSecs() const;
-  // This program's name in the holds: its process and a name of its own.
-  QString owner();
-  QString owner_;
-  std::map<QString, std::int32_t> held_;
-  qint64 heldRenewed_ = 0;
-  // When the earliest hold counted in the answers runs out (0: none).
-  qint64 holdsRunOut_ = 0;
-  QString sentTwice_;
+  std::unique_ptr<HeldNumbers> holds_;
+  SentTwice sentTwice_;
 
   // The full road (judge_recount.cpp). rebuild judges every contact again,
   // with renumber the numbers of a log without serial numbers made to run

@@ -12,12 +12,12 @@ namespace qy {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
 TSqLiteDriver* sqliteOf(TdbContest& log) {
   TdbTreiber* db = log.getDB();
   return db ? db->sqlite() : nullptr;
 }
+
+namespace {
 
 // The highest row of the table, and the highest number the table ever
 // gave: that row, or the number SQLite's sequence of the table keeps when

@@ -10,8 +10,13 @@
 #include <vector>
 
 class TdbContest;
+class TSqLiteDriver;
 
 namespace qy {
+
+// The SQLite driver of the log's table; null for a table not kept in
+// SQLite.
+TSqLiteDriver* sqliteOf(TdbContest& log);
 
 // How the contacts of a log are numbered against the order of time (date,
 // time, then number).

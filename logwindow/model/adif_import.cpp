@@ -208,6 +208,11 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
     return;
   }
   ++counts.imported;
+  if (const LogJudge::SentTwice& t = m.judge().sentTwice(); !t.number.isEmpty()) {
+    const AdifImportCounts::SentTwice twice{counts.read, c.call, t.number, t.other};
+    Protokoll(u"ADIF-Import: "_s + twice.line());
+    counts.sentTwice.push_back(twice);
+  }
   for (const AdifDoubt& d : doubts) {
     const AdifImportCounts::Change change{counts.read, c.call, d.field, d.value, d.what};
     Protokoll(u"ADIF-Import: "_s + change.line());

@@ -103,6 +103,10 @@ QString AdifImportCounts::Change::line() const {
   return u"Datensatz %1 (%2): %3 „%4“: %5"_s.arg(record).arg(call, field, value, what);
 }
 
+QString AdifImportCounts::SentTwice::line() const {
+  return u"Datensatz %1: Nummer %2 auch an %3"_s.arg(recordName(record, call), number, other);
+}
+
 QString AdifImportCounts::Refused::line() const {
   return u"Datensatz "_s + recordName(record, call) + u" nicht gespeichert: "_s + adifRefusalText(reason);
 }
@@ -125,6 +129,11 @@ QString AdifImportCounts::message() const {
   if (!cutRecord.isEmpty()) text += u"\r\n"_s + cutRecord;
   if (!refused.empty()) text += refusedLines(refused);
   if (!changed.empty()) text += changeLines(changed);
+  if (!sentTwice.empty()) {
+    text += u"\r\n"_s + counted(qsizetype(sentTwice.size()), u"QSO"_s, u"QSOs"_s) +
+            u" mit einer Nummer gespeichert, die schon ein anderes QSO bekam (beide behalten sie):"_s;
+    for (const SentTwice& t : sentTwice) text += u"\r\n"_s + t.line();
+  }
   return text;
 }
 

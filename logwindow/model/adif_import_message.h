@@ -1,7 +1,8 @@
 #pragma once
 // What an ADIF import did, and the closing message that tells it: the
-// records read and stored, those refused by reason, and those stored with
-// a value the file gave otherwise.
+// records read and stored, those refused by reason, those stored with a
+// value the file gave otherwise, and those whose serial number another
+// contact of the log was sent too.
 
 #include <QString>
 #include <vector>
@@ -52,6 +53,17 @@ struct AdifImportCounts {
     QString line() const;
   };
   std::vector<Change> changed;
+  // A stored record whose sent serial number another contact of the log
+  // was sent already (both keep it, as sent): which record (its number in
+  // the file, from 1, and its call), the number, and the other contact by
+  // its call, time and number in the log.
+  struct SentTwice {
+    int record = 0;
+    QString call, number, other;
+    // "Datensatz 2 (G4IMB): Nummer 062 auch an SP9TB um 08:02 (Nr 62)"
+    QString line() const;
+  };
+  std::vector<SentTwice> sentTwice;
   // Counts a refused record, the one read last.
   void refuse(AdifRefusal reason, const QString& call);
   // The closing message: the records read, each reason that refused some,
@@ -60,7 +72,8 @@ struct AdifImportCounts {
   // its reason, and every record stored with a change by the file's
   // field and what was done, with the value the file gave: each by its
   // number and call, several to a line, so that the operator finds every
-  // one in the log or the file.
+  // one in the log or the file. Last every record whose number another
+  // contact was sent too, a line each.
   QString message() const;
 };
 

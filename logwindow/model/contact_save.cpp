@@ -229,11 +229,12 @@ bool ContestLogModel::btnSpeichernaClick(bool imported) {
   ZeigePunkte();
   zeigeLetzteZeile();
   if (batch_.isOpen()) storedInBatch();
-  // A number sent twice all the same is kept: the operator hears of it.
-  const QString sentTwice = judge().sentTwice();
+  // A number sent twice all the same is kept: the operator hears of it
+  // (of an imported one in the import's closing message).
+  const LogJudge::SentTwice twice = judge().sentTwice();
   preeingabe(0, false);
-  if (!sentTwice.isEmpty())
-    oMessages->vqAchtung(TextDeutschEnglisch(u"Nummer doppelt gesendet"_s, u"Number sent twice"_s), sentTwice);
+  if (!imported && !twice.number.isEmpty())
+    oMessages->vqAchtung(TextDeutschEnglisch(u"Nummer doppelt gesendet"_s, u"Number sent twice"_s), twice.notice());
   return true;
 }
 

@@ -147,7 +147,8 @@ bool ContestLogModel::FormCloseQuery() {
 void ContestLogModel::DoFormCloseOderHide(bool withRecount) {
   window_.aktiv = false;
   for (const Control timer : {Control::TimerCallChange, Control::timeranordnen, Control::TimerMultiInScrollboxsichtbar,
-                              Control::TimerImportBeiShow, Control::TimerUpdatealles, Control::TimerShowDXAlarm})
+                              Control::TimerImportBeiShow, Control::TimerUpdatealles, Control::TimerShowDXAlarm,
+                              Control::TimerHoldNumbers})
     c(timer).enabled = false;
 
   // The band and mode in use, as their highest index in the contest's
@@ -191,7 +192,7 @@ void ContestLogModel::BeendeContest() {
 void ContestLogModel::PreFormDestroy() {
   if (window_.aktiv) DoFormCloseOderHide(true);
   // A contact begun and not stored gives its numbers back.
-  if (judge_) judge_->releaseNumbers();
+  if (judge_) judge_->holds().giveBack(true);
   judge_.reset();
   contlogalle.reset();
   dbContestQSO.reset();

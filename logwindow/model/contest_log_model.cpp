@@ -38,7 +38,7 @@ constexpr Control hiddenInDesign[]{
 constexpr Control stoppedAtStart[]{
     Control::TimerCallChange,  Control::timeranordnen, Control::TimerMultiInScrollboxsichtbar,
     Control::TimerUpdatealles, Control::TimerImportBeiShow, Control::TimerCAT,
-    Control::TimerShowDXAlarm, Control::TimerHintClustershape,
+    Control::TimerShowDXAlarm, Control::TimerHintClustershape, Control::TimerHoldNumbers,
 };
 
 }  // namespace

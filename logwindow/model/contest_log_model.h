@@ -237,6 +237,11 @@ class ContestLogModel {
 
   // The call timer's tick: the call processed, then the after-edit step.
   void TimerCallChangeTimer();
+  // The hold timer's tick: the numbers the entry of a contact begun shows
+  // held in the log, without waiting for another program that writes it
+  // (the timer ticks again until it does not); where another program took
+  // them meanwhile, the entry shows the ones held (next_contact.cpp).
+  void holdTimerTick();
   // The after-edit step of an entry field: duplicate rule and call data
   // for the call, multipliers for the exchange, band for the frequency;
   // Enter in the last field stores the contact.
@@ -474,9 +479,9 @@ class ContestLogModel {
   // its row, where it shows no serial number); none for a number the
   // operator preset.
   std::vector<int> heldKinds() const;
-  // The numbers the entry shows held in the log (the first key in the
-  // call, a band or mode change of a contact begun): where another program
-  // took them meanwhile, the entry shows the ones held.
+  // The numbers the entry shows are to be held in the log (the first key
+  // in the call, a band or mode change of a contact begun): the hold's
+  // timer holds them, off the key's path (holdTimerTick).
   void holdEntryNumbers();
   // The entry shows these serial numbers: in the record, in the sent parts
   // that still hold the entry's own, and in lNummer.

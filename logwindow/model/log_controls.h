@@ -47,6 +47,7 @@ namespace qy {
   /* Timers. */ \
   X(timerzeit) X(TimerCallChange) X(timeranordnen) X(TimerMultiInScrollboxsichtbar) X(TimerUpdatealles) \
   X(TimerImportBeiShow) X(TimerCAT) X(TimerCATUeberwachung) X(TimerShowDXAlarm) X(TimerHintClustershape) \
+  X(TimerHoldNumbers) \
   /* The score panel's captions and totals. */ \
   X(Label10) X(Label23) X(lPunkte_) X(lmulti_) X(lqso_) X(ltotalqso) X(ltotalmulti) X(ltotalpunkte) X(ltotal) \
   X(Label22) X(Label27) X(Label30_) X(Label1) X(Label2) X(lmultipunkte) X(lCaptionTotal) X(ltotalqsob) \

@@ -58,7 +58,8 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   const QChar typ = GetTyp();
 
   // The contact before is stored or gone: what its entry held goes back.
-  judge().releaseNumbers();
+  judge().holds().giveBack();
+  c(Control::TimerHoldNumbers).enabled = false;
   contact_.begun = contact_.imported = false;
   contact_.enamemanuell = contact_.eqthmanuell = false;
   contact_.partTyped = {};
@@ -203,14 +204,29 @@ std::vector<int> ContestLogModel::heldKinds() const {
   return kinds;
 }
 
-void ContestLogModel::holdEntryNumbers() {
+void ContestLogModel::holdEntryNumbers() { c(Control::TimerHoldNumbers).enabled = true; }
+
+void ContestLogModel::holdTimerTick() {
+  // A save under way (a notice it shows runs the timers) stores the
+  // numbers the entry shows; the next contact ends the timer, a save that
+  // failed leaves it to hold them.
+  if (saving_) return;
+  if (!contact_.begun || batch_.isOpen()) {
+    c(Control::TimerHoldNumbers).enabled = false;
+    return;
+  }
   const std::vector<int> kinds = heldKinds();
   const QChar band = bandMode_.aktBand;
   const QString& mode = bandMode_.aktMode;
-  if (kinds.empty() || !judge().holdNumbers(kinds, band, mode)) return;
+  const HeldNumbers::Outcome hold =
+      kinds.empty() ? HeldNumbers::Outcome::refused : judge().holdNumbers(kinds, band, mode);
+  // Another program writes the log: the next tick tries again.
+  if (hold == HeldNumbers::Outcome::busy) return;
+  c(Control::TimerHoldNumbers).enabled = false;
+  if (hold != HeldNumbers::Outcome::held) return;
   std::int32_t lfd = contact_.aktlfdnummer, onBand = contact_.aktnraufband, inMode = contact_.aktnraufmode;
   for (const int kind : kinds) {
-    const std::int32_t n = judge().heldNumber(kind, band, mode);
+    const std::int32_t n = judge().holds().number(heldScope(kind, band, mode));
     (kind == mt::serialPerBand   ? onBand
      : kind == mt::serialPerMode ? inMode
      : kind == mt::serialOverLog ? lfd
@@ -221,7 +237,7 @@ void ContestLogModel::holdEntryNumbers() {
 
 void ContestLogModel::clockTick() {
   if (!dbContestQSO) return;
-  if (contact_.begun) judge().keepNumbersHeld();
+  judge().holds().tend();
   takeNumbersLeft();
   timerzeitTimer();
 }

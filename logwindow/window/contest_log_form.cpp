@@ -335,7 +335,8 @@ void TContestLogStd::buildTimers() {
   for (const TimerSpec& u : {TimerSpec{u"timerzeit", 1000}, TimerSpec{u"TimerCallChange", 200}, TimerSpec{u"timeranordnen", 2000},
                        TimerSpec{u"TimerMultiInScrollboxsichtbar", 500}, TimerSpec{u"TimerUpdatealles", 250},
                        TimerSpec{u"TimerImportBeiShow", 1000}, TimerSpec{u"TimerCAT", 1000}, TimerSpec{u"TimerCATUeberwachung", 200},
-                       TimerSpec{u"TimerShowDXAlarm", 200}, TimerSpec{u"TimerHintClustershape", 10000}}) {
+                       TimerSpec{u"TimerShowDXAlarm", 200}, TimerSpec{u"TimerHintClustershape", 10000},
+                       TimerSpec{u"TimerHoldNumbers", 25}}) {
     auto* t = new TTimer(this);
     t->SetName(QString::fromUtf16(u.name));
     t->SetInterval(u.interval);

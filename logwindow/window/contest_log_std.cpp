@@ -135,6 +135,7 @@ void TContestLogStd::connectEvents() {
     };
   };
   wireTimer(Control::timerzeit, [this] { model_->clockTick(); }, false);
+  wireTimer(Control::TimerHoldNumbers, [this] { model_->holdTimerTick(); }, false);
   wireTimer(Control::timeranordnen, [this] { OrdneMultiesAn(); }, true);
   wireTimer(Control::TimerMultiInScrollboxsichtbar, [this] { ZeigeLetztenMulti(); }, true);
   wireTimer(Control::TimerUpdatealles, {}, true);

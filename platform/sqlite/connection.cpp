@@ -299,7 +299,9 @@ bool Connection::exec(const QString& sql) {
 
 bool Connection::setBusyTimeout(int milliseconds) {
   if (!isOpen()) return fail(detail::closedMessage());
-  return sqlite3_busy_timeout(state_->db, milliseconds) == SQLITE_OK || failFromDatabase();
+  if (sqlite3_busy_timeout(state_->db, milliseconds) != SQLITE_OK) return failFromDatabase();
+  state_->busyTimeoutMs = milliseconds;
+  return true;
 }
 
 qint64 Connection::lastInsertRowId() const {

@@ -17,6 +17,9 @@ namespace qy::sqlite::detail {
 struct ConnectionState {
   sqlite3* db = nullptr;
   QString lastError;
+  // How long a statement waits for another connection's lock
+  // (Connection::setBusyTimeout).
+  int busyTimeoutMs = 0;
   // Moves on with every statement that may write through this connection
   // and with every change committed by another connection (seen through
   // PRAGMA data_version).

@@ -24,8 +24,19 @@ bool Transaction::holdsSavepoints() const {
 
 bool Transaction::begin() { return begin(0); }
 
+bool Transaction::beginWithoutWaiting() {
+  detail::ConnectionState& state = *connection_.state_;
+  // A savepoint inside a transaction of this connection takes no lock.
+  if (active_ || !state.db || connection_.inTransaction()) return begin(0);
+  sqlite3_busy_timeout(state.db, 0);
+  const bool begun = begin(-1);
+  sqlite3_busy_timeout(state.db, state.busyTimeoutMs);
+  return begun;
+}
+
 bool Transaction::begin(int patienceMs) {
   if (active_) return true;
+  busy_ = false;
   writesAtBegin_ = connection_.state_->writes;
   serial_ = 0;
   detail::ConnectionState& state = *connection_.state_;
@@ -56,8 +67,9 @@ bool Transaction::beginWhileOthersWrite(int patienceMs) {
     const QString locked = connection_.lastError();
     qint64 now = 0;
     if (!connection_.readDataVersion(now)) return false;
-    if (now == before && waited.elapsed() >= patienceMs) {
+    if (patienceMs < 0 || (now == before && waited.elapsed() >= patienceMs)) {
       state.setError(locked);
+      busy_ = true;
       return false;
     }
     before = now;

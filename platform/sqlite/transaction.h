@@ -36,6 +36,12 @@ class Transaction {
   // passed, also while it commits nothing: for work that must not give up
   // while another program runs a long write (a recount of a large log).
   [[nodiscard]] bool begin(int patienceMs);
+  // The same without waiting at all: where another connection holds the
+  // write lock, it fails at once (busy() tells so), for work that is tried
+  // again later rather than keep the program waiting.
+  [[nodiscard]] bool beginWithoutWaiting();
+  // The last begin failed because another connection held the write lock.
+  bool busy() const { return busy_; }
   [[nodiscard]] bool commit();
   // Undoes the work since begin(). False when even that failed.
   bool rollback();
@@ -48,7 +54,7 @@ class Transaction {
 
  private:
   // BEGIN IMMEDIATE, tried again after each busy timeout in which another
-  // connection committed.
+  // connection committed; tried once for a patience below 0.
   bool beginWhileOthersWrite(int patienceMs);
   // Whether this Transaction's savepoint is still open: an outer one that
   // ended first took it along.
@@ -60,6 +66,7 @@ class Transaction {
   std::size_t depth_ = 0;
   quint64 serial_ = 0;
   bool active_ = false;
+  bool busy_ = false;
   // The connection's write steps when this Transaction began.
   quint64 writesAtBegin_ = 0;
 };

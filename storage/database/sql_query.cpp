@@ -304,4 +304,14 @@ QString SqlQuery::text(const QVariant& value) {
   }
 }
 
+bool writeAsTable(const std::shared_ptr<SqlDatabase>& database, const QString& table, const QString& sql,
+                  const QVariantList& values) {
+  const quint64 writesBefore = database->connection().writeSteps();
+  SqlQuery q(database);
+  const bool ok = q.prepare(sql) && q.bind({{}, values}) && q.execute();
+  database->attributeWrites(table, database->connection().writeSteps() - writesBefore);
+  database->noteWrite();
+  return ok;
+}
+
 }  // namespace qy

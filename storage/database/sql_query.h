@@ -192,4 +192,11 @@ class SqlQuery {
   QString error_;
 };
 
+// Runs sql, a statement that writes, with values on database as a write to
+// table: its writes count as that table's for its change stamp
+// (SqlDatabase::attributeWrites), and rows read before are not taken for
+// current. False when it failed.
+bool writeAsTable(const std::shared_ptr<SqlDatabase>& database, const QString& table, const QString& sql,
+                  const QVariantList& values = {});
+
 }  // namespace qy

@@ -30,7 +30,10 @@ void TableTransaction::begin(std::shared_ptr<SqlDatabase> database, const QStrin
   tableName_ = tableName;
   database_ = std::move(database);
   transaction_ = std::make_unique<sqlite::Transaction>(database_->connection());
-  if (!transaction_->begin(patienceMs)) transaction_.reset();
+  const bool begun =
+      patienceMs == withoutWaiting ? transaction_->beginWithoutWaiting() : transaction_->begin(patienceMs);
+  busy_ = transaction_->busy();
+  if (!begun) transaction_.reset();
 }
 
 TableTransaction::~TableTransaction() {

@@ -31,8 +31,10 @@ class TableTransaction {
   // cannot begin; failed() too once it has ended.
   explicit TableTransaction(std::initializer_list<TdbBase*> tables);
   // The same, waiting up to patienceMs for another writer's lock (see
-  // sqlite::Transaction::begin).
+  // sqlite::Transaction::begin); with withoutWaiting not at all (busy()
+  // tells that another writer held it).
   TableTransaction(std::initializer_list<TdbBase*> tables, int patienceMs);
+  static constexpr int withoutWaiting = -1;
   explicit TableTransaction(TdbBase& table) : TableTransaction({&table}) {}
   // The same on the table of a driver pair.
   explicit TableTransaction(TdbTreiber& driver);
@@ -42,6 +44,8 @@ class TableTransaction {
   TableTransaction& operator=(const TableTransaction&) = delete;
 
   bool failed() const { return !transaction_ || !transaction_->isActive(); }
+  // It could not begin because another connection held the write lock.
+  bool busy() const { return busy_; }
   // A savepoint inside a transaction begun elsewhere.
   bool isNested() const { return transaction_ && transaction_->isNested(); }
   // Work inside it is under way (a savepoint in it is open): a commit now
@@ -70,6 +74,7 @@ class TableTransaction {
   std::shared_ptr<SqlDatabase> database_;
   QString tableName_;
   std::unique_ptr<sqlite::Transaction> transaction_;
+  bool busy_ = false;
 };
 
 }  // namespace qy

@@ -31,6 +31,15 @@ QString includedFolder(const QString& included, const QStringList& order) {
   return QString();
 }
 
+// The place of a path (relative to the root) among the parts its folder
+// builds first; -1 for a path in none of them (the rest of a folder comes
+// after its first parts).
+qsizetype firstPartOf(const QString& path, const QStringList& firstParts) {
+  for (qsizetype i = 0; i < firstParts.size(); ++i)
+    if (path.startsWith(firstParts[i] + u'/')) return i;
+  return -1;
+}
+
 // Whether a path (relative to the root) lies in one of the parts.
 bool inParts(const QString& path, const QStringList& parts) {
   const QString folder = path.section(u'/', 0, -2);
@@ -43,6 +52,7 @@ bool inParts(const QString& path, const QStringList& parts) {
 std::optional<LayeringViolation::Kind> wrongQuoted(const FolderRule& rule, const QString& file, const QString& included,
                                                    const LayeringTree& tree) {
   using Kind = LayeringViolation::Kind;
+  if (included.startsWith(u"../") || included.contains(u"/../")) return Kind::relative;
   const QString target = includedFolder(included, tree.order);
   if (target == u"tests") {
     if (rule.testFolder.isEmpty()) return Kind::laterFolder;
@@ -50,6 +60,10 @@ std::optional<LayeringViolation::Kind> wrongQuoted(const FolderRule& rule, const
     if (sub != u"fixtures" && sub != rule.testFolder) return Kind::otherTests;
   } else if (!target.isEmpty() && target != u"platform" && tree.order.indexOf(target) > rule.position) {
     return Kind::laterFolder;
+  } else if (const qsizetype own = firstPartOf(file, tree.firstParts);
+             own >= 0 && target == file.section(u'/', 0, 0)) {
+    const qsizetype part = firstPartOf(included, tree.firstParts);
+    if (part < 0 || part > own) return Kind::laterFolder;
   }
   if (inParts(file, tree.coreDirs) && inParts(included, tree.windowDirs)) return Kind::windowPart;
   if (isQtSide(included) && !rule.seesQtSide) return Kind::qtSide;
@@ -114,6 +128,7 @@ QString LayeringViolation::describe() const {
       case Kind::windowPart: return QStringLiteral("a window library's header in a library without windows");
       case Kind::qtSide: return QStringLiteral("the Qt side of the window layer");
       case Kind::toolkit: return QStringLiteral("a window toolkit header in a folder without windows");
+      case Kind::relative: return QStringLiteral("a header named from the file's own place");
     }
     return QString();
   };

@@ -1,11 +1,14 @@
 #pragma once
 // Finds includes that go against the order of folders: a file of a folder
-// may include only that folder, the folders before it and platform/; a test
+// may include only that folder, the folders before it and platform/, and a
+// file of one of the parts a folder builds first (the contest tables) only
+// the first parts up to its own of that folder; a test
 // of tests/<folder>/ the same, its own folder's test files and
 // tests/fixtures/, the one test folder the others share (tests/fixtures/
 // itself only its own files). A file of a library without windows includes
 // no header of a window library, and no file names a project header in
-// angle brackets, which would search the system's folders first. The Qt
+// angle brackets, which would search the system's folders first, nor one
+// by a path from the file's own place ("../"), which no rule sees. The Qt
 // side of the window layer (qt_access.h and the widget headers it goes
 // with) is for platform/, tests/platform/ and the window test driver in
 // tests/fixtures/ only. The folders of libraries without windows include no
@@ -25,6 +28,7 @@ struct LayeringViolation {
     windowPart,   // a window library's header in a library without windows
     qtSide,       // a header of the window layer's Qt side
     toolkit,      // a window toolkit header in a folder without windows
+    relative,     // a header named from the file's own place ("../")
   };
   QString file;      // relative to the source root
   int line = 0;      // 1-based
@@ -41,6 +45,8 @@ struct LayeringTree {
   QStringList order;       // the folders, in the order they are built
   QStringList coreDirs;    // the parts of the libraries without windows
   QStringList windowDirs;  // the parts of the window libraries
+  // Parts of a folder that come before the rest of it, in their order.
+  QStringList firstParts;
 };
 
 // Scans the folders of the order and every folder of tests/ below root.

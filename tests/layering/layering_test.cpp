@@ -15,7 +15,7 @@ QStringList listOf(const char* commaSeparated) {
 
 // The tree as its CMake files build it.
 qy::test::LayeringTree sourceTree() {
-  return {listOf(ORVO_FOLDER_ORDER), listOf(ORVO_CORE_DIRS), listOf(ORVO_WINDOW_DIRS)};
+  return {listOf(ORVO_FOLDER_ORDER), listOf(ORVO_CORE_DIRS), listOf(ORVO_WINDOW_DIRS), listOf(ORVO_FIRST_PARTS)};
 }
 
 // The class headers of Qt's window modules, read off the installed headers.
@@ -83,6 +83,18 @@ TEST(Layering, NamesEachWrongIncludeWithItsFileAndLine) {
         "#include <gtest/gtest.h>\n"
         "#include <QtCore/QString>\n");
   write(QStringLiteral("tests/contest/angled_test.cpp"), "#include <tests/fixtures/test_support.h>\n");
+  // The first parts of a folder come before the rest of it, in their
+  // order: the contest tables include the records, not the judge; the
+  // judge includes both.
+  write(QStringLiteral("contest/tables/scratch.h"),
+        "#include \"contest/records/contest_rec.h\"\n"
+        "#include \"contest/tables/db_contest.h\"\n"
+        "#include \"contest/log/log_judge.h\"\n");
+  write(QStringLiteral("contest/records/scratch.h"), "#include \"contest/tables/db_contest.h\"\n");
+  write(QStringLiteral("contest/log/scratch.h"), "#include \"contest/tables/db_contest.h\"\n");
+  // A header named from the file's own place goes past every rule.
+  write(QStringLiteral("refdata/prefix/relative.cpp"), "#include \"../../contest/log/cont_log_alle.h\"\n");
+  write(QStringLiteral("contest/log/relative.cpp"), "#include \"../tables/db_contest.h\"\n");
   // A library without windows includes no window library's header, of its
   // own folder or another; a window library includes the model.
   write(QStringLiteral("logwindow/model/scratch.cpp"),
@@ -104,7 +116,8 @@ TEST(Layering, NamesEachWrongIncludeWithItsFileAndLine) {
   const qy::test::LayeringTree tree{
       listOf(ORVO_FOLDER_ORDER),
       {QStringLiteral("logwindow/model"), QStringLiteral("mainwindow/.")},
-      {QStringLiteral("logwindow/window"), QStringLiteral("mainwindow/windows"), QStringLiteral("controls")}};
+      {QStringLiteral("logwindow/window"), QStringLiteral("mainwindow/windows"), QStringLiteral("controls")},
+      {QStringLiteral("contest/records"), QStringLiteral("contest/tables")}};
   QStringList found;
   for (const auto& v : qy::test::findLayeringViolations(root.path(), tree)) found << v.describe();
   found.sort();
@@ -113,8 +126,13 @@ TEST(Layering, NamesEachWrongIncludeWithItsFileAndLine) {
   const QString angled = QStringLiteral(", a project header in angle brackets");
   const QString windowPart = QStringLiteral(", a window library's header in a library without windows");
   const QString qtSide = QStringLiteral(", the Qt side of the window layer");
+  const QString relative = QStringLiteral(", a header named from the file's own place");
   QStringList expected{
       QStringLiteral("contest/log/scratch.cpp:1 includes contest/log/cont_log_alle.h") + angled,
+      QStringLiteral("contest/log/relative.cpp:1 includes ../tables/db_contest.h") + relative,
+      QStringLiteral("contest/records/scratch.h:1 includes contest/tables/db_contest.h") + later,
+      QStringLiteral("contest/tables/scratch.h:3 includes contest/log/log_judge.h") + later,
+      QStringLiteral("refdata/prefix/relative.cpp:1 includes ../../contest/log/cont_log_alle.h") + relative,
       QStringLiteral("controls/scratch.cpp:2 includes platform/widgets/qt_access.h") + qtSide,
       QStringLiteral("logwindow/model/scratch.cpp:2 includes logwindow/window/log_window.h") + windowPart,
       QStringLiteral("logwindow/model/scratch.cpp:3 includes controls/edits/vqedit.h") + windowPart,

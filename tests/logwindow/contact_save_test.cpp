@@ -31,6 +31,8 @@ class ContactSaveTest : public MultiplierTest {
     model->setText(Control::eDatumD, u"15.01.2024"_s);
     model->setText(Control::eZeitD, u"10:05"_s);
     model->setText(Control::eCall, call);
+    // The hold's timer ticks, as in the window after the first key.
+    model->holdTimerTick();
     if (!rstr2.isEmpty()) model->setText(Control::eRSTr2, rstr2);
     if (!rstr3.isEmpty()) model->setText(Control::eRSTr3, rstr3);
     model->TimerCallChangeTimer();

@@ -38,6 +38,7 @@ TEST_F(LogAnswersTest, AnotherWriterIsSeen) {
   m.setText(Control::eDatumD, u"15.01.2024"_s);
   m.setText(Control::eZeitD, u"10:05"_s);
   m.setText(Control::eCall, u"OK1AB"_s);
+  m.holdTimerTick();
   m.TimerCallChangeTimer();
   ASSERT_TRUE(m.btnSpeichernaClick());
   TdbContest t(module.kopf.GetQSOTyp(), logNumber);

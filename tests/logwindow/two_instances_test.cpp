@@ -25,6 +25,7 @@
 #include "storage/storage_layer.h"
 #include "storage/table/dbtreiber.h"
 #include "tests/fixtures/dialogs/configuration_fixture.h"
+#include "tests/logwindow/hold_timer.h"
 #include "tests/logwindow/stored_log.h"
 
 namespace qy::test {
@@ -51,7 +52,7 @@ int copy(std::int32_t log, char name, int howMany, int pauseMs, int waitFor) {
     m.DoOnFormShow();
     static const QStringList countries{u"F"_s, u"G"_s, u"I"_s, u"EA"_s, u"OK"_s};
     for (int i = 0; i < howMany; ++i) {
-      m.setText(Control::eCall, QString(QChar(name)) + u"L"_s + QString::number(i) + u"X"_s);
+      beginContact(m, QString(QChar(name)) + u"L"_s + QString::number(i) + u"X"_s);
       m.setText(Control::eDatumD, u"15.01.2024"_s);
       m.setText(Control::eZeitD, QString::asprintf("%02d:%02d", 10 + i / 60, i % 60));
       m.QSOausEditor();

@@ -8,17 +8,21 @@
 // The log: 60 contacts, serials 1 to 60, one a minute from 08:00.
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <csignal>
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
+#include "logwindow/model/adif_import.h"
+#include "logwindow/model/adif_import_reader.h"
 #include "platform/sqlite/connection.h"
 #include "platform/sqlite/statement.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbtreiber.h"
 #include "tests/fixtures/logwindow/program_process.h"
+#include "tests/logwindow/hold_timer.h"
 #include "tests/logwindow/stored_log.h"
 
 namespace qy::test {
@@ -44,8 +48,10 @@ int typeContact(Program& p, const QString& call, std::int32_t time, const QStrin
   ContestLogModel& m = p.model;
   int shown = -1;
   for (qsizetype n = 1; n <= call.size(); ++n) {
-    m.setText(Control::eCall, call.left(n));
-    if (n == 1) shown = m.c(Control::lNummer).text.toInt();
+    if (n == 1)
+      shown = beginContact(m, call.left(n)).toInt();
+    else
+      m.setText(Control::eCall, call.left(n));
     m.clockTick();
   }
   m.setText(Control::eDatumD, oDates->DateToDateString(serialsDay, DefaultDatePicture));
@@ -132,8 +138,7 @@ class TwoProgramsSerials : public ::testing::Test {
 TEST_F(TwoProgramsSerials, TheNumberShownAtTheFirstKeyIsTheNumberStored) {
   ProgramProcess a(log, rec, [](Program& p, ProgramProcess& steps) {
     ContestLogModel& m = p.model;
-    m.setText(Control::eCall, u"D"_s);
-    const int shown = m.c(Control::lNummer).text.toInt();
+    const int shown = beginContact(m, u"D"_s).toInt();
     steps.reached();
     if (!steps.await()) return 1;
     for (const QString& typed : {u"DN"_s, u"DN1"_s, u"DN1A"_s, u"DN1AA"_s, u"DN1AAC"_s}) {
@@ -169,8 +174,7 @@ TEST_F(TwoProgramsSerials, TheNumberShownAtTheFirstKeyIsTheNumberStored) {
 // empty entry shows it again at its next tick, and its contact takes it.
 TEST_F(TwoProgramsSerials, AnEntryEmptiedGivesItsNumberBack) {
   ProgramProcess a(log, rec, [](Program& p, ProgramProcess& steps) {
-    p.model.setText(Control::eCall, u"OK"_s);
-    if (p.model.c(Control::lNummer).text != u"61") return 1;
+    if (beginContact(p.model, u"OK"_s) != u"61") return 1;
     steps.reached();
     if (!steps.await()) return 2;
     p.model.btnCleara1Click(false);
@@ -203,8 +207,7 @@ TEST_F(TwoProgramsSerials, ABandChangeHoldsTheNewBandsNumber) {
   TContestRec perBand = rec;
   perBand.ZweitRSTs = mt::serialPerBand;
   ProgramProcess a(log, perBand, [](Program& p, ProgramProcess& steps) {
-    p.model.setText(Control::eCall, u"D"_s);
-    if (p.model.c(Control::lNummer).text != u"1") return 1;
+    if (beginContact(p.model, u"D"_s) != u"1") return 1;
     steps.reached();
     if (!steps.await()) return 2;
     const int shown = typeContact(p, u"DN1AAC"_s, serialsMinute(3));
@@ -215,9 +218,9 @@ TEST_F(TwoProgramsSerials, ABandChangeHoldsTheNewBandsNumber) {
   ProgramProcess b(log, perBand, [](Program& p, ProgramProcess&) {
     ContestLogModel& m = p.model;
     m.clockTick();
-    m.setText(Control::eCall, u"G"_s);
-    if (m.c(Control::lNummer).text != u"2") return 1;
+    if (beginContact(m, u"G"_s) != u"2") return 1;
     m.WechsleBand(u'c', true);
+    holdTimerRuns(m);
     if (m.c(Control::lNummer).text != u"1") return 2;
     const int shown = typeContact(p, u"G4OTH"_s, serialsMinute(4));
     if (shown != 1 || sentBy(p, u"G4OTH"_s).inExchange != 1) return 3;
@@ -246,7 +249,7 @@ TEST_F(TwoProgramsSerials, TheHoldsNeverStopTheLog) {
       if (const int failed = storedAsShown(p, call, typeContact(p, call, serialsMinute(minute)), 3)) return failed;
     if (!p.messages().isEmpty() || kindOfTable() != u"view") return 4;
     if (!tool.exec(u"DROP VIEW qy_serials"_s)) return 5;
-    p.model.setText(Control::eCall, u"O"_s);
+    beginContact(p.model, u"O"_s);
     return kindOfTable() == u"table" ? 0 : 6;
   });
   EXPECT_EQ(program.finish(), 0);
@@ -296,7 +299,7 @@ TEST_F(TwoProgramsSerials, TypingWithoutPausesEveryContactSendsTheNumberShown) {
 // sent twice, naming both contacts.
 TEST_F(TwoProgramsSerials, ANumberSentTwiceIsKeptAndNamed) {
   ProgramProcess a(log, rec, [](Program& p, ProgramProcess& steps) {
-    p.model.setText(Control::eCall, u"D"_s);
+    beginContact(p.model, u"D"_s);
     steps.reached();
     if (!steps.await()) return 1;
     const int shown = typeContact(p, u"DN1AAC"_s, serialsMinute(1));
@@ -327,21 +330,77 @@ TEST_F(TwoProgramsSerials, ANumberSentTwiceIsKeptAndNamed) {
   EXPECT_EQ(stored().value(u"OE3OLD"_s).lfd, 61);
 }
 
+// One program imports a file into the log while the other program's
+// operator types: the file's serial numbers 61 to 63 were sent by the
+// typing operator too, 61 and 62 to contacts stored before the import, 63
+// to the contact the entry holds meanwhile. Every contact is stored with
+// the number it was sent with; the import's closing message names the
+// records whose number a contact of the log had, with that contact, and
+// the typing program, storing its contact after the import, tells its
+// operator of the imported one.
+TEST_F(TwoProgramsSerials, AnImportNamesTheNumbersAnotherContactSent) {
+  const QString file = [] {
+    services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
+    const QString day = oDates->DateToDateString(serialsDay, DefaultDatePicture);
+    QString adif = u"<EOH>\n"_s;
+    for (int i = 0; i < 3; ++i)
+      adif += u"<CALL:5>G4IM%1<QSO_DATE:8>%2<TIME_ON:4>%3<BAND:3>80M<MODE:2>CW<STX:3>%4<SRX:1>7<EOR>\n"_s
+                  .arg(QChar(u'A' + i), day.mid(6, 4) + day.mid(3, 2) + day.left(2),
+                       oDates->TimeToTimeString(serialsMinute(10 + i), u"hh:mm"_s).remove(u':'),
+                       QString::number(61 + i));
+    return adif;
+  }();
+  ProgramProcess types(log, rec, [](Program& p, ProgramProcess& steps) {
+    for (const auto& [call, minute] : {std::pair{u"SP9TA"_s, 1}, std::pair{u"SP9TB"_s, 2}})
+      if (const int failed = storedAsShown(p, call, typeContact(p, call, serialsMinute(minute)), 1)) return failed;
+    if (beginContact(p.model, u"S"_s) != u"63") return 2;
+    steps.reached();
+    if (!steps.await()) return 3;
+    const int shown = typeContact(p, u"SP9TC"_s, serialsMinute(3));
+    const QStringList told = p.messages();
+    if (told.size() != 1 || !told[0].contains(u"063"_s) || !told[0].contains(u"G4IMC"_s)) return 4;
+    return storedAsShown(p, u"SP9TC"_s, shown, 5);
+  });
+  ASSERT_TRUE(types.started());
+  ASSERT_TRUE(types.waitFor());
+  ProgramProcess imports(log, rec, [&file](Program& p, ProgramProcess&) {
+    const QStringList fields =
+        adifFieldNames(p.module.rec).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+    const AdifImportCounts z = importAdif(p.model, adifRecords(file), fields, false, false);
+    const QString message = z.message();
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (z.imported != 3) return 1;
+    for (const QString& named : {u"Datensatz 1 (G4IMA): Nummer 061 auch an SP9TA"_s,
+                                 u"Datensatz 2 (G4IMB): Nummer 062 auch an SP9TB"_s})
+      if (!message.contains(named)) return 2;
+    return message.contains(u"Datensatz 3"_s) ? 3 : 0;
+  });
+  EXPECT_EQ(imports.finish(), 0);
+  EXPECT_EQ(types.finish(), 0);
+  const QHash<QString, Sent> all = stored();
+  EXPECT_EQ(all.size(), 60 + 3 + 3);
+  for (const auto& [imported, typed, number] :
+       {std::tuple{u"G4IMA"_s, u"SP9TA"_s, 61}, {u"G4IMB"_s, u"SP9TB"_s, 62}, {u"G4IMC"_s, u"SP9TC"_s, 63}}) {
+    EXPECT_EQ(all.value(imported).inExchange, number) << imported.toStdString();
+    EXPECT_EQ(all.value(typed).inExchange, number) << typed.toStdString();
+  }
+}
+
 // A program that ends without emptying its entry (killed, crashed) leaves
 // its number held; the other program's entry passes it by, and takes it
 // once the hold has run out, ten minutes later.
 TEST_F(TwoProgramsSerials, ACrashedProgramsNumberIsFreedInTime) {
   ProgramProcess crashed(log, rec, [](Program& p, ProgramProcess&) {
-    p.model.setText(Control::eCall, u"D"_s);
+    const bool held = beginContact(p.model, u"D"_s) == u"61";
     std::fflush(stderr);
-    _exit(p.model.c(Control::lNummer).text == u"61" ? 0 : 1);
+    _exit(held ? 0 : 1);
     return 2;
   });
   ASSERT_EQ(crashed.finish(), 0);
   ProgramProcess other(log, rec, [](Program& p, ProgramProcess&) {
     p.model.clockTick();
     if (p.model.c(Control::lNummer).text != u"62") return 1;
-    p.model.judge().holdClock = [] { return QDateTime::currentSecsSinceEpoch() + 11 * 60; };
+    p.model.judge().holds().clock = [] { return QDateTime::currentSecsSinceEpoch() + 11 * 60; };
     p.model.clockTick();
     if (p.model.c(Control::lNummer).text != u"61") return 2;
     const int shown = typeContact(p, u"SP9ZZ"_s, serialsMinute(2));

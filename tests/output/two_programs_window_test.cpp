@@ -4,12 +4,20 @@
 // ticks; the number the window shows from the first key in the call stays
 // put and is the number the contact is stored and sent with.
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/rules/contest_fkt.h"
 #include "foundation/paths/data_folder.h"
+#include "platform/sqlite/connection.h"
+#include "platform/sqlite/statement.h"
 #include "platform/widgets/label.h"
 #include "tests/fixtures/logwindow/program_process.h"
 #include "tests/output/operator_road_fixture.h"
@@ -18,6 +26,8 @@ namespace qy::test {
 namespace {
 
 const char16_t prefixContest = 5;
+// How long the other program holds its write of the log at most.
+constexpr int otherWritesForMs = 60000;
 
 // The sent serial number of the stored contact of call; -1 when none is.
 int sentSerial(std::int32_t log, enumContest kind, const QString& call) {
@@ -41,26 +51,36 @@ class TwoProgramsWindow : public OperatorRoadTest {
     env.insert(u"ORVO_OTHER_DATA"_s, dataFolder());
     env.insert(u"ORVO_OTHER_LOG"_s, QString::number(logNumber));
     env.insert(u"ORVO_OTHER_CALL"_s, call);
+    other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    startOther(other, u"OtherProgram.DISABLED_StoresAContact"_s, env);
+    return other.waitForFinished(120000) && other.exitStatus() == QProcess::NormalExit && other.exitCode() == 0;
+  }
+  // This test executable run once more as the other program, whose test
+  // is named, with env.
+  static void startOther(QProcess& other, const QString& test, QProcessEnvironment env) {
     // The whole executable runs the other program's test alone.
     for (const QString& sharding : {u"GTEST_SHARD_INDEX"_s, u"GTEST_TOTAL_SHARDS"_s, u"GTEST_SHARD_STATUS_FILE"_s})
       env.remove(sharding);
     other.setProcessEnvironment(env);
-    other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     other.start(QCoreApplication::applicationFilePath(),
-                {u"--gtest_filter=OtherProgram.DISABLED_StoresAContact"_s, u"--gtest_also_run_disabled_tests"_s});
-    return other.waitForFinished(120000) && other.exitStatus() == QProcess::NormalExit && other.exitCode() == 0;
+                {u"--gtest_filter="_s + test, u"--gtest_also_run_disabled_tests"_s});
   }
   QString shownNumber() const { return ctl<TLabel>(u"lNummer"_s)->Caption().trimmed(); }
+  // The log of the prefix contest opened in its window, shown: the kind
+  // of its contacts.
+  enumContest openPrefixContestLog() {
+    oSetups->getContest()->MeldungenUnterdruecken = true;
+    openLogWindow(prefixContest, [](TContestKopf& k) {
+      setShortText(k.Call, u"DL1ABC"_s);
+      k.Teilnahmeart = 1;
+    });
+    showForm(caller.get());
+    return module.kopf.GetQSOTyp();
+  }
 };
 
 TEST_F(TwoProgramsWindow, TheNumberShownFromTheFirstKeyStaysAndIsStored) {
-  oSetups->getContest()->MeldungenUnterdruecken = true;
-  openLogWindow(prefixContest, [](TContestKopf& k) {
-    setShortText(k.Call, u"DL1ABC"_s);
-    k.Teilnahmeart = 1;
-  });
-  const enumContest kind = module.kopf.GetQSOTyp();
-  showForm(caller.get());
+  const enumContest kind = openPrefixContestLog();
   showModal([&] {
     TWinControl* eCall = ctl<TWinControl>(u"eCall"_s);
     focus(eCall);
@@ -70,6 +90,8 @@ TEST_F(TwoProgramsWindow, TheNumberShownFromTheFirstKeyStaysAndIsStored) {
     // The operator begins the next contact; meanwhile the other program
     // stores one, and the window's clock ticks on.
     tippe(u"D"_s);
+    // The hold's timer holds the number shown.
+    advanceClock(100);
     const QString shown = shownNumber();
     EXPECT_EQ(shown, u"2"_s);
     EXPECT_TRUE(otherProgramStores(u"OK1OTH"_s));
@@ -86,6 +108,85 @@ TEST_F(TwoProgramsWindow, TheNumberShownFromTheFirstKeyStaysAndIsStored) {
     EXPECT_TRUE(presenter.messages.isEmpty());
     click(ctl(u"MenueBeenden"_s));
   });
+}
+
+// Another program writes the log for seconds (its closing renumbers a
+// large log) while the operator begins a contact: every key of the call
+// reaches its field at once all the same, while the other program still
+// writes; the entry holds its number once the log is free, and the
+// contact is stored with the number it showed.
+TEST_F(TwoProgramsWindow, KeysReachTheirFieldWhileAnotherProgramWrites) {
+  const enumContest kind = openPrefixContestLog();
+  const auto database = window_->model().dbContestQSO->getDB()->sqlite()->database();
+  const QString file = database->path();
+  // The window's statements wait for the other program's lock as long as
+  // it may hold it: a key or a timer that waited for it would hold the
+  // test up until the other program gives up, however busy the machine.
+  ASSERT_TRUE(database->connection().setBusyTimeout(otherWritesForMs + 10000));
+  showModal([&] {
+    auto* eCall = ctl<TEdit>(u"eCall"_s);
+    focus(eCall);
+    QProcess other;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"ORVO_OTHER_FILE"_s, file);
+    other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    startOther(other, u"OtherProgram.DISABLED_WritesTheLog"_s, env);
+    QByteArray said;
+    while (!said.contains("holding") && other.waitForReadyRead(60000)) said += other.readAllStandardOutput();
+    EXPECT_TRUE(said.contains("holding")) << said.constData();
+    // Each key is in the field once its handler returns, in the order
+    // typed; the slowest key is printed (the bench holds its figure).
+    QString typed;
+    qint64 slowestUs = 0;
+    for (const QChar key : u"OK1ABC"_s) {
+      QElapsedTimer took;
+      took.start();
+      tippe(QString(key));
+      slowestUs = std::max(slowestUs, took.nsecsElapsed() / 1000);
+      typed += key;
+      EXPECT_EQ(eCall->Text(), typed);
+    }
+    // The call check after the last key and the hold's timer run while
+    // the log is written: neither waits for it, the hold is left to a
+    // later tick.
+    advanceClock(300);
+    // Told to end now, the other program says whether it still wrote.
+    other.write("\n");
+    other.closeWriteChannel();
+    std::printf("slowest key while another program wrote the log: %lld us\n", static_cast<long long>(slowestUs));
+    EXPECT_EQ(eCall->Text(), u"OK1ABC"_s);
+    saveScreen(window_, u"TwoProgramsWindow.keysWhileWritten"_s);
+    EXPECT_TRUE(other.state() == QProcess::NotRunning || other.waitForFinished(60000));
+    EXPECT_EQ(other.exitCode(), 0) << "the keys waited for the other program's write";
+    // The log free, the entry holds the number it shows.
+    advanceClock(100);
+    EXPECT_EQ(shownNumber(), u"1"_s);
+    sqlite::Connection reader;
+    EXPECT_TRUE(reader.open(file, sqlite::OpenMode::ReadOnly));
+    sqlite::Statement held(reader, u"SELECT number FROM qy_serials"_s);
+    EXPECT_TRUE(held.step() == sqlite::StepResult::Row && held.columnInt(0) == 1) << "no number held";
+    tippe(u"{Enter}{Pause}1{Enter}25.05.2024{Enter}10:00{Enter}"_s);
+    EXPECT_EQ(sentSerial(logNumber, kind, u"OK1ABC"_s), 1);
+    EXPECT_TRUE(presenter.messages.isEmpty());
+    click(ctl(u"MenueBeenden"_s));
+  });
+}
+
+// The other program of the test above: it writes the log file named in
+// its environment, holding its write transaction until the test tells it
+// to end (a line on its input), or for otherWritesForMs; its exit code
+// tells whether the test told it in time (0) or the time ran out (3).
+TEST(OtherProgram, DISABLED_WritesTheLog) {
+  sqlite::Connection writer;
+  ASSERT_TRUE(writer.open(qEnvironmentVariable("ORVO_OTHER_FILE")));
+  ASSERT_TRUE(writer.exec(u"BEGIN IMMEDIATE"_s)) << writer.lastError().toStdString();
+  std::printf("holding\n");
+  std::fflush(stdout);
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  const bool told = poll(&input, 1, otherWritesForMs) == 1;
+  ASSERT_TRUE(writer.exec(u"COMMIT"_s));
+  std::fflush(stdout);
+  if (!told) _exit(3);
 }
 
 // The other program of the test above, run as a process of its own: it

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <chrono>
 #include <memory>
@@ -175,6 +176,34 @@ TEST_F(SqliteTransaction, BeginFailsWithAMessage) {
   Transaction none(closed);
   EXPECT_FALSE(none.begin());
   EXPECT_FALSE(closed.lastError().isEmpty());
+}
+
+// Work that is tried again later begins without waiting: where another
+// connection holds the write lock, it fails at once and says so, and the
+// connection's busy timeout stays for its other statements.
+TEST_F(SqliteTransaction, BeginWithoutWaitingFailsAtOnceWhereAnotherWrites) {
+  Connection other;
+  ASSERT_TRUE(other.open(db_.path()));
+  ASSERT_TRUE(db_.setBusyTimeout(60000));
+  Transaction writing(other);
+  ASSERT_TRUE(writing.begin());
+  Transaction mine(db_);
+  QElapsedTimer waited;
+  waited.start();
+  EXPECT_FALSE(mine.beginWithoutWaiting());
+  EXPECT_LT(waited.elapsed(), 30000) << "it waited for the other writer";
+  EXPECT_TRUE(mine.busy());
+  EXPECT_EQ(db_.lastError(), QStringLiteral("database is locked"));
+  // A statement of its own still waits for the other's commit.
+  std::thread commits([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(writing.commit());
+  });
+  EXPECT_TRUE(insert(1)) << db_.lastError().toStdString();
+  commits.join();
+  EXPECT_TRUE(mine.beginWithoutWaiting());
+  EXPECT_FALSE(mine.busy());
+  EXPECT_TRUE(mine.commit());
 }
 
 // Another program saving row after row holds the write lock nearly all the
