@@ -10,10 +10,12 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPrintDialog>
+#include <QTreeView>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -41,6 +43,9 @@ class NameOnlyIconProvider : public QFileIconProvider {
   QString type(const QFileInfo& info) const override {
     if (!info.isFile()) return QFileIconProvider::type(info);
     const QMimeType mime = mimeOf(info);
+    // A name the type list does not know is told by its ending, as the
+    // desktop's own file windows do ("DB-Datei"), not as "unknown".
+    if (mime.isDefault()) return info.suffix().isEmpty() ? QStringLiteral("Datei") : info.suffix().toUpper() + QStringLiteral("-Datei");
     return mime.comment().isEmpty() ? mime.name() : mime.comment();
   }
 
@@ -153,6 +158,17 @@ bool heldOpenHere(const QString& path) {
 std::unique_ptr<QFileDialog> makeChooser(QWidget* parent, const QString& title, const QString& folder,
                                          const QString& filter) {
   auto dialog = std::make_unique<Chooser>(parent, title, folder, filter);
+  // Wide enough that the size, type and date columns show whole; the
+  // name takes what is left.
+  dialog->resize(dialog->sizeHint().expandedTo(QSize(780, 460)));
+  if (auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->resizeSection(1, 90);
+    header->resizeSection(2, 110);
+    header->resizeSection(3, 150);
+  }
   // Its model has begun to read the folder: the entries it finds come in
   // as events, after this.
   listFilesByNames(*dialog);
