@@ -63,7 +63,8 @@ TToolsMemoForm::TToolsMemoForm(TComponent* aowner, TToolsMemoCtrl* ctrl) : TvqFo
 
   Panel1 = qy::toolPanel(this, u"Panel1"_s, this, QRect(), alClient);
   lhinweistext = build<TLabel>(this, u"lhinweistext"_s, Panel1, {0, 0, 0, 40}, alTop);
-  lhinweistext->SetAutoSize(false);
+  // As high as its lines, wrapped at the window's width: a hint of
+  // several lines shows whole.
   lhinweistext->SetWordWrap(true);
   lhinweistext->SetTransparent(false);
   lhinweistext->SetColor(RGB(255, 255, 225));
