@@ -79,13 +79,16 @@ TEST_F(NotesEditor, TextModeShowsTheTextOrTheLines) {
   // of it whole (the picture's check fails on a text cut).
   text.clear();
   const QString hinweis =
-      u"Bitte beachten:\r\nDas Log ist spätestens 5 Tage nach dem Contest einzusenden.\r\nBitte die Kategorie prüfen."_s;
+      u"Bitte beachten:\r\nDas Log ist bitte spätestens 5 Tage nach dem Contest per E-Mail einzusenden.\r\nBitte die Kategorie prüfen."_s;
   whenFormShows<TToolsMemoForm>([&](TToolsMemoForm* f) {
     EXPECT_EQ(f->memo1->Lines()->toStringList(), (QStringList{u"Neu"_s, u"zweite"_s}));
     EXPECT_TRUE(f->lhinweistext->Visible());
     EXPECT_EQ(f->lhinweistext->Caption(), hinweis);
     EXPECT_TRUE(f->btnSpeichernQy4->Visible() && f->btndruckqy4->Visible() && f->bkEMailQy4->Visible());
     EXPECT_FALSE(saveScreen(f, u"output_notizen_text"_s).isEmpty());
+    // Narrowed, the hint wraps into more lines and still shows whole.
+    f->SetClientWidth(560);
+    EXPECT_FALSE(saveScreen(f, u"output_notizen_text_narrow"_s).isEmpty());
     click(f->btnabbruchqy4);
   });
   EXPECT_FALSE(
