@@ -5,18 +5,18 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QDir>
-#include <QFileSystemModel>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QTreeView>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QMap>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "platform/widgets/builder.h"
 #include "platform/widgets/calendar_view.h"
