@@ -1,5 +1,6 @@
 #include "storage/storage_layer.h"
 
+#include "storage/database/database_error_texts.h"
 #include "storage/database/sqlite_driver_liste.h"
 #include "storage/isam/shell_service.h"
 #include "storage/table/dbfkt.h"
@@ -7,12 +8,14 @@
 namespace qy {
 namespace {
 isam::ShellService isamShell;
+DatabaseErrorTexts databaseErrorTexts;
 }  // namespace
 
 using namespace services;
 
 const ServiceLayer storageLayer{"storage",
-                                {owned<ToDBFkt>(oDBFkt),
+                                {hooked<sqlite::ErrorTexts>(&databaseErrorTexts),
+                                 owned<ToDBFkt>(oDBFkt),
                                  // Deleting the list closes every connection.
                                  owned<ToSQLiteDriverListe>(oSQLiteDriverListe),
                                  hooked<IsamShell>(&isamShell),

@@ -63,8 +63,10 @@ TToolsMemoForm::TToolsMemoForm(TComponent* aowner, TToolsMemoCtrl* ctrl) : TvqFo
 
   Panel1 = qy::toolPanel(this, u"Panel1"_s, this, QRect(), alClient);
   lhinweistext = build<TLabel>(this, u"lhinweistext"_s, Panel1, {0, 0, 0, 40}, alTop);
-  lhinweistext->SetAutoSize(false);
+  // As high as its lines, wrapped at the window's width, also when the
+  // window is made narrower: a hint of several lines shows whole.
   lhinweistext->SetWordWrap(true);
+  Panel1->OnResize = [this](TObject*) { lhinweistext->SetAutoSize(true); };
   lhinweistext->SetTransparent(false);
   lhinweistext->SetColor(RGB(255, 255, 225));
   lhinweistext->Font()->SetHeight(-13);

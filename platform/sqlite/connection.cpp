@@ -8,14 +8,34 @@
 #include <exception>
 #include <vector>
 
+#include "platform/hook.h"
 #include "platform/sqlite/connection_state.h"
+#include "platform/sqlite/error_texts.h"
 
 namespace qy::sqlite {
 
 namespace detail {
 
+QString toldError(int code, const QString& libraryMessage) {
+  const Failure failure = [code] {
+    switch (code & 0xff) {
+      case SQLITE_NOTADB: return Failure::NotADatabase;
+      case SQLITE_CORRUPT: return Failure::Damaged;
+      case SQLITE_FULL: return Failure::DiskFull;
+      case SQLITE_READONLY: return Failure::WriteProtected;
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED: return Failure::Locked;
+      case SQLITE_IOERR: return Failure::InputOutput;
+      case SQLITE_CANTOPEN:
+      case SQLITE_PERM: return Failure::CannotOpen;
+      default: return Failure::Other;
+    }
+  }();
+  return failure == Failure::Other ? libraryMessage : Hook<ErrorTexts>::get().text(failure, libraryMessage);
+}
+
 void ConnectionState::takeError() {
-  lastError = db ? QString(static_cast<const QChar*>(sqlite3_errmsg16(db)))
+  lastError = db ? toldError(sqlite3_extended_errcode(db), QString(static_cast<const QChar*>(sqlite3_errmsg16(db))))
                  : closedMessage();
 }
 
@@ -199,8 +219,9 @@ bool Connection::open(const QString& path, OpenMode mode) {
   const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
   if (rc != SQLITE_OK) {
     // The handle is allocated even when opening fails; it carries the message.
-    const QString message = db ? QString(static_cast<const QChar*>(sqlite3_errmsg16(db)))
-                               : QString::fromLatin1(sqlite3_errstr(rc));
+    const QString message =
+        detail::toldError(db ? sqlite3_extended_errcode(db) : rc,
+                          db ? QString(static_cast<const QChar*>(sqlite3_errmsg16(db))) : QString::fromLatin1(sqlite3_errstr(rc)));
     sqlite3_close_v2(db);
     return fail(message);
   }

@@ -66,6 +66,10 @@ struct ConnectionState {
   void setError(const QString& message) { lastError = message; }
 };
 
+// The text for a failure with the library's extended result code and
+// message: the program's own where it installed one (ErrorTexts).
+QString toldError(int code, const QString& libraryMessage);
+
 // Message given when a call finds no open database.
 QString closedMessage();
 

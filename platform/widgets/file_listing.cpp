@@ -21,6 +21,7 @@
 
 #include "platform/hook.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/chooser_look.h"
 #include "platform/widgets/standard_dialogs.h"
 
 namespace qy {
@@ -158,6 +159,7 @@ bool heldOpenHere(const QString& path) {
 std::unique_ptr<QFileDialog> makeChooser(QWidget* parent, const QString& title, const QString& folder,
                                          const QString& filter) {
   auto dialog = std::make_unique<Chooser>(parent, title, folder, filter);
+  lookAsTheProgram(*dialog);
   // Wide enough that the size, type and date columns show whole; the
   // name takes what is left.
   dialog->resize(dialog->sizeHint().expandedTo(QSize(780, 460)));

@@ -1,13 +1,14 @@
 // A contest database that cannot be read, as the operator meets it: the
-// program names the file, then the list it cannot build, and ends with
-// exit code 1 once both messages are answered, leaving the file as it
-// was; put back sound, the file serves the next start, whose list shows
-// the log.
+// program names the file and what is wrong with it, then the list it
+// cannot build, and ends with exit code 1 once both messages are
+// answered, leaving the file as it was; put back sound, the file serves
+// the next start, whose list shows the log.
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <QFile>
+#include <algorithm>
 
 #include "tests/desktop/log_session.h"
 #include "tests/desktop/seeded_logs.h"
@@ -28,19 +29,21 @@ bool writeBytes(const QString& file, const QByteArray& bytes) {
 }
 
 // Waits for a notice other than those given, reads it until it shows the
-// text, saves its picture and answers it with Return; its window, or 0
+// texts, saves its picture and answers it with Return; its window, or 0
 // failing the test.
-WindowId answerNotice(ProgramSession& session, const QString& text, const QString& step,
+WindowId answerNotice(ProgramSession& session, const QStringList& texts, const QString& step,
                       const QList<WindowId>& besides = {}) {
   const WindowId notice = session.waitFor(LogSession::notices(), ProgramSession::patienceMs, besides);
   if (!notice) {
-    ADD_FAILURE() << "no notice \"" << text.toStdString() << "\": " << session.error().toStdString();
+    ADD_FAILURE() << "no notice \"" << texts.join(u" … "_s).toStdString() << "\": " << session.error().toStdString();
     return 0;
   }
-  const QString shown =
-      readUntil(session.x(), session.area(notice), [&](const QString& t) { return t.contains(text); });
+  const auto showsAll = [&](const QString& t) {
+    return std::all_of(texts.begin(), texts.end(), [&](const QString& text) { return t.contains(text); });
+  };
+  const QString shown = readUntil(session.x(), session.area(notice), showsAll);
   const QString file = session.picture(step);
-  EXPECT_TRUE(shown.contains(text)) << "the notice (" << file.toStdString() << ") reads:\n" << shown.toStdString();
+  EXPECT_TRUE(showsAll(shown)) << "the notice (" << file.toStdString() << ") reads:\n" << shown.toStdString();
   session.x().keys(u"{Return}"_s);
   return notice;
 }
@@ -55,9 +58,11 @@ TEST(DamagedDatabase, TheProgramNamesItAndEndsWithExitCodeOne) {
   ASSERT_TRUE(writeBytes(file, damaged));
 
   ASSERT_TRUE(session.start(QRegularExpression(LogSession::notices()))) << session.error().toStdString();
-  const WindowId first = answerNotice(session, u"usercontest"_s, u"database_message"_s);
+  // The file's name, and what is wrong with it in the program's words.
+  const WindowId first =
+      answerNotice(session, {u"usercontest"_s, u"keine Datenbank des Programms"_s}, u"database_message"_s);
   ASSERT_NE(first, 0u);
-  ASSERT_NE(answerNotice(session, u"Erstellen der Liste"_s, u"list_message"_s, {first}), 0u);
+  ASSERT_NE(answerNotice(session, {u"Erstellen der Liste"_s}, u"list_message"_s, {first}), 0u);
   const int code = session.waitForEnd(ProgramSession::patienceMs);
   EXPECT_EQ(code, 1) << (code < 0 ? "the program ran on: " : "the program ended otherwise: ")
                      << session.programLog().toStdString();

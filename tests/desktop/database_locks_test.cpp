@@ -135,10 +135,12 @@ QRect printChooserInDataFolder(LogSession& log, const PrintDialogShown& print) {
 
 // The windows that list files, each taken to the data folder by its path
 // typed: the print dialog's chooser beside its output file, that file's
-// completer, and the program's own chooser of an export. While each shows
-// and after it, the program keeps its locks on its database files, and
-// nothing but SQLite opened them; an outside read then keeps the WAL, and
-// a contact typed afterwards reaches it.
+// completer, and the program's own chooser of an export; the print dialog
+// and the chooser, given the database as their file, refuse it in the
+// program's error form. While each shows and after it, the program keeps
+// its locks on its database files, and nothing but SQLite opened them; an
+// outside read then keeps the WAL, and a contact typed afterwards reaches
+// it.
 TEST(DatabaseLocks, EveryWindowThatListsTheDataFolderLeavesItsDatabasesToSqlite) {
   LogSession log(brisvaleRoad(), u"locks_listing_windows"_s);
   ASSERT_TRUE(log.begin()) << log.error();
@@ -183,6 +185,26 @@ TEST(DatabaseLocks, EveryWindowThatListsTheDataFolderLeavesItsDatabasesToSqlite)
   EXPECT_FALSE(names.isEmpty()) << "the output file shows no names to complete ("
                                 << s.picture(u"no_completer"_s).toStdString() << ")";
   if (!names.isEmpty()) expectLocksWhileShown(names, u"print_dialog_completer"_s);
+  // The database as the output file, confirmed: the program's own error
+  // form says that the file cannot be taken, and the dialog stays. (The
+  // first Return takes the completer's list away.)
+  x.keys(u"sercontest.db"_s);
+  const QRect listed = x.waitForPopup(popups, ProgramSession::patienceMs);
+  x.keys(u"{Return}"_s);
+  if (!listed.isEmpty()) {
+    EXPECT_TRUE(x.waitForPopupGone(listed, ProgramSession::patienceMs));
+    x.keys(u"{Return}"_s);
+  }
+  const WindowId held = s.waitFor(u"^\\s*Fehler"_s);
+  ASSERT_TRUE(held) << s.error().toStdString() << " (" << s.picture(u"print_dialog_without_refusal"_s).toStdString()
+                    << ")";
+  const QString told = readUntil(x, s.area(held), [](const QString& t) { return t.contains(u"kann hier nicht"_s); });
+  const QString picture = s.picture(u"print_dialog_refuses_the_database"_s);
+  EXPECT_TRUE(told.contains(u"Fehlermeldung"_s) && told.contains(u"kann hier nicht"_s))
+      << "the refusal (" << picture.toStdString() << ") reads:\n" << told.toStdString();
+  x.keys(u"{Return}"_s);
+  ASSERT_TRUE(s.waitGone(u"^\\s*Fehler"_s)) << s.error().toStdString();
+  EXPECT_FALSE(x.windows(QRegularExpression(printDialog)).isEmpty()) << "the print dialog went with the refusal";
   ASSERT_TRUE(escapeFrom(s, printDialog)) << s.error().toStdString();
   expectUntouched("after the print dialog");
   // The program's own chooser of an export, given the log's database as

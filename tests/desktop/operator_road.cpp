@@ -640,7 +640,22 @@ QString OperatorRoad::logListText(const std::function<bool(const QString&)>& sho
 }
 
 void OperatorRoad::importAdif() {
-  if (!startImport(road_.imported, 60, u"other.adi"_s)) return;
+  const WindowId import = startImport(road_.imported, 60, u"other.adi"_s);
+  if (!import) return;
+  // The import at work is pictured once its progress window shows
+  // painted, as the program marks it (a window just shown stands as a
+  // bare frame until it has painted), or once the import has ended with
+  // its note.
+  const QRegularExpression importing(u"^\\s*ADIF-Import"_s), closing(notice);
+  const auto painted = [&] {
+    for (const WindowId w : s_.x().windows(importing))
+      if (w != import && s_.x().hasProperty(w, ProgramSession::takesKeysMark)) return true;
+    return false;
+  };
+  QElapsedTimer waited;
+  waited.start();
+  while (!painted() && s_.x().windows(closing).isEmpty() && waited.elapsed() < ProgramSession::patienceMs)
+    s_.x().settle(20);
   s_.picture(u"adif_import_started"_s);
   // The import ends with a note of what it read and stored.
   answerNotice(u"the ADIF import's closing note"_s, u"adif_import_answered"_s);

@@ -918,7 +918,7 @@ TEST_F(MainWindow, AContestDatabaseThatCannotBeReadEndsTheProgramWithExitCodeOne
   QStringList errors;
   for (const MessageRequest& m : presenter.messages) errors << m.text;
   ASSERT_EQ(errors.size(), 2) << errors.join(u" / "_s).toStdString();
-  EXPECT_TRUE(errors[0].endsWith(u"usercontest.db file is not a database"_s)) << errors[0].toStdString();
+  EXPECT_TRUE(errors[0].endsWith(u"usercontest.db ist keine Datenbank des Programms oder ist beschädigt."_s)) << errors[0].toStdString();
   EXPECT_EQ(errors[1], u"Fehler beim Erstellen der Liste! (FNr 2)"_s);
   EXPECT_EQ(Application->MainForm(), nullptr);
   QFile file(data.path() + u"usercontest.db"_s);

@@ -75,18 +75,24 @@ TEST_F(NotesEditor, TextModeShowsTheTextOrTheLines) {
   EXPECT_EQ(text, u"Neu\r\nzweite"_s);
   EXPECT_EQ(lines, (QStringList{u"Neu"_s, u"zweite"_s}));
 
-  // An empty text shows the lines; a hint stands above them.
+  // An empty text shows the lines; a hint stands above them, every line
+  // of it whole (the picture's check fails on a text cut).
   text.clear();
-  whenFormShows<TToolsMemoForm>([](TToolsMemoForm* f) {
+  const QString hinweis =
+      u"Bitte beachten:\r\nDas Log ist bitte spätestens 5 Tage nach dem Contest per E-Mail einzusenden.\r\nBitte die Kategorie prüfen."_s;
+  whenFormShows<TToolsMemoForm>([&](TToolsMemoForm* f) {
     EXPECT_EQ(f->memo1->Lines()->toStringList(), (QStringList{u"Neu"_s, u"zweite"_s}));
     EXPECT_TRUE(f->lhinweistext->Visible());
-    EXPECT_EQ(f->lhinweistext->Caption(), u"Bitte beachten:\nHinweis"_s);
+    EXPECT_EQ(f->lhinweistext->Caption(), hinweis);
     EXPECT_TRUE(f->btnSpeichernQy4->Visible() && f->btndruckqy4->Visible() && f->bkEMailQy4->Visible());
     EXPECT_FALSE(saveScreen(f, u"output_notizen_text"_s).isEmpty());
+    // Narrowed, the hint wraps into more lines and still shows whole.
+    f->SetClientWidth(560);
+    EXPECT_FALSE(saveScreen(f, u"output_notizen_text_narrow"_s).isEmpty());
     click(f->btnabbruchqy4);
   });
-  EXPECT_FALSE(oToolsFkt->EingabeMemo(u"Contest-Log"_s, &lines, text, QString(), true, true, true, QString(), nullptr,
-                                      u"Bitte beachten:\nHinweis"_s));
+  EXPECT_FALSE(
+      oToolsFkt->EingabeMemo(u"Contest-Log"_s, &lines, text, QString(), true, true, true, QString(), nullptr, hinweis));
 }
 
 TEST_F(NotesEditor, ThePositionPlacesTheWindowAndComesBackAlsoOnEscape) {

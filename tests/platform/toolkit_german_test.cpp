@@ -1,15 +1,22 @@
 // The toolkit's own dialogs speak German: the file, print and font
-// dialogs with Qt's German translations, the calendar with German month
-// and weekday names.
+// dialogs with Qt's German translations, the chooser's sizes and dates
+// as German writes them whatever the desktop's language, the calendar
+// with German month and weekday names.
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QMap>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "platform/widgets/builder.h"
 #include "platform/widgets/calendar_view.h"
@@ -22,6 +29,7 @@
 namespace {
 
 using namespace qy::test;
+using namespace Qt::StringLiterals;
 using ToolkitGerman = LayerTest;
 
 // The captions of a dialog's buttons without their accelerator marks.
@@ -67,6 +75,49 @@ TEST_F(ToolkitGerman, FilePrintAndFontDialogsShowGermanCaptions) {
       EXPECT_TRUE(shown.contains(caption)) << (c.picture ? c.picture : "font dialog") << ": "
                                            << shown.join(u", ").toStdString();
   }
+}
+
+// A folder with a small file and a folder in it, listed: the size in
+// German ("3 Bytes", a folder none), the time as the program writes
+// dates, each type of file in the program's words alone (the patterns
+// the program names in them, not the toolkit's list behind).
+TEST_F(ToolkitGerman, TheChooserWritesSizesDatesAndTypesAsTheProgram) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  {
+    QFile small(folder.filePath(u"klein.adi"_s));
+    ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+    small.write("<A>");
+  }
+  ASSERT_TRUE(QDir(folder.path()).mkdir(u"Ordner"_s));
+  showForm(form);
+  QStringList types;
+  QMap<QString, QStringList> rows;
+  whenModalShows([&](QWidget* chooser) {
+    auto* details = chooser->findChild<QTreeView*>(u"treeView"_s);
+    ASSERT_NE(details, nullptr);
+    QAbstractItemModel* shown = details->model();
+    ASSERT_TRUE(processEventsUntil([&] { return shown->rowCount(details->rootIndex()) == 2; }));
+    for (int row = 0; row < 2; ++row) {
+      QStringList columns;
+      for (int column = 0; column < shown->columnCount(details->rootIndex()); ++column)
+        columns << shown->index(row, column, details->rootIndex()).data().toString();
+      rows.insert(columns.value(0), columns);
+    }
+    if (auto* combo = chooser->findChild<QComboBox*>(u"fileTypeCombo"_s))
+      for (int i = 0; i < combo->count(); ++i) types << combo->itemText(i);
+    savePicture(chooser->grab().toImage(), u"chooser_sizes_dates_types"_s);
+    chooser->close();
+  });
+  qy::runFileDialog({true, {}, folder.path(), {},
+                     u"ADIF-Datei (*.adi, *.adif)|*.adi;*.ADI;*.adif;*.ADIF|Alle Dateien|*"_s, {}, true});
+  const QRegularExpression date(u"^\\d\\d\\.\\d\\d\\.20\\d\\d \\d\\d:\\d\\d$"_s);
+  ASSERT_EQ(rows.size(), 2) << QStringList(rows.keys()).join(u", "_s).toStdString();
+  EXPECT_EQ(rows[u"klein.adi"_s].value(1), u"3 Bytes"_s);
+  EXPECT_EQ(rows[u"Ordner"_s].value(1), QString());
+  for (const QStringList& columns : rows)
+    EXPECT_TRUE(date.match(columns.value(3)).hasMatch()) << columns.join(u" | "_s).toStdString();
+  EXPECT_EQ(types, (QStringList{u"ADIF-Datei (*.adi, *.adif)"_s, u"Alle Dateien"_s}));
 }
 
 TEST_F(ToolkitGerman, TheCalendarNamesMonthsAndWeekdaysInGerman) {

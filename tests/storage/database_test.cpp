@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "foundation/trace/language.h"
+#include "platform/sqlite/connection.h"
 #include "storage/database/sqlite_driver_liste.h"
 #include "tests/storage/isam/isam_test_support.h"
 #include "tests/storage/storage_test_support.h"
@@ -88,6 +90,42 @@ TEST_F(Connections, AFileThatCannotBeCreatedIsReportedAndTriedAgainLater) {
             2);
   QDir(folder.path()).mkpath(QStringLiteral("missing"));
   EXPECT_TRUE(oSQLiteDriverListe->InitConnection(eTreiberTabUserDaten, table));
+}
+
+// A failure of the database is told in the program's words after the
+// file's name, in the language chosen: a file that is no database, and a
+// database that another program holds locked for writing.
+TEST_F(Connections, AFailureIsToldInTheProgramsWordsAfterTheFilesName) {
+  const QString file = folder.path() + u"userdaten.db"_s;
+  const QString table = folder.path() + u"T"_s;
+  {
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'Z'));
+  }
+  const struct {
+    std::uint8_t sprache;
+    QString told;
+  } languages[] = {{1, u" ist keine Datenbank des Programms oder ist beschädigt."_s},
+                   {2, u" is not a database of the program or is damaged."_s}};
+  for (const auto& l : languages) {
+    Sprache = l.sprache;
+    presenter.messages.clear();
+    EXPECT_FALSE(oSQLiteDriverListe->InitConnection(eTreiberTabUserDaten, table));
+    EXPECT_EQ(errors(), QStringList{file + l.told});
+  }
+  Sprache = 1;
+
+  ASSERT_TRUE(QFile::remove(file));
+  auto database = oSQLiteDriverListe->InitConnection(eTreiberTabUserDaten, table);
+  ASSERT_TRUE(database);
+  sqlite::Connection other;
+  ASSERT_TRUE(other.open(file));
+  ASSERT_TRUE(other.exec(u"CREATE TABLE x(a); BEGIN IMMEDIATE; INSERT INTO x VALUES(1)"_s)) << other.lastError().toStdString();
+  ASSERT_TRUE(database->connection().setBusyTimeout(0));
+  EXPECT_FALSE(database->connection().exec(u"BEGIN IMMEDIATE"_s));
+  EXPECT_EQ(database->lastError(),
+            u"ist gesperrt: ein anderes Programm arbeitet gerade damit. Bitte später noch einmal versuchen."_s);
 }
 
 // A database on a medium this process cannot write (the folder and file
