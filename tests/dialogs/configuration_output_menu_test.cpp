@@ -246,6 +246,7 @@ TEST_F(ConfigurationOutputMenuTest, LeavingWithoutTakingTheChangesKeepsWhatWasSt
       click(find<TRadioButton>(f, u"rZeitUTC"_s));
       if (c.menu) {
         click(find<TvqBitBtn>(f, u"btnDruck"_s));
+        saveScreen(f, u"ConfigurationOutputMenuTest.LeavingWithoutTakingTheChanges.%1"_s.arg(f->Name()));
         chooseFromMenu(menuEntry(f, "DruckCabrillo"));
       }
       if (c.taken)
