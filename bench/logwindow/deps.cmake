@@ -1,1 +1,1 @@
-target_link_libraries(bench_${name} PRIVATE orvo_logwindow_core SQLite::SQLite3)
+target_link_libraries(bench_${name} PRIVATE orvo_logwindow SQLite::SQLite3)

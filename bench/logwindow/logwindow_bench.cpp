@@ -1,18 +1,23 @@
 // The contest log window on logs of a DOK and DXCC contest with a
 // band-and-mode duplicate rule and no serial numbers, each road driven as
 // the window drives it (the window model and the judge it asks): the first
-// opening of a log no judge has seen, the opening of a judged log, the
-// first key in a call (also while another program writes the log), the
-// call check, the save, late entries, corrections, the deletion of the
-// first contact, the full road with its renumbering and the closings after
-// the last contact was deleted, after a late entry and after a deletion in
-// the middle of the numbers. bench/README.md says what each figure
-// times and its goal.
+// opening of a log no judge has seen, of a log another version of the
+// judge marked, the opening of a judged log, the first key in a call (also
+// while another program writes the log, and through the window shown
+// offscreen, its controls updated and painted), the call check, the save
+// (also with the hold's tick a typed contact pays), late entries (also
+// the one forgotten contact after an opening), corrections, the deletion
+// of the first contact, the full road with its renumbering and the
+// closings after the last contact was deleted, after a late entry and
+// after a deletion in the middle of the numbers. bench/README.md says what
+// each figure times and its goal.
 
 #include <sqlite3.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include "bench/bench_start.h"
 #include "bench/bench_util.h"
@@ -22,10 +27,14 @@
 #include "contest/records/multi_typ.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
+#include "controls/controls_layer.h"
 #include "dialogs/configuration/contest_module_access.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/foundation_layer.h"
+#include "foundation/windows/foundation_windows_layer.h"
+#include "layout/layout_layer.h"
 #include "logwindow/model/contest_log_model.h"
+#include "logwindow/window/contest_log_std.h"
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
 #include "settings/setups.h"
@@ -201,6 +210,56 @@ void save(qy::ContestLogModel& m, const QString& callsign, std::int32_t date, st
   m.btnSpeichernaClick();
 }
 
+// Marks the log as judged by another version of the judge: its mark
+// names other rules, as the previous version's mark does.
+void judgedByAnotherVersion(const QString& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open(QFile::encodeName(path).constData(), &db);
+  sqlite3_busy_timeout(db, 30000);
+  if (sqlite3_exec(db, "UPDATE qy_judge SET regeln = 'previous version'", nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_changes(db) == 0)
+    std::fprintf(stderr, "the log keeps its mark: %s\n", sqlite3_errmsg(db));
+  sqlite3_close(db);
+}
+
+// The shown widget of the window's control of that name.
+QWidget* shownWidget(const QString& name) {
+  for (QWidget* w : QApplication::allWidgets())
+    if (w->objectName() == name && w->isVisible()) return w;
+  return nullptr;
+}
+
+// A key pressed and released in widget, and what it posts run (the
+// controls' updates and their paint); the median microseconds of runs
+// first keys in the call of a new contact, each emptied afterwards
+// (Escape, untimed).
+double keyThroughWindow(QWidget* call, int runs) {
+  const auto key = [call](int code, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QApplication::sendEvent(call, &press);
+    QApplication::sendEvent(call, &release);
+    QApplication::processEvents();
+  };
+  std::vector<double> keys;
+  for (int i = 0; i < runs; ++i) {
+    keys.push_back(qy::bench::microsecondsOnce([&] { key(Qt::Key_D, u"D"_s); }));
+    key(Qt::Key_Escape, u"\x1b"_s);
+  }
+  return qy::bench::median(keys);
+}
+
+// Types and saves a contact as the window does with a typed one: the call
+// begins it, the hold's timer ticks once and holds its number, then the
+// save.
+void saveTyped(qy::ContestLogModel& m, const QString& callsign, std::int32_t date, std::int32_t seconds) {
+  m.setText(Control::eCall, callsign);
+  m.holdTimerTick();
+  m.setText(Control::eDatumD, oDates->DateToDateString(date, DefaultDatePicture));
+  m.setText(Control::eZeitD, oDates->TimeToTimeString(seconds, u"hh:mm"_s));
+  m.btnSpeichernaClick();
+}
+
 // The first key in the call of a new contact, as the window hands it to
 // the entry (the call timer restarted, the entry's number left to the
 // hold's timer), and the tick of the hold's timer after it, each run's
@@ -272,8 +331,10 @@ double lateEntryBeforeAll(qy::ContestLogModel& m, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qy::bench::Start<QCoreApplication> program(
-      argc, argv, {&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer, &qy::settingsLayer, &qy::contestLayer});
+  qy::bench::Start<QApplication> program(argc, argv,
+                                         {&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer,
+                                          &qy::settingsLayer, &qy::contestLayer, &qy::foundationWindowsLayer,
+                                          &qy::controlsLayer, &qy::layoutLayer});
   oSetups->getContest()->MeldungenUnterdruecken = true;
   Facade facade;
   qy::Hook<qy::ContestModuleAccess>::Scope scope{&facade};
@@ -307,6 +368,37 @@ int main(int argc, char** argv) {
   }
   qy::bench::report("logwindow.open_50k", qy::bench::median(openings) / 1000.0, "ms", scan);
 
+  // The first opening after another version of the judge marked the log.
+  std::vector<double> versionOpenings;
+  for (int run = 0; run < 3; ++run) {
+    closeWindow(m);
+    judgedByAnotherVersion(table.path);
+    versionOpenings.push_back(qy::bench::microsecondsOnce([&] { m = openWindow(); }));
+  }
+  qy::bench::report("logwindow.open_judged_by_another_version_50k", qy::bench::median(versionOpenings) / 1000.0,
+                    "ms", scan);
+
+  // The first key in the call through the log window shown offscreen:
+  // the key's events, the entry and the controls following, their paint.
+  double windowKeyUs = 0;
+  {
+    closeWindow(m);
+    TContestLogStd* window = TContestLogStd::initDirekt(Application, 0);
+    window->SetBounds(20, 20, 1400, 860);
+    window->preeingabe(0, false);
+    window->Show();
+    QApplication::processEvents();
+    if (QWidget* call = shownWidget(u"eCall"_s)) {
+      call->setFocus();
+      QApplication::processEvents();
+      windowKeyUs = keyThroughWindow(call, 30);
+    } else {
+      std::fprintf(stderr, "the log window shows no call field\n");
+    }
+    window->Free();
+    m = openWindow();
+  }
+
   // The first key in the call, while no other program writes the log and
   // while another holds its write lock.
   const auto [keyUs, holdUs] = firstKeyAndHold(*m, 50);
@@ -335,14 +427,28 @@ int main(int argc, char** argv) {
   const int saves = 200;
   const double saveUs = qy::bench::medianMicroseconds(
       saves, [&](int i) { save(*m, u"F"_s + QString::number(i) + u"XYZ"_s, day + 1, 60 * i); });
+  // The same with the hold's tick every typed contact pays, after them.
+  const double saveTypedUs = qy::bench::medianMicroseconds(
+      saves, [&](int i) { saveTyped(*m, u"T"_s + QString::number(i) + u"XYZ"_s, day + 2, 60 * i); });
 
   // Late entries: a contact the operator forgot, made ten minutes before
   // the last stored one; and one made before every stored contact.
   const std::int32_t lastMinute = (saves - 1) * 60;
   const double lateRecentUs = qy::bench::medianMicroseconds(5, [&](int i) {
-    save(*m, u"G"_s + QString::number(i) + u"LATE"_s, day + 1, lastMinute - 10 * 60 + 60 * i);
+    save(*m, u"G"_s + QString::number(i) + u"LATE"_s, day + 2, lastMinute - 10 * 60 + 60 * i);
   });
   const double lateFirstMs = lateEntryBeforeAll(*m, 3);
+  // The operator's one forgotten contact right after the window opened:
+  // each of three runs opens the window anew and saves one contact made
+  // before every stored one.
+  std::vector<double> lateAfterOpenings;
+  for (int run = 0; run < 3; ++run) {
+    closeWindow(m);
+    m = openWindow();
+    lateAfterOpenings.push_back(qy::bench::microsecondsOnce(
+        [&] { save(*m, u"J"_s + QString::number(run) + u"FIRST"_s, day - 1, 3600 + 60 * run); }));
+  }
+  const double lateAfterOpeningMs = qy::bench::median(lateAfterOpenings) / 1000.0;
 
   // A correction that turns a contact into a duplicate of an earlier one,
   // and back: the contact loaded as the log list loads it, its call
@@ -413,10 +519,13 @@ int main(int argc, char** argv) {
   qy::bench::report("logwindow.first_key_50k", keyUs / 1000.0, "ms", insertUs / 1000.0);
   qy::bench::report("logwindow.hold_numbers_50k", holdUs / 1000.0, "ms", insertUs / 1000.0);
   qy::bench::report("logwindow.first_key_log_written_50k", writtenMs, "ms");
+  qy::bench::report("logwindow.first_key_window_50k", windowKeyUs / 1000.0, "ms", insertUs / 1000.0);
   qy::bench::report("logwindow.save_50k", saveUs, "us", insertUs);
+  qy::bench::report("logwindow.save_typed_50k", saveTypedUs, "us", insertUs);
   qy::bench::report("logwindow.correct_50k", correctUs / 1000.0, "ms", fullMs);
   qy::bench::report("logwindow.late_entry_recent_50k", lateRecentUs / 1000.0, "ms", fullMs);
   qy::bench::report("logwindow.late_entry_50k", lateFirstMs, "ms", fullMs);
+  qy::bench::report("logwindow.late_entry_after_opening_50k", lateAfterOpeningMs, "ms", fullMs);
   qy::bench::report("logwindow.correct_time_to_start_50k", toStartUs / 1000.0, "ms", fullMs);
   qy::bench::report("logwindow.delete_first_50k", deleteUs / 1000.0, "ms", fullMs);
   qy::bench::report("logwindow.close_after_deleting_last_50k", closeMs, "ms", fullMs);

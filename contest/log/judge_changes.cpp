@@ -173,7 +173,19 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
   const bool countedBefore = !batch_ && countsCurrent();
   if (!r.ownNumbers) {
     std::int32_t lfd = 0, onBand = 0, inMode = 0;
-    nextNumbers(true, q.clBandcode(), q.clMode(), lfd, onBand, inMode);
+    const QChar band = q.clBandcode();
+    const QString mode = q.clMode();
+    if (batch_) {
+      nextNumbers(true, band, mode, lfd, onBand, inMode);
+    } else {
+      // Read inside the write transaction, past what was read before
+      // (another program's hold leaves the log's stamp as it was): no
+      // other program stores or holds a number meanwhile, so that a
+      // number the entry did not hold goes to this contact alone.
+      lfd = freeNumber(mt::serialOverLog, band, mode);
+      onBand = freeNumber(mt::serialPerBand, band, mode);
+      inMode = freeNumber(mt::serialPerMode, band, mode);
+    }
     if (r.keepSentExchange) takeSentNumbers(q.clRSTs(), lfd, onBand, inMode);
     for (const int kind : r.shownKinds) {
       if (kind == mt::serialOverLog) lfd = r.lfd;

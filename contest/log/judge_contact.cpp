@@ -250,7 +250,7 @@ void LogJudge::nextNumbers(bool withSerial, QChar band, const QString& mode, std
   // the entries on the log hold.
   const auto next = [&](int kind) {
     const QString scope = heldScope(kind, band, mode);
-    return numberAnswer(scope, [&] { return std::max(storedNext(kind, band, mode), holds_->above(scope)); });
+    return numberAnswer(scope, [&] { return freeNumber(kind, band, mode); });
   };
   if (withSerial) lfd = next(mt::serialOverLog);
   onBand = next(mt::serialPerBand);
@@ -260,7 +260,7 @@ void LogJudge::nextNumbers(bool withSerial, QChar band, const QString& mode, std
 std::int32_t LogJudge::nextNumber() {
   forgetRunOutHolds();
   const QString scope = heldScope(0, QChar(), QString());
-  return numberAnswer(scope, [&] { return std::max(storedNext(0, QChar(), QString()), holds_->above(scope)); });
+  return numberAnswer(scope, [&] { return freeNumber(0, QChar(), QString()); });
 }
 
 }  // namespace qy

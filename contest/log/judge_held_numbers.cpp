@@ -32,6 +32,10 @@ std::int32_t LogJudge::storedNext(int serialKind, QChar band, const QString& mod
   }
 }
 
+std::int32_t LogJudge::freeNumber(int serialKind, QChar band, const QString& mode) {
+  return std::max(storedNext(serialKind, band, mode), holds_->above(heldScope(serialKind, band, mode)));
+}
+
 HeldNumbers::Outcome LogJudge::holdNumbers(const std::vector<int>& serialKinds, QChar band, const QString& mode) {
   std::vector<QString> scopes;
   std::map<QString, int> kinds;

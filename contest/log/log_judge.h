@@ -118,7 +118,7 @@ struct StoreRequest {
   bool ownNumbers = false;
   bool keepSentExchange = false;
   std::int32_t lfd = 0, onBand = 0, inMode = 0;
-  // The serial kinds whose numbers the entry showed since the operator
+  // The serial kinds whose numbers the entry held since the operator
   // began the contact: they are the numbers sent, kept also without
   // ownNumbers.
   std::vector<int> shownKinds;
@@ -331,6 +331,9 @@ class LogJudge {
   // The numbers held (judge_held_numbers.cpp).
   // The next number of that kind stored contacts leave.
   std::int32_t storedNext(int serialKind, QChar band, const QString& mode);
+  // The next number of that kind that neither a stored contact nor a
+  // program's entry on the log has, read anew.
+  std::int32_t freeNumber(int serialKind, QChar band, const QString& mode);
   // Inside the save's transaction, row ref just added for contact q, whose
   // entry held its numbers: the row takes the number held (its row, or its
   // serial number over the log) where no row has it, the table's counter

@@ -204,9 +204,8 @@ void TEingContStdCtrl::InitDatenRecZusatz(TEingContStdCtrlZusatzRec& RZ) {
   }
 }
 
-bool TEingContStdCtrl::SpeichereKopfZusatz(const TEingContStdCtrlZusatzRec& RZ) {
-  TdbContest& kopfT = kopfTab();
-  TContestKopf kopf = kopfT.getRecKopf();
+TContestKopf TEingContStdCtrl::kopfMitZusatz(const TEingContStdCtrlZusatzRec& RZ) {
+  TContestKopf kopf = kopfTab().getRecKopf();
   const int t = typ();
 
   if (const NumberField* f = numberField(t)) {
@@ -251,7 +250,12 @@ bool TEingContStdCtrl::SpeichereKopfZusatz(const TEingContStdCtrlZusatzRec& RZ) 
     default:
       break;
   }
+  return kopf;
+}
 
+bool TEingContStdCtrl::SpeichereKopfZusatz(const TEingContStdCtrlZusatzRec& RZ) {
+  TdbContest& kopfT = kopfTab();
+  const TContestKopf kopf = kopfMitZusatz(RZ);
   kopfT.setRec(kopf);
   const std::int32_t nummer = kopf.Nummer;
   if (nummer < 1) {

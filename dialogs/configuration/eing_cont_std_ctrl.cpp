@@ -3,11 +3,17 @@
 #include <exception>
 #include <stdexcept>
 
+#include "contest/records/contest_kopf.h"
+#include "contest/records/contest_kopf_zus.h"
+#include "contest/records/contest_rec.h"
 #include "contest/rules/contest_fkt.h"
 #include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
+#include "foundation/dates/vqdates.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/trace/language.h"
+#include "settings/setup_load_store.h"
+#include "settings/setups.h"
 
 TEingContStdCtrl::TEingContStdCtrl(QChar contesttyp_) : contesttyp(contesttyp_) {}
 
@@ -78,6 +84,51 @@ bool TEingContStdCtrl::SpeichereFormular() {
   Form->DatenAusForm(R);
   Form->DatenAusFormZusatz(RZ);
   return SpeichereKopf(R) && SpeichereKopfZusatz(RZ);
+}
+
+void TEingContStdCtrl::runWithFormShown(const std::function<void()>& run) {
+  if (!Form) {
+    run();
+    return;
+  }
+  TEingContStdCtrlRec R;
+  TEingContStdCtrlZusatzRec RZ;
+  Form->DatenAusForm(R);
+  Form->DatenAusFormZusatz(RZ);
+  // What is stored, put back as the run ends, however it ends.
+  struct Stored {
+    TEingContStdCtrl& ctrl;
+    const TContestKopf kopf = ctrl.kopfTab().getRecKopf();
+    const std::unique_ptr<TContestKopfZus> zus = std::make_unique<TContestKopfZus>(ctrl.kopfZusTab().getRecKopfZus());
+    const std::unique_ptr<TContestRec> rules = std::make_unique<TContestRec>(ctrl.rules());
+    const ToSetupEigDaten eig = *oSetups->getEigDaten();
+    const QString call = oSetups->GlobCall_;
+    const std::int32_t utcOffset = UTCVersatzStunden;
+    ToSetupEigDaten shown;  // the own station as the form put it in place
+    ~Stored() {
+      // A dialog of the run may have stored address fields with the
+      // settings: those stay, and the settings are stored again so that
+      // what the form put in place is not left in them.
+      ToSetupEigDaten back = eig;
+      const ToSetupEigDaten& now = *oSetups->getEigDaten();
+      for (QString ToSetupEigDaten::*field :
+           {&ToSetupEigDaten::Name_, &ToSetupEigDaten::VStrasse, &ToSetupEigDaten::VOrt, &ToSetupEigDaten::VEMail})
+        if (now.*field != shown.*field) back.*field = now.*field;
+      oSetups->setEigDaten(back);
+      oSetups->GlobCall_ = call;
+      UTCVersatzStunden = utcOffset;
+      ctrl.kopfTab().setRec(kopf);
+      ctrl.kopfZusTab().setRec(*zus);
+      ctrl.rules() = *rules;
+      SpeichereSetup(false);
+    }
+  } stored{*this};
+  kopfTab().setRec(kopfAusFormular(R));
+  kopfZusTab().setRec(zusAusFormular(R, kopfTab().getRecKopf(), kopfZusTab().getRecKopfZus()));
+  kopfTab().setRec(kopfMitZusatz(RZ));
+  oContestFkt->InitContestRec(rules(), kopfTab(), contesttyp, false, 1);
+  stored.shown = *oSetups->getEigDaten();
+  run();
 }
 
 bool TEingContStdCtrl::SpeichernUndInit() {

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,12 @@ class TEingContStdCtrl {
   // Stores what the form shows: both records read from it and saved, as
   // its confirmation saves them. False when the save failed.
   bool SpeichereFormular();
+  // Runs run (an output job) with what the form shows in place of the
+  // stored header, its extras, the own station and the rules, without
+  // storing any of it; afterwards, however run ends, what is stored is in
+  // place again. What run's own dialogs changed of the own station and
+  // stored with the settings (the EDI station form's address) stays.
+  void runWithFormShown(const std::function<void()>& run);
   // The early save of the form: SpeichereFormular, then both records
   // filled anew and shown again. Only for the new layout: false for the
   // other one, and when the save failed (the form then keeps what it
@@ -93,6 +100,9 @@ class TEingContStdCtrl {
   // False when the header or its extras could not be stored (reported by
   // the table layer) or the settings not written (reported by the store).
   bool SpeichereKopf(const TEingContStdCtrlRec& R);
+  // The header as R makes it; puts R's own call, own station and time
+  // offset into the running program's settings, storing nothing.
+  TContestKopf kopfAusFormular(const TEingContStdCtrlRec& R);
 
   // ---- Category choice (category_choice.cpp) ----
 
@@ -126,6 +136,8 @@ class TEingContStdCtrl {
   // False when the header could not be stored (reported by the table
   // layer) or the station text file not written (reported here).
   bool SpeichereKopfZusatz(const TEingContStdCtrlZusatzRec& RZ);
+  // The current header with the contest's extra from RZ, storing nothing.
+  TContestKopf kopfMitZusatz(const TEingContStdCtrlZusatzRec& RZ);
   // What the number field of types 55, 102 and 119 shows after the call
   // edit was left, and in a new log from the start: the member number of
   // call from the call list while the field shows "0" and the header holds
@@ -163,6 +175,7 @@ class TEingContStdCtrl {
   void fillButtons(TEingContStdCtrlRec& R, const TContestKopf& kopf);
   // Steps of SpeichereKopf.
   void storeOwnStation(const TEingContStdCtrlRec& R, TContestKopf& kopf);
+  TContestKopfZus zusAusFormular(const TEingContStdCtrlRec& R, const TContestKopf& kopf, TContestKopfZus zus);
   bool storeHeaderAndExtras(const TEingContStdCtrlRec& R, const TContestKopf& kopf);
   bool addNewLog(const TEingContStdCtrlRec& R, const TContestKopf& kopf);
 };

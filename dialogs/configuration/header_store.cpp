@@ -32,6 +32,26 @@ bool mixedBandLog(const TContestKopf& kopf) {
 }  // namespace
 
 bool TEingContStdCtrl::SpeichereKopf(const TEingContStdCtrlRec& R) {
+  const TContestKopf kopf = kopfAusFormular(R);
+  kopfTab().setRec(kopf);
+
+  if (!storeHeaderAndExtras(R, kopf)) return false;
+
+  ToSetupContest contest = *oSetups->getContest();
+  contest.NaechsteLfdNr = R.clfdnummerauto_c ? 0 : qy::leadingNumber(R.elfdnummer_s);
+  if (contest.NaechsteLfdNr < 0 || contest.NaechsteLfdNr > 9999) contest.NaechsteLfdNr = 0;
+  contest.ModusLive = R.moduslive;
+  contest.MeldungenUnterdruecken = !R.nmeldungenunterdruecken_b;
+  oSetups->setContest(contest);
+  if (!SpeichereSetup(false)) return false;
+
+  wie = 1;
+  reloadRules();
+  StartMitLive = R.moduslive;
+  return true;
+}
+
+TContestKopf TEingContStdCtrl::kopfAusFormular(const TEingContStdCtrlRec& R) {
   const TContestRec& rec = rules();
   TContestKopf kopf = kopfTab().getRecKopf();
   const int t = std::uint8_t(kopf.typ);
@@ -88,22 +108,7 @@ bool TEingContStdCtrl::SpeichereKopf(const TEingContStdCtrlRec& R) {
   kopf.doppelqso = R.cdoppelqso_c ? 1 : 2;
   if (t == 48 || !kopf.NutzeZus) kopf.stdeigenbau_ukwrstsnichtsperren.set(R.crstsnichtsperren_c);
   if (mixedBandLog(kopf)) kopf.FreqAnzeigen = 1;
-  kopfTab().setRec(kopf);
-
-  if (!storeHeaderAndExtras(R, kopf)) return false;
-
-  ToSetupContest contest = *oSetups->getContest();
-  contest.NaechsteLfdNr = R.clfdnummerauto_c ? 0 : qy::leadingNumber(R.elfdnummer_s);
-  if (contest.NaechsteLfdNr < 0 || contest.NaechsteLfdNr > 9999) contest.NaechsteLfdNr = 0;
-  contest.ModusLive = R.moduslive;
-  contest.MeldungenUnterdruecken = !R.nmeldungenunterdruecken_b;
-  oSetups->setContest(contest);
-  if (!SpeichereSetup(false)) return false;
-
-  wie = 1;
-  reloadRules();
-  StartMitLive = R.moduslive;
-  return true;
+  return kopf;
 }
 
 void TEingContStdCtrl::storeOwnStation(const TEingContStdCtrlRec& R, TContestKopf& kopf) {
@@ -136,13 +141,18 @@ bool TEingContStdCtrl::storeHeaderAndExtras(const TEingContStdCtrlRec& R, const 
   } else {
     kopfT.Clear();
   }
-  TContestKopfZus zus = zusT.getRecKopfZus();
-  zus.stdshowRSTs.set(R.crstsnichtsperren_c);
-  if (mixedBandLog(kopf)) zus.ukwmitbandnr.set(true);
+  const TContestKopfZus zus = zusAusFormular(R, kopf, zusT.getRecKopfZus());
   zusT.setRec(zus);
   if (zus.Nummer > 0) return zusT.Change(eDBChangeStd);
   zusT.Clear();
   return true;
+}
+
+TContestKopfZus TEingContStdCtrl::zusAusFormular(const TEingContStdCtrlRec& R, const TContestKopf& kopf,
+                                                TContestKopfZus zus) {
+  zus.stdshowRSTs.set(R.crstsnichtsperren_c);
+  if (mixedBandLog(kopf)) zus.ukwmitbandnr.set(true);
+  return zus;
 }
 
 bool TEingContStdCtrl::addNewLog(const TEingContStdCtrlRec& R, const TContestKopf& kopf) {
@@ -165,10 +175,8 @@ bool TEingContStdCtrl::addNewLog(const TEingContStdCtrlRec& R, const TContestKop
   bool stored = true;
   if (kopf.Nummer == 0) stored = kopfT.Add(eDBAddStd);
   if (stored && zusBefore.Nummer == 0) {
-    TContestKopfZus zus = zusBefore;
+    TContestKopfZus zus = zusAusFormular(R, kopf, zusBefore);
     zus.Nummer = kopfT.getRecKopf().Nummer;
-    zus.stdshowRSTs.set(R.crstsnichtsperren_c);
-    if (mixedBandLog(kopf)) zus.ukwmitbandnr.set(true);
     zusT.setRec(zus);
     stored = zusT.Add(eDBAddStd);
   }

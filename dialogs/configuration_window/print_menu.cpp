@@ -70,10 +70,6 @@ void ConfigurationWindow::buildMenu() {
 void ConfigurationWindow::ZeigeDruckMenue() {
   const bool accepted = acceptStep(true, true, false);
   if (!accepted && !menueTrotzFehler) return;
-  // The files are written from the stored log and the stored own station:
-  // what the form shows is stored first, as its confirmation stores it, so
-  // that every file carries it. A form the checks refused stays unstored.
-  if (accepted && !Ctrl->SpeichereFormular()) return;
   const TContestRec& rec = rules();
   const bool ukw = typ() == 48;
   const auto has = [&rec](std::uint8_t item) { return rec.Drucken.contains(item); };
@@ -145,9 +141,13 @@ void ConfigurationWindow::DruckEDIClick() {
 
 void ConfigurationWindow::DruckeContest(enumDruckContest wasdrucken, QChar ukwband) {
   auto* access = qy::Hook<qy::ContestModuleAccess>::installed();
+  // Every file carries what the form shows; the stored log and own station
+  // change only when the operator takes the changes.
   try {
-    qy::Hook<qy::OutputJobs>::get().run(
-        {wasdrucken, ukwband, &rules(), &kopfTab(), &access->aktdbContestKopfZus(), this});
+    Ctrl->runWithFormShown([&] {
+      qy::Hook<qy::OutputJobs>::get().run(
+          {wasdrucken, ukwband, &rules(), &kopfTab(), &access->aktdbContestKopfZus(), this});
+    });
   } catch (const std::exception& e) {
     oMessages->vqFehler(QString::fromStdString(e.what()));
   }

@@ -166,11 +166,15 @@ bool ContestLogModel::btnSpeichernaClick(bool imported) {
   StoreRequest request;
   request.imported = imported;
   request.clock = [this] { timerzeitTimer(); };
-  // A typed or preset number is kept, and the numbers the entry showed
-  // since the operator began the contact; the others are the log's next
-  // ones, which another program may have taken meanwhile.
+  // A typed or preset number is kept, and the numbers the entry holds
+  // since the operator began the contact; the others, where Enter came
+  // before the hold, are the ones the save takes inside its write, which
+  // no other program has stored or holds.
   request.ownNumbers = contact_.ownNumberTyped || setup.NaechsteLfdNr > 0;
-  if (contact_.begun) request.shownKinds = heldKinds();
+  if (contact_.begun)
+    for (const int kind : heldKinds())
+      if (judge().holds().number(heldScope(kind, bandMode_.aktBand, bandMode_.aktMode)) > 0)
+        request.shownKinds.push_back(kind);
   request.lfd = contact_.aktlfdnummer;
   request.onBand = contact_.aktnraufband;
   request.inMode = contact_.aktnraufmode;

@@ -472,7 +472,7 @@ class ContestLogModel {
   // While the entry is empty: another program stored or deleted contacts,
   // or began or emptied its entry, since the entry took its numbers
   // (numbersAt_, the log's stamp then): the entry shows the numbers the
-  // contact now gets.
+  // contact now gets, and the score panel the log's counts.
   void takeNumbersLeft();
   quint64 numbersAt_ = 0;
   // The serial kinds whose numbers the entry holds from its first key (0:

@@ -13,6 +13,8 @@
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/menus.h"
 #include "refdata/bands/baender.h"
+#include "settings/setup_load_store.h"
+#include "settings/setups.h"
 #include "tests/dialogs/configuration_window_fixture.h"
 
 namespace qy::test {
@@ -202,6 +204,70 @@ TEST_F(ConfigurationOutputMenuTest, AMixedVhfLogGetsOneEdiJobPerBand) {
         },
         nr);
     EXPECT_EQ(jobs.bands, c.jobBands);
+  }
+}
+
+// What the operator changes in the form is stored when he takes it, not
+// before: a file written from the output menu carries the form, and the
+// window closed by its close box leaves the log's header and the own
+// station as they were stored, with the menu used or not, in the stored
+// settings as in the running program. "OK" stores the change.
+TEST_F(ConfigurationOutputMenuTest, LeavingWithoutTakingTheChangesKeepsWhatWasStored) {
+  // Call, category and name: a log stored before its category was chosen.
+  const QStringList stored{u"DL1ABC"_s, u"0"_s, u"Hans Muster"_s};
+  const QStringList changed{u"DL9ZZZ"_s, u"1"_s, u"Max Beispiel"_s};
+  const struct {
+    bool neu;
+    bool menu;
+    bool taken;
+  } cases[] = {{true, true, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "newer layout " << c.neu << ", menu " << c.menu << ", taken " << c.taken);
+    layout(c.neu);
+    jobs.carried.clear();
+    ToSetupEigDaten eig = *oSetups->getEigDaten();
+    eig.Name_ = stored[2];
+    oSetups->setEigDaten(eig);
+    ASSERT_TRUE(SpeichereSetup(false));
+    const std::int32_t nr = addHeader(102, [](TContestKopf& k) {
+      setShortText(k.Name, u"AGCW Test"_s);
+      setShortText(k.Call, u"DL1ABC"_s);
+      k.DatumVon = k.DatumBis = oDates->Today();
+    });
+    addExtras(nr);
+    const auto drive = [&](ConfigurationWindow* f) {
+      for (const auto& [name, text] : {std::pair{u"eCall_"_s, changed[0]}, std::pair{u"ecname"_s, changed[2]}}) {
+        auto* edit = find<TvqEdit>(f, name);
+        focus(edit);
+        edit->SelectAll();
+        typeText(edit, text);
+      }
+      click(categoryButton(f, 0));
+      click(find<TRadioButton>(f, u"rZeitUTC"_s));
+      if (c.menu) {
+        click(find<TvqBitBtn>(f, u"btnDruck"_s));
+        saveScreen(f, u"ConfigurationOutputMenuTest.LeavingWithoutTakingTheChanges.%1"_s.arg(f->Name()));
+        chooseFromMenu(menuEntry(f, "DruckCabrillo"));
+      }
+      if (c.taken)
+        click(find<TvqBitBtn>(f, u"btnOK"_s));
+      else
+        closeWindow(f);
+    };
+    if (c.neu)
+      run<TEingContestStdFormQY7>(102, drive, nr);
+    else
+      run<TEingContestStdForm>(102, drive, nr);
+    if (c.menu) EXPECT_EQ(jobs.carried.value(0).join(u',').toStdString(), changed.join(u',').toStdString());
+    const QString expected = (c.taken ? changed : stored).join(u',');
+    const auto now = [nr] {
+      const TContestKopf kopf = storedHeader(nr);
+      return QStringList{shortText(kopf.Call), QString::number(kopf.Teilnahmeart), oSetups->getEigDaten()->Name_}
+          .join(u',');
+    };
+    EXPECT_EQ(now().toStdString(), expected.toStdString()) << "in the running program";
+    LadeSetup();
+    EXPECT_EQ(now().toStdString(), expected.toStdString()) << "as stored";
   }
 }
 

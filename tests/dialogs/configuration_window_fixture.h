@@ -18,19 +18,23 @@
 
 namespace qy::test {
 
-// An output job that notes what it was asked for and how many messages
-// the operator had seen by then.
+// An output job that notes what it was asked for, how many messages the
+// operator had seen by then and what a file would carry of the own
+// station: the header's call and category, the operator's name.
 struct RecordingJobs : OutputJobs {
   bool run(const OutputJobRequest& job) const override {
     kinds.append(job.kind);
     bands.append(job.band);
     messagesBefore.append(messages ? int(messages->messages.size()) : 0);
+    const TContestKopf& kopf = job.dbContestKopf->getRecKopf();
+    carried.append({shortText(kopf.Call), QString::number(kopf.Teilnahmeart), oSetups->getEigDaten()->Name_});
     return true;
   }
   const RecordingPresenter* messages = nullptr;
   mutable QList<int> kinds;
   mutable QList<QChar> bands;
   mutable QList<int> messagesBefore;
+  mutable QList<QStringList> carried;
 };
 
 // The category button i (from 0) of the window.

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 #include <csignal>
+#include <cstdlib>
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
@@ -291,6 +293,70 @@ TEST_F(TwoProgramsSerials, TypingWithoutPausesEveryContactSendsTheNumberShown) {
     EXPECT_EQ(rows.value(it.key()), it->lfd) << it.key().toStdString();
   }
   EXPECT_EQ(numbers.size(), all.size()) << "a serial number stored twice";
+}
+
+// A contact typed without a pause: Enter comes before the hold's timer
+// ticks. The serial number the entry showed at the first key, or -1 when
+// the save failed.
+int typeBeforeTheHold(Program& p, const QString& call, std::int32_t time) {
+  ContestLogModel& m = p.model;
+  m.setText(Control::eCall, call);
+  const int shown = m.c(Control::lNummer).text.toInt();
+  m.setText(Control::eDatumD, oDates->DateToDateString(serialsDay, DefaultDatePicture));
+  m.setText(Control::eZeitD, oDates->TimeToTimeString(time, u"hh:mm"_s));
+  m.setText(Control::eRSTr2, u"5"_s);
+  const bool saved = m.btnSpeichernaClick();
+  m.btnCleara1Click(true);
+  m.clockTick();
+  return saved ? shown : -1;
+}
+
+// Three operators type without pauses, each Enter before the hold's timer
+// ticks, while a fourth program saves contacts at random moments: no
+// serial number goes to two contacts, each contact sends the number it
+// is stored with, and no program has a double to tell.
+TEST_F(TwoProgramsSerials, EnterBeforeTheHoldSendsNoNumberTwice) {
+  constexpr int each = 40;
+  const auto typist = [](QChar name, int firstMinute) {
+    return [name, firstMinute](Program& p, ProgramProcess& steps) {
+      steps.reached();
+      if (!steps.await()) return 80;
+      for (int i = 0; i < each; ++i)
+        if (typeBeforeTheHold(p, QString(name) + u"L"_s + QString::number(i) + u"X"_s,
+                              serialsMinute(firstMinute + 4 * i)) < 0)
+          return 81;
+      for (const QString& m : p.messages()) std::fprintf(stderr, "%s\n", qPrintable(m));
+      return std::min(int(p.messages().size()), 79);
+    };
+  };
+  const ProgramProcess::Road writer = [](Program& p, ProgramProcess& steps) {
+    steps.reached();
+    if (!steps.await()) return 80;
+    std::srand(unsigned(getpid()));
+    for (int i = 0; i < each / 2; ++i) {
+      QThread::msleep(unsigned(std::rand() % 40));
+      if (typeContact(p, u"WL"_s + QString::number(i) + u"X"_s, serialsMinute(4 + 8 * i)) < 0) return 81;
+    }
+    return std::min(int(p.messages().size()), 79);
+  };
+  ProgramProcess a(log, rec, typist(u'A', 1));
+  ProgramProcess b(log, rec, typist(u'B', 2));
+  ProgramProcess c(log, rec, typist(u'C', 3));
+  ProgramProcess w(log, rec, writer);
+  for (ProgramProcess* p : {&a, &b, &c, &w}) ASSERT_TRUE(p->waitFor());
+  for (ProgramProcess* p : {&a, &b, &c, &w}) p->go();
+  for (ProgramProcess* p : {&a, &b, &c, &w}) EXPECT_EQ(p->finish(), 0) << "doubles told";
+  const QHash<QString, Sent> all = stored();
+  ASSERT_EQ(all.size(), 60 + 3 * each + each / 2);
+  QHash<int, QStringList> byNumber;
+  for (auto it = all.cbegin(); it != all.cend(); ++it) {
+    byNumber[it->lfd] << it.key();
+    EXPECT_EQ(it->inExchange, it->lfd) << it.key().toStdString();
+  }
+  QStringList doubles;
+  for (auto it = byNumber.cbegin(); it != byNumber.cend(); ++it)
+    if (it->size() > 1) doubles << QString::number(it.key()) + u": "_s + it->join(u", "_s);
+  EXPECT_EQ(doubles.join(u"; "_s).toStdString(), "") << doubles.size() << " numbers sent twice";
 }
 
 // A program without the entry's hold on its number (an older version, a

@@ -14,7 +14,11 @@
 #include <cstdio>
 #include <functional>
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include "contest/contest_layer.h"
 #include "contest/log/contact_identity.h"
@@ -491,6 +495,80 @@ TEST_F(TwoPrograms, RowsAnotherProgramWritesAreJudgedOnTheNextOpening) {
     return duplicates == 1 ? 0 : 1;
   });
   EXPECT_EQ(reopened.finish(), 0);
+}
+
+// What a program's score panel shows: contacts, multipliers, points and
+// score.
+QString panelOf(Program& p) {
+  QStringList texts;
+  for (const Control label : {Control::ltotalqso, Control::ltotalmulti, Control::ltotalpunkte, Control::ltotal})
+    texts << p.model.c(label).text;
+  return texts.join(u" | "_s);
+}
+
+// The clock ticks, as its timer does, until the panel no longer shows
+// before, at most a minute.
+QString panelChangedFrom(Program& p, const QString& before) {
+  QElapsedTimer clock;
+  clock.start();
+  while (panelOf(p) == before && clock.elapsed() < 60000) {
+    p.model.clockTick();
+    QThread::msleep(20);
+  }
+  return panelOf(p);
+}
+
+// One program saves a contact with a new DOK and deletes it again; the
+// other program's panel, its entry empty, follows each change at its
+// clock's ticks: it shows what a program that opens the log then shows,
+// and what the changing program shows.
+TEST_F(TwoPrograms, EveryProgramsPanelShowsTheLogsScoreAfterAnotherProgramsChange) {
+  QTemporaryDir dir;
+  const auto note = [path = dir.path()](const QString& name, const QString& panel) {
+    QFile file(path + u'/' + name);
+    return file.open(QIODevice::WriteOnly) && file.write(panel.toUtf8()) > 0;
+  };
+  const auto shown = [&dir](const QString& name) {
+    QFile file(dir.path() + u'/' + name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  };
+  ProgramProcess watching(log, dokContest(), [&](Program& p, ProgramProcess& steps) {
+    QString panel = panelOf(p);
+    note(u"before"_s, panel);
+    for (const QString& step : {u"saved"_s, u"deleted"_s}) {
+      steps.reached();
+      if (!steps.await()) return 1;
+      panel = panelChangedFrom(p, panel);
+      note(step, panel);
+    }
+    return 0;
+  });
+  ASSERT_TRUE(watching.started());
+  ASSERT_TRUE(watching.waitFor());
+  const auto opened = [&](const QString& name) {
+    ProgramProcess fresh(log, dokContest(), [&](Program& p, ProgramProcess&) { return note(name, panelOf(p)) ? 0 : 1; });
+    ASSERT_EQ(fresh.finish(), 0);
+  };
+  ProgramProcess saving(log, dokContest(), [&](Program& p, ProgramProcess&) {
+    return p.save(u"DF0NEW"_s, contestDay, minuteOf(61), u"B77"_s) && note(u"saving"_s, panelOf(p)) ? 0 : 1;
+  });
+  ASSERT_EQ(saving.finish(), 0);
+  opened(u"opened after saving"_s);
+  watching.go();
+  ASSERT_TRUE(watching.waitFor());
+  ProgramProcess deleting(log, dokContest(), [&](Program& p, ProgramProcess&) {
+    return p.model.LoeschenPrim(p.rowOf(u"DF0NEW"_s)) && note(u"deleting"_s, panelOf(p)) ? 0 : 1;
+  });
+  ASSERT_EQ(deleting.finish(), 0);
+  opened(u"opened after deleting"_s);
+  watching.go();
+  ASSERT_EQ(watching.finish(), 0);
+
+  EXPECT_NE(shown(u"saved"_s), shown(u"before"_s));
+  for (const QString& other : {u"saving"_s, u"opened after saving"_s})
+    EXPECT_EQ(shown(u"saved"_s).toStdString(), shown(other).toStdString()) << other.toStdString();
+  for (const QString& other : {u"deleting"_s, u"opened after deleting"_s, u"before"_s})
+    EXPECT_EQ(shown(u"deleted"_s).toStdString(), shown(other).toStdString()) << other.toStdString();
 }
 
 }  // namespace
