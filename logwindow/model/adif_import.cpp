@@ -2,12 +2,11 @@
 
 #include <array>
 
-#include "contest/checks/exchange_numbers.h"
 #include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/trace/protokoll.h"
-#include "logwindow/model/adif_record_tests.h"
+#include "contest/adif/adif_contest_log.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
@@ -138,21 +137,6 @@ class AdifEntryTyping {
   std::array<QString, 3> partField_;
 };
 
-// A zone the record's exchange does not give comes from the record's own
-// zone field (ITUZ, CQZ), which stands over the zone the call check finds
-// for the call.
-void readZones(const ContestLogModel& m, const AdifRecord& record, const AdifFieldMap& fieldMap, AdifContact& c) {
-  const TContestRec& rec = m.contestRec();
-  const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
-  for (std::size_t i = 0; i < c.received.size(); ++i) {
-    const ExchangeNumber::Zone zone = exchangeNumber(m.GetTyp(), kinds[i]).zone;
-    if (zone == ExchangeNumber::Zone::none || (c.received[i] && !c.received[i]->value.isEmpty())) continue;
-    const QString field = zone == ExchangeNumber::Zone::itu ? u"ITUZ"_s : u"CQZ"_s;
-    if (const QString value = adifFieldValue(record, fieldMap, field, {}); !value.isEmpty())
-      c.received[i] = AdifPart{value, fieldMap.field(field).tag};
-  }
-}
-
 }  // namespace
 
 void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modebandcheck, bool datumzeitcheck,
@@ -162,7 +146,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   const QChar bandBefore = m.bandMode().aktBand;
   const QString modeBefore = m.bandMode().aktMode, emodeBefore = text(Control::emode),
                 freqBefore = text(Control::eFreq);
-  const AdifContestLog log(m.contestRec(), {modebandcheck, datumzeitcheck, logPeriod(m.kopf().getRecKopf())});
+  const AdifContestLog log(m.GetTyp(), m.contestRec(), {modebandcheck, datumzeitcheck, logPeriod(m.kopf().getRecKopf())});
   AdifContact c = readAdifContact(record, fieldMap, log,
                                   {emodeBefore, bandBefore, freqBefore, text(Control::eDatumD),
                                    text(Control::eZeitD), oSetups->getEigDaten()->EigLoc});
@@ -185,7 +169,6 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
     refuse(*c.refusal);
     return;
   }
-  readZones(m, record, fieldMap, c);
   AdifEntryTyping typing(m, c);
   typing.typeHead();
   typing.checkCall();
