@@ -246,8 +246,8 @@ AdifExchange::Result AdifExchange::finish() {
                                                                : u"ohne Locator gespeichert"_s;
     for (const Unfit& u : unfit_[i]) {
       if (parts_[i] && same(kinds_[i], parts_[i]->value, u.value.value)) continue;
-      doubts_.push_back(
-          {u.value.field, u.value.value, u.reason + u", "_s + (parts_[i] ? u"nicht übernommen"_s : without)});
+      doubts_.push_back({u.value.field, u.value.value, u.reason + u", "_s + (parts_[i] ? u"nicht übernommen"_s : without),
+                         parts_[i] ? -1 : int(i)});
     }
   }
   return {parts_, std::move(doubts_)};

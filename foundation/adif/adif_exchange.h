@@ -38,9 +38,11 @@ bool adifIsLocatorKind(AdifPartKind kind);
 
 // A value of a record that the contact holds otherwise than the record
 // gives it, or not at all: the file's field (its tag), the value, and what
-// was done instead.
+// was done instead; part: the received part (0 to 2) it leaves empty, -1
+// where it leaves none.
 struct AdifDoubt {
   QString field, value, what;
+  int part = -1;
   bool operator==(const AdifDoubt&) const = default;
 };
 

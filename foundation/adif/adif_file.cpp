@@ -283,6 +283,13 @@ QStringList AdifRecord::tagNames() const {
   return names;
 }
 
+QStringList AdifRecord::tagsWithValue() const {
+  QStringList names;
+  for (const Field& f : fields_)
+    if (!f.value.isEmpty()) names << f.name;
+  return names;
+}
+
 QString AdifRecord::value(const QString& tag) const {
   for (const Field& f : fields_)
     if (f.name == tag) return f.value;

@@ -57,6 +57,8 @@ class AdifRecord {
   explicit AdifRecord(QStringView text, bool bytes = false, bool utf8 = false);
   // The names of the tags in their order, in capitals, "EOR" included.
   QStringList tagNames() const;
+  // The names of the tags that give a value (not "<SRX_STRING:0>").
+  QStringList tagsWithValue() const;
   // The value of the first tag of that name (in capitals); empty when the
   // record has no such tag.
   QString value(const QString& tag) const;

@@ -1,5 +1,6 @@
 #include "logwindow/model/adif_import.h"
 
+#include <algorithm>
 #include <array>
 
 #include "contest/log/log_judge.h"
@@ -110,9 +111,31 @@ class AdifEntryTyping {
         doubts.push_back({partField_[i].isEmpty() ? captions[i] : partField_[i], text(parts[i]),
                           multiTyp::isLocator(kind) ? u"kein gültiger Locator, ohne Locator gespeichert"_s
                           : kind == multiTyp::dok   ? u"kein gültiger DOK, ohne DOK gespeichert"_s
-                                                    : u"keine gültige Zone, ohne Zone gespeichert"_s});
+                                                    : u"keine gültige Zone, ohne Zone gespeichert"_s,
+                          int(i)});
         m_.setText(parts[i], QString());
       }
+  }
+
+  // Every part of the log's exchange the contact is stored without is
+  // named, by the part's caption, where no value of the record named
+  // already leaves it empty: the exchange may stand where the import
+  // does not read it (a comment), or the station may not have given it.
+  // A DOK, district or state only the stations of its country send: a
+  // contact without one is not named.
+  void nameMissingParts(std::vector<AdifDoubt>& doubts) {
+    const TContestRec& rec = m_.contestRec();
+    const QString captions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const int kind = kinds()[i];
+      namespace mt = multiTyp;
+      const bool ofOneCountry = kind == mt::dok || kind == mt::area || kind == mt::ldk || kind == mt::district ||
+                                kind == mt::anyDistrictText || kind == mt::usState;
+      if (kind == mt::none || ofOneCountry || !m_.c(parts[i]).visible || !text(parts[i]).trimmed().isEmpty()) continue;
+      if (std::any_of(doubts.begin(), doubts.end(), [&](const AdifDoubt& d) { return d.part == int(i); })) continue;
+      const QString part = captions[i].isEmpty() ? u"Teil %1 des Austauschs"_s.arg(i + 2) : captions[i];
+      doubts.push_back({part, QString(), u"nicht im Datensatz, leer gespeichert"_s, int(i)});
+    }
   }
 
  private:
@@ -176,6 +199,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   typing.typeReceived();
   std::vector<AdifDoubt> doubts = c.doubts;
   typing.leaveOutWrongParts(doubts);
+  typing.nameMissingParts(doubts);
 
   // The save tests the contact's multipliers itself; a refused contact
   // leaves none behind (the entry is cleared).
@@ -232,8 +256,13 @@ AdifImportCounts importAdif(ContestLogModel& m, const std::vector<AdifRecord>& r
       }
     }
   }
-  // Contacts whose commit failed (which was told) are not stored after all.
+  // Contacts whose commit failed (which was told) are not stored after
+  // all; where none is, none is named as stored with a change either.
   counts.imported -= m.judge().lostInBatch();
+  if (counts.imported <= 0) {
+    counts.changed.clear();
+    counts.sentTwice.clear();
+  }
   return counts;
 }
 

@@ -1,8 +1,9 @@
 // Other loggers' records imported into logs of the contest types' own
 // exchanges: each value is stored in a part of its own kind (a serial
 // number never as a zone or member number, a zone from SRX_STRING, ITUZ or
-// CQZ), the closing message names what the log could not take, and the
-// multipliers are those the file is worth.
+// CQZ), the closing message names what the log could not take and every
+// part a contact is stored without, and the multipliers are those the
+// file is worth.
 
 #include <QRegularExpression>
 #include <numeric>
@@ -38,8 +39,13 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
   const Contest contests[] = {
       {102, "serial and member number in a field of the logger's own, the serial with \"#\"", u"80M"_s,
        {{u"DL1AAA"_s, u"<SRX:5>#1431 <APP_CL_EXCH:10>#1431 2876"_s},
-        {u"DL4DDD"_s, u"<SRX:3>407 <APP_CL_EXCH:8>407 2875"_s}},
-       u"APP_CL_EXCH"_s, u"DL1AAA 5991431/2876 | DL4DDD 599407/2875"_s, {}, 2},
+        {u"DL4DDD"_s, u"<SRX:3>407 <APP_CL_EXCH:8>407 2875"_s}, {u"PA7ZV"_s, u"<SRX:2>72"_s},
+        {u"DL5EEE"_s, u"<COMMENT:12>599 012 2874"_s}},
+       u"APP_CL_EXCH"_s, u"DL1AAA 5991431/2876 | DL4DDD 599407/2875 | PA7ZV 599072 | DL5EEE 599"_s,
+       {u"Datensatz 3 (PA7ZV): Teil 3 des Austauschs: nicht im Datensatz, leer gespeichert"_s,
+        u"Datensatz 4 (DL5EEE): Teil 2 des Austauschs: nicht im Datensatz, leer gespeichert"_s,
+        u"Datensatz 4 (DL5EEE): Teil 3 des Austauschs: nicht im Datensatz, leer gespeichert"_s},
+       2},
       {102, "serial and member number, a serial field that is no number", u"80M"_s,
        {{u"DL2BBB"_s, u"<SRX:2>A1 <SRX_STRING:7>A1 2347"_s}, {u"DL3CCC"_s, u"<SRX:2>-5 <SRX_STRING:7>-5 2348"_s}},
        u"SRX_STRING"_s, u"DL2BBB 599/2347 | DL3CCC 599/2348"_s,
