@@ -200,9 +200,15 @@ void TFortschrittWinForm::graphStep(std::int32_t Progresspos, std::int32_t Progr
   lastprogresspos = Progresspos;
 }
 
+QString progressRateText(double perSecond) {
+  const QString number = perSecond < 9.95 ? QString::number(perSecond, 'f', 1).replace(u'.', u',')
+                                          : QString::number(std::nearbyint(perSecond), 'f', 0);
+  return number + QStringLiteral(" QSOs pro sec");
+}
+
 void TFortschrittWinForm::showRate(qint64 now) {
   if (rate_ < 0) return;
-  const QString text = QString::number(std::nearbyint(rate_ * 1000), 'f', 0) + QStringLiteral(" QSOs pro sec");
+  const QString text = progressRateText(rate_ * 1000);
   if (text == Label1->Caption()) return;
   Label1->SetCaption(text);
   Label1->Repaint();

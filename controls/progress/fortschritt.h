@@ -28,6 +28,11 @@
 class TButton;
 class TImage;
 class TLabel;
+
+// The rate the window shows for perSecond records a second: whole numbers,
+// below ten with a tenth ("0,4 QSOs pro sec"), so that a slow start does
+// not read as standing still.
+QString progressRateText(double perSecond);
 class TProgressBar;
 
 struct TFortschrittWinRec {

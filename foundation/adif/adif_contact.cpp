@@ -89,13 +89,13 @@ class RecordReader {
 // exchange the report's rest, the number and the text give, in that
 // order over one another; a text in the log's own form ("001/B36") stands
 // over the number.
-AdifExchange reportAndExchange(RecordReader& r, const std::array<AdifPartKind, 3>& kinds, const std::array<bool, 3>& eitherOf,
+AdifExchange reportAndExchange(RecordReader& r, const std::array<AdifPartKind, 3>& kinds, const std::array<bool, 3>& serialToo,
                                const QString& reportField, const QString& numberField, const QString& textField,
                                QString& report, bool& inReport) {
   const AdifReport given = adifReport(r.value(reportField));
   report = r.report(reportField, given.report);
   inReport = !given.rest.isEmpty();
-  AdifExchange x(kinds, eitherOf);
+  AdifExchange x(kinds, serialToo);
   x.takeText({given.rest, r.tag(reportField)});
   const AdifPart text = r.part(textField);
   const bool ownForm = text.value.contains(u'/');
@@ -128,19 +128,19 @@ void readReceived(RecordReader& r, const AdifLogParts& log, AdifContact& c) {
   }
 
   const std::array<QString, 3>& captions = log.captions;
-  std::array<bool, 3> eitherOf{};
-  for (std::size_t i = 0; i < eitherOf.size(); ++i) eitherOf[i] = captions[i].contains(u'/');
   bool inReport = false;
-  AdifExchange x =
-      reportAndExchange(r, kinds, eitherOf, u"RST_RCVD"_s, u"SRX"_s, u"SRX_STRING"_s, c.receivedReport, inReport);
+  AdifExchange x = reportAndExchange(r, kinds, log.serialToo, u"RST_RCVD"_s, u"SRX"_s, u"SRX_STRING"_s,
+                                     c.receivedReport, inReport);
   // Then the field of each part's caption (a DOK in DARC_DOK): a caption
-  // "A / B" reads A, or B where A gives nothing; then GRIDSQUARE for the
-  // locator parts.
+  // "A / B" reads A, or B where A gives nothing; then the zone fields for
+  // a zone, GRIDSQUARE for the locator parts.
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     AdifPart byCaption = r.part(captions[i].section(u'/', 0, 0).trimmed());
     if (byCaption.value.isEmpty() && captions[i].contains(u'/'))
       byCaption = r.part(captions[i].section(u'/', 1).trimmed());
     x.take(i, byCaption);
+    if (kinds[i] == AdifPartKind::ituZone) x.take(i, r.part(u"ITUZ"_s));
+    if (kinds[i] == AdifPartKind::cqZone) x.take(i, r.part(u"CQZ"_s));
     if (adifIsLocatorKind(kinds[i])) x.take(i, gridsquare);
   }
   c.received = r.parts(x);

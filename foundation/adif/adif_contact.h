@@ -57,11 +57,14 @@ struct AdifBand {
 };
 
 // The parts 2 to 4 of a log's exchange: the kinds of the received and the
-// sent ones, and the captions of the received ones (the log's fields a
-// record's tags are assigned to: "DOK", "LOC", "DOK / lfd.Nr.").
+// sent ones, the captions of the received ones (the log's fields a
+// record's tags are assigned to: "DOK", "LOC", "DOK / lfd.Nr."), and the
+// received ones that take a serial number besides their own kind, from a
+// station of another country ("DOK / lfd.Nr.", "State,ITU,Nr").
 struct AdifLogParts {
   std::array<AdifPartKind, 3> received{}, sent{};
   std::array<QString, 3> captions;
+  std::array<bool, 3> serialToo{};
 };
 
 // The log a record is read into: its exchange's parts, and the tests it
@@ -106,7 +109,8 @@ struct AdifContact {
   // The received exchange: its report; the locator parts from GRIDSQUARE,
   // which the entry holds before the call check; then every part the
   // record gives, from the report's rest, SRX, SRX_STRING, the fields of
-  // the parts' captions (a DOK in DARC_DOK) or GRIDSQUARE.
+  // the parts' captions (a DOK in DARC_DOK), ITUZ or CQZ for a zone, or
+  // GRIDSQUARE.
   QString receivedReport;
   std::array<std::optional<AdifPart>, 3> located;
   std::array<std::optional<AdifPart>, 3> received;

@@ -14,8 +14,26 @@ namespace {
 
 // Values of these kinds hold a letter.
 bool holdsLetter(AdifPartKind kind) { return kind == AdifPartKind::letters || kind == AdifPartKind::name; }
+bool isZone(AdifPartKind kind) { return kind == AdifPartKind::ituZone || kind == AdifPartKind::cqZone; }
 // Parts of these kinds take only words of their own shape.
-bool ofOwnShape(AdifPartKind kind) { return kind == AdifPartKind::serial || adifIsLocatorKind(kind) || holdsLetter(kind); }
+bool ofOwnShape(AdifPartKind kind) {
+  return kind == AdifPartKind::serial || adifIsLocatorKind(kind) || holdsLetter(kind) || isZone(kind);
+}
+
+// A zone's shape: up to three digits ("8", "08", "008"); for an ITU zone
+// also the short name of a society's headquarters (letters, 3 to 6 of
+// them). Whether the zone is one of its list the log's entry judges.
+bool zoneShaped(AdifPartKind kind, const QString& word) {
+  if (!word.isEmpty() && word.size() <= 3 && adifIsNumber(word)) return true;
+  return kind == AdifPartKind::ituZone && word.size() >= 3 && word.size() <= 6 &&
+         std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// The serial number a word writes with a number sign ("#1431"); empty
+// where it is none.
+QString signedSerial(const QString& word) {
+  return word.size() > 1 && word.startsWith(u'#') && adifIsNumber(word.mid(1)) ? word.mid(1) : QString();
+}
 // Values of these kinds may hold blanks.
 bool holdsBlanks(AdifPartKind kind) { return kind == AdifPartKind::name || kind == AdifPartKind::text; }
 
@@ -24,6 +42,7 @@ bool fits(AdifPartKind kind, const QString& word) {
   if (kind == AdifPartKind::serial) return adifIsNumber(word);
   if (adifIsLocatorKind(kind)) return adifIsLocatorShaped(word);
   if (holdsLetter(kind)) return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
+  if (isZone(kind)) return zoneShaped(kind, word);
   return true;
 }
 
@@ -32,6 +51,7 @@ QString unfitReason(AdifPartKind kind, const QString& value) {
   if (kind == AdifPartKind::serial && !adifIsNumber(value)) return u"keine Nummer"_s;
   if (kind == AdifPartKind::locator6 && value.size() == 4 && adifIsLocator(value)) return u"nur vier Zeichen"_s;
   if (adifIsLocatorKind(kind) && !adifIsLocator(value)) return u"kein gültiger Locator"_s;
+  if (isZone(kind) && !zoneShaped(kind, value)) return u"keine Zone"_s;
   return {};
 }
 
@@ -39,7 +59,8 @@ QString unfitReason(AdifPartKind kind, const QString& value) {
 // their value ("012" and "12"), locators by the place they name (the
 // shorter, of four characters at least, begins the longer).
 bool same(AdifPartKind kind, const QString& a, const QString& b) {
-  if (kind == AdifPartKind::serial && adifIsNumber(a) && adifIsNumber(b) && !a.isEmpty() && !b.isEmpty())
+  if ((kind == AdifPartKind::serial || isZone(kind)) && adifIsNumber(a) && adifIsNumber(b) && !a.isEmpty() &&
+      !b.isEmpty())
     return a.toLongLong() == b.toLongLong();
   if (adifIsLocatorKind(kind)) return adifSamePlace(a, b);
   return a == b;
@@ -47,12 +68,12 @@ bool same(AdifPartKind kind, const QString& a, const QString& b) {
 
 }  // namespace
 
-AdifExchange::AdifExchange(const std::array<AdifPartKind, 3>& kinds, const std::array<bool, 3>& eitherOf)
+AdifExchange::AdifExchange(const std::array<AdifPartKind, 3>& kinds, const std::array<bool, 3>& serialToo)
     : kinds_(kinds), shapes_(kinds) {
   noKinds_ = std::all_of(kinds_.begin(), kinds_.end(), [](AdifPartKind k) { return k == AdifPartKind::none; });
   if (noKinds_) kinds_[0] = shapes_[0] = AdifPartKind::text;
   for (std::size_t i = 0; i < shapes_.size(); ++i)
-    if (eitherOf[i] && kinds_[i] != AdifPartKind::none) shapes_[i] = AdifPartKind::text;
+    if (serialToo[i] && kinds_[i] != AdifPartKind::none) shapes_[i] = AdifPartKind::text;
 }
 
 std::optional<QString> AdifExchange::fitted(AdifPartKind kind, const QString& value) {
@@ -108,16 +129,48 @@ void AdifExchange::takeText(const AdifPart& text) {
   placeWords(text.value.split(u' ', Qt::SkipEmptyParts), text.field);
 }
 
+std::optional<std::size_t> AdifExchange::serialPart() const {
+  for (const bool too : {false, true})
+    for (std::size_t i = 0; i < kinds_.size(); ++i)
+      if (too ? shapes_[i] != kinds_[i] : kinds_[i] == AdifPartKind::serial) return i;
+  return std::nullopt;
+}
+
 void AdifExchange::placeWords(QStringList words, const QString& field) {
+  // The serial number first: a word with "#" is one, and so is the number
+  // field's value that is no number. Each goes to the serial part alone.
+  std::array<bool, 3> placed{};
+  if (const std::optional<std::size_t> p = serialPart()) {
+    for (auto w = words.begin(); w != words.end();) {
+      const QString serial = signedSerial(*w);
+      const bool unfitNumber = !unfitNumber_.isEmpty() && *w == unfitNumber_;
+      if (serial.isEmpty() && !unfitNumber) {
+        ++w;
+        continue;
+      }
+      // The unfit number is named already as the number field's.
+      if (!parts_[*p] && !placed[*p]) {
+        placed[*p] = true;
+        if (!unfitNumber) offer(*p, {serial, field});
+      } else if (!unfitNumber && !(parts_[*p] && same(kinds_[*p], parts_[*p]->value, serial))) {
+        offer(*p, {serial, field});
+      }
+      w = words.erase(w);
+    }
+  }
   std::vector<std::size_t> open;
   for (std::size_t i = 0; i < kinds_.size(); ++i)
-    if (kinds_[i] != AdifPartKind::none && !parts_[i]) open.push_back(i);
-  // A value given already again: dropped only where the words are more
-  // than the parts left open.
+    if (kinds_[i] != AdifPartKind::none && !parts_[i] && !placed[i]) open.push_back(i);
+  // A value given already again at the text's beginning or end: dropped
+  // only where the words are more than the parts left open. A word inside
+  // the text is a word of it (a name, a QTH).
   while (std::size_t(words.size()) > open.size()) {
-    const auto again = std::find_if(words.begin(), words.end(), [&](const QString& w) { return repeated(w); });
-    if (again == words.end()) break;
-    words.erase(again);
+    if (repeated(words.front()))
+      words.removeFirst();
+    else if (repeated(words.back()))
+      words.removeLast();
+    else
+      break;
   }
   if (words.isEmpty()) return;
   if (open.size() == 1 && holdsBlanks(kinds_[open[0]])) {
@@ -127,7 +180,6 @@ void AdifExchange::placeWords(QStringList words, const QString& field) {
   const bool inOrder = std::size_t(words.size()) == open.size() &&
                        std::equal(open.begin(), open.end(), words.begin(),
                                   [&](std::size_t part, const QString& w) { return fits(shapes_[part], w); });
-  std::array<bool, 3> placed{};
   QStringList leftOver;
   for (qsizetype w = 0; w < words.size(); ++w) {
     const auto free = [&](std::size_t p) { return !placed[p] && fits(shapes_[p], words[w]); };
@@ -160,15 +212,21 @@ void AdifExchange::placeWords(QStringList words, const QString& field) {
 void AdifExchange::takeNumber(const AdifPart& number) {
   if (number.value.isEmpty()) return;
   if (noKinds_) {
-    numberAsText_ = number;
+    numberLast_ = number;
     return;
   }
-  for (const bool either : {false, true})
-    for (std::size_t i = 0; i < kinds_.size(); ++i)
-      if (either ? shapes_[i] != kinds_[i] : kinds_[i] == AdifPartKind::serial) {
-        offer(i, number);
-        return;
-      }
+  const std::optional<std::size_t> p = serialPart();
+  if (!p) return;
+  // A part of a serial number or another value takes the number only
+  // where no other field gives it a value: another logger writes its
+  // running number into SRX whatever the station sent.
+  if (kinds_[*p] != AdifPartKind::serial) {
+    numberLast_ = number;
+    return;
+  }
+  const QString serial = signedSerial(number.value);
+  if (serial.isEmpty() && !unfitReason(shapes_[*p], number.value).isEmpty()) unfitNumber_ = number.value;
+  offer(*p, serial.isEmpty() ? number : AdifPart{serial, number.field});
 }
 
 void AdifExchange::take(std::size_t i, const AdifPart& value) {
@@ -176,14 +234,20 @@ void AdifExchange::take(std::size_t i, const AdifPart& value) {
 }
 
 AdifExchange::Result AdifExchange::finish() {
-  if (noKinds_ && !parts_[0] && numberAsText_) parts_[0] = numberAsText_;
+  if (numberLast_)
+    if (const std::size_t i = noKinds_ ? 0 : serialPart().value_or(0); !parts_[i]) {
+      const QString serial = signedSerial(numberLast_->value);
+      offer(i, serial.isEmpty() ? *numberLast_ : AdifPart{serial, numberLast_->field});
+    }
   for (std::size_t i = 0; i < parts_.size(); ++i) {
     if (cut_[i]) doubts_.push_back(*cut_[i]);
-    const QString without = kinds_[i] == AdifPartKind::serial ? u"ohne Nummer gespeichert"_s : u"ohne Locator gespeichert"_s;
+    const QString without = kinds_[i] == AdifPartKind::serial ? u"ohne Nummer gespeichert"_s
+                            : isZone(kinds_[i])                ? u"ohne Zone gespeichert"_s
+                                                               : u"ohne Locator gespeichert"_s;
     for (const Unfit& u : unfit_[i]) {
       if (parts_[i] && same(kinds_[i], parts_[i]->value, u.value.value)) continue;
-      doubts_.push_back(
-          {u.value.field, u.value.value, u.reason + u", "_s + (parts_[i] ? u"nicht übernommen"_s : without)});
+      doubts_.push_back({u.value.field, u.value.value, u.reason + u", "_s + (parts_[i] ? u"nicht übernommen"_s : without),
+                         parts_[i] ? -1 : int(i)});
     }
   }
   return {parts_, std::move(doubts_)};

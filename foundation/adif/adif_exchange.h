@@ -30,15 +30,19 @@ enum class AdifPartKind : std::uint8_t {
   letters,   // a DOK, an area, a district, a state: a word with a letter
   name,      // a name: words with a letter
   text,      // a QTH, free text: words of any shape
-  other,     // a member number, a zone, an age, a club number: a word
+  ituZone,   // an ITU zone (digits) or a society's headquarters (letters)
+  cqZone,    // a CQ zone: digits
+  other,     // a member number, an age, a club number, a state: a word
 };
 bool adifIsLocatorKind(AdifPartKind kind);
 
 // A value of a record that the contact holds otherwise than the record
 // gives it, or not at all: the file's field (its tag), the value, and what
-// was done instead.
+// was done instead; part: the received part (0 to 2) it leaves empty, -1
+// where it leaves none.
 struct AdifDoubt {
   QString field, value, what;
+  int part = -1;
   bool operator==(const AdifDoubt&) const = default;
 };
 
@@ -57,11 +61,11 @@ struct AdifPart {
 // exchange as a text in part 2.
 class AdifExchange {
  public:
-  // kinds: those of the log's parts 2 to 4. eitherOf: the parts that hold
-  // one of two values by the station's country (a caption "DOK / lfd.Nr.":
-  // a DOK from a German station, a serial number from one abroad), which
-  // take a value of any shape.
-  explicit AdifExchange(const std::array<AdifPartKind, 3>& kinds, const std::array<bool, 3>& eitherOf = {});
+  // kinds: those of the log's parts 2 to 4. serialToo: the parts that
+  // hold a serial number besides their own kind by the station's country
+  // (a caption "DOK / lfd.Nr.": a DOK from a German station, a serial
+  // number from one abroad), which take a value of any shape.
+  explicit AdifExchange(const std::array<AdifPartKind, 3>& kinds, const std::array<bool, 3>& serialToo = {});
 
   // A text of the exchange. In the log's own form ("part 2/part 3/part 4")
   // each part goes to its place. Otherwise its words (other loggers part
@@ -71,14 +75,19 @@ class AdifExchange {
   // with a letter a DOK, district or name); a part whose values may hold
   // blanks (a name, a QTH, free text) takes the whole text when it is the
   // only one open. A word that repeats a value taken already (the serial
-  // number again) goes only where an open part is left for it, and is
-  // dropped without a word where none is; any other word that finds no
-  // part is named.
+  // number again) at the text's beginning or end goes only where an open
+  // part is left for it, and is dropped without a word where none is; one
+  // inside the text is a word of it. A serial number written with "#"
+  // ("#1431"), and the number field's value where that is no number
+  // ("A1"), are the serial number: they go only to the part that takes
+  // it, never to a member number, zone or DOK. Any other word that finds
+  // no part is named.
   void takeText(const AdifPart& text);
-  // A serial number, for the log's first serial part, else for its first
-  // part of either of two values; in a log without exchange kinds the text
-  // of part 2 where nothing else gives it. A log whose exchange has no
-  // place for a serial number does not read it.
+  // A serial number ("#1431" is 1431), for the log's first serial part,
+  // else for its first part that takes one too, where nothing else gives
+  // that part a value; in a log without exchange kinds the text of part 2
+  // where nothing else gives it. A log whose exchange has no place for a
+  // serial number does not read it.
   void takeNumber(const AdifPart& number);
   // A value for part i alone (the field of its caption, GRIDSQUARE).
   void take(std::size_t i, const AdifPart& value);
@@ -97,6 +106,8 @@ class AdifExchange {
  private:
   void offer(std::size_t i, AdifPart value);
   void placeWords(QStringList words, const QString& field);
+  // The part a serial number goes to; none where the log has none.
+  std::optional<std::size_t> serialPart() const;
   // The part that holds a value equal to word, where one does.
   std::optional<std::size_t> repeated(const QString& word) const;
 
@@ -114,7 +125,12 @@ class AdifExchange {
     QString reason;
   };
   std::array<std::vector<Unfit>, 3> unfit_;
-  std::optional<AdifPart> numberAsText_;
+  // The number of a log whose serial part takes other values too, or of
+  // a log without exchange kinds: taken last, where nothing else gives
+  // its part a value.
+  std::optional<AdifPart> numberLast_;
+  // The number field's value where it is no number, named already.
+  QString unfitNumber_;
   std::vector<AdifDoubt> doubts_;
 };
 

@@ -23,28 +23,38 @@ bool onlyBlanks(QStringView line) {
 bool isNameCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 // Whether a whole tag, "<" name [":" length [":" type]] ">", begins at
-// position p of text.
-bool tagAt(QStringView text, qsizetype p) {
+// position p of text; field (when given) receives whether it is a field's
+// tag: one that gives its value's length, or the record's or header's end.
+// A tag of another shape ("<GRIN>" in a comment) is text inside a value
+// read by its length.
+bool tagAt(QStringView text, qsizetype p, bool* field = nullptr) {
   qsizetype i = p + 1;
   const qsizetype n = text.size();
   const qsizetype nameStart = i;
   while (i < n && isNameCharacter(text[i])) ++i;
   if (i == nameStart) return false;
+  const QStringView name = text.sliced(nameStart, i - nameStart);
+  bool length = false;
   if (i < n && text[i] == u':') {
     const qsizetype digits = ++i;
     while (i < n && text[i].isDigit()) ++i;
     if (i == digits) return false;
+    length = true;
     if (i < n && text[i] == u':') {
       ++i;
       while (i < n && text[i].isLetter()) ++i;
     }
   }
+  if (field)
+    *field = length || name.compare(u"EOR", Qt::CaseInsensitive) == 0 || name.compare(u"EOH", Qt::CaseInsensitive) == 0;
   return i < n && text[i] == u'>';
 }
 
-bool holdsTag(QStringView text, qsizetype from, qsizetype to) {
-  for (qsizetype p = text.indexOf(u'<', from); p >= 0 && p < to; p = text.indexOf(u'<', p + 1))
-    if (tagAt(text, p)) return true;
+bool holdsFieldTag(QStringView text, qsizetype from, qsizetype to) {
+  for (qsizetype p = text.indexOf(u'<', from); p >= 0 && p < to; p = text.indexOf(u'<', p + 1)) {
+    bool field = false;
+    if (tagAt(text, p, &field) && field) return true;
+  }
   return false;
 }
 
@@ -77,13 +87,17 @@ qsizetype unitEnd(QStringView text, qsizetype start, qint64 length, bool bytes) 
   return bytes ? byteEnd(text, start, length) : characterEnd(text, start, length);
 }
 
-// Whether a value from start to end fits: it ends where the next whole tag,
-// the record's end or white space begins, and it holds no whole tag. A "<"
-// that begins no tag is a character of the value, not its end.
+// Whether position end of text ends a word: white space, a whole tag or
+// the text's end follows. A "<" that begins no tag is a character of the
+// value.
+bool wordEndsAt(QStringView text, qsizetype end) {
+  return end >= text.size() || text[end].isSpace() || (text[end] == u'<' && tagAt(text, end));
+}
+
+// Whether a value from start to end fits: it ends where a word ends, and
+// it holds no field's tag.
 bool fitsAt(QStringView text, qsizetype start, qsizetype end) {
-  if (end < 0) return false;
-  if (end < text.size() && !text[end].isSpace() && !(text[end] == u'<' && tagAt(text, end))) return false;
-  return !holdsTag(text, start, end);
+  return end >= 0 && wordEndsAt(text, end) && !holdsFieldTag(text, start, end);
 }
 
 // Whether a value from start to end fits and leaves nothing but blanks
@@ -93,6 +107,28 @@ bool wholeAt(QStringView text, qsizetype start, qsizetype end) {
   if (!fitsAt(text, start, end)) return false;
   const qsizetype next = text.indexOf(u'<', end);
   return onlyBlanks(text.sliced(end, (next < 0 ? text.size() : next) - end));
+}
+
+// The end of a value whose tag gives length, counted in bytes or not; -1
+// where the length does not fit. The value is as long as its tag says:
+// text after it up to the next field (a note another logger writes
+// between fields) belongs to no value. In a UTF-8 record (utf8) a length
+// is read in the other unit than its file's where only that ends the
+// value right before the next field, or, with text following, where only
+// that ends it where a word ends: one program counts characters where
+// the file counts bytes ("ÄÄ X"). A length that ends inside a word reads
+// the word to its end; one that runs past the text or over a field's tag
+// does not fit.
+qsizetype valueEnd(QStringView text, qsizetype start, qint64 length, bool bytes, bool utf8) {
+  qsizetype end = unitEnd(text, start, length, bytes);
+  if (utf8) {
+    const qsizetype other = unitEnd(text, start, length, !bytes);
+    if (!wholeAt(text, start, end) && wholeAt(text, start, other)) return other;
+    if (!fitsAt(text, start, end) && fitsAt(text, start, other)) return other;
+  }
+  if (end < 0 || holdsFieldTag(text, start, end)) return -1;
+  while (!wordEndsAt(text, end)) ++end;
+  return holdsFieldTag(text, start, end) ? -1 : end;
 }
 
 // A tag that declares a length: its name, the length and the type.
@@ -205,7 +241,7 @@ QStringList adifRecordTexts(const QString& text, QString* rest, std::vector<qsiz
   return records;
 }
 
-AdifRecord::AdifRecord(QStringView text, bool bytes) {
+AdifRecord::AdifRecord(QStringView text, bool bytes, bool utf8) {
   qsizetype pos = 0;
   for (qsizetype open = text.indexOf(u'<'); open >= 0; open = text.indexOf(u'<', pos)) {
     const qsizetype close = text.indexOf(u'>', open + 1);
@@ -226,12 +262,7 @@ AdifRecord::AdifRecord(QStringView text, bool bytes) {
       if (const qsizetype type = lengthText.indexOf(u':'); type >= 0) lengthText = lengthText.left(type);
       bool ok = false;
       const qint64 length = lengthText.trimmed().toLongLong(&ok);
-      // A value after which text follows before the next "<" is longer
-      // than its length says: it is read whole, as one without a length.
-      if (ok && length >= 0) {
-        end = unitEnd(text, start, length, bytes);
-        if (!wholeAt(text, start, end)) end = -1;
-      }
+      if (ok && length >= 0) end = valueEnd(text, start, length, bytes, utf8);
     }
     if (end < 0) {
       end = text.indexOf(u'<', start);
@@ -252,6 +283,13 @@ QStringList AdifRecord::tagNames() const {
   return names;
 }
 
+QStringList AdifRecord::tagsWithValue() const {
+  QStringList names;
+  for (const Field& f : fields_)
+    if (!f.value.isEmpty()) names << f.name;
+  return names;
+}
+
 QString AdifRecord::value(const QString& tag) const {
   for (const Field& f : fields_)
     if (f.name == tag) return f.value;
@@ -268,7 +306,7 @@ QStringList AdifRecord::values(const QString& tag) const {
 std::vector<AdifRecord> adifRecords(const QString& text, bool utf8) {
   const bool bytes = utf8 && lengthsCountBytes(text);
   std::vector<AdifRecord> records;
-  for (const QString& record : adifRecordTexts(text)) records.emplace_back(record, bytes);
+  for (const QString& record : adifRecordTexts(text)) records.emplace_back(record, bytes, utf8);
   return records;
 }
 
@@ -308,7 +346,8 @@ AdifFileContents readAdifFile(const QByteArray& bytes) {
   z.records.reserve(std::size_t(texts.size()));
   for (qsizetype i = 0; i < texts.size(); ++i) {
     const textfile::DecodedRecords::Span* own = otherAt(ends[std::size_t(i)]);
-    AdifRecord& read = z.records.emplace_back(texts[i], lengthBytes && (own ? isUtf8(own->encoding) : fileUtf8));
+    const bool utf8 = own ? isUtf8(own->encoding) : fileUtf8;
+    AdifRecord& read = z.records.emplace_back(texts[i], lengthBytes && utf8, utf8);
     if (own) read.otherEncoding = isUtf8(own->encoding) ? u"UTF-8"_s : u"Windows-1252"_s;
     if (!read.controlCharacterTag().isEmpty()) {
       z.fault = cannotImport(u"im Datensatz %1 enthält der Wert von %2 Steuerzeichen."_s.arg(

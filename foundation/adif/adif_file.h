@@ -34,14 +34,18 @@ QStringList adifRecordTexts(const QString& text, QString* rest = nullptr, std::v
 
 // One record of an ADIF file read into its tags and their values.
 //
-// A tag's value is as long as the tag says where that length ends where
-// the next tag, the record's end or white space begins and only blanks
-// follow it up to the next "<"; bytes tells whether lengths count UTF-8
-// bytes or characters, which is decided once for a whole file (see
-// adifRecords). Where the length does not fit (one longer than the value,
-// or one shorter, text following it), the value is the text up to the
-// next "<", read whole. A value read by its length may hold a "<", but
-// no whole tag.
+// A tag's value is as long as the tag says: what follows it up to the
+// next field (a note another logger writes between fields) belongs to no
+// value. bytes tells whether lengths count UTF-8 bytes or characters,
+// which is decided once for a whole file (see adifRecords); in a UTF-8
+// record (utf8) a value is read in the other unit where only that ends it
+// right before the next field ("ÄÄ X" of a program that counts
+// characters), or, with a note following, where only that ends it at the
+// end of a word. A length that ends inside a word reads the word to its
+// end; one that runs past the record or over the next field's tag reads
+// the value up to the next "<", as does a tag without a length. A value
+// read by its length may hold a "<", and tags of no field's shape
+// ("<GRIN>"), but no field's tag.
 //
 // Values are read trimmed, in capitals and composed (a letter and its
 // accent are one character), without control characters, and cut to the
@@ -50,9 +54,11 @@ QStringList adifRecordTexts(const QString& text, QString* rest = nullptr, std::v
 // "?".
 class AdifRecord {
  public:
-  explicit AdifRecord(QStringView text, bool bytes = false);
+  explicit AdifRecord(QStringView text, bool bytes = false, bool utf8 = false);
   // The names of the tags in their order, in capitals, "EOR" included.
   QStringList tagNames() const;
+  // The names of the tags that give a value (not "<SRX_STRING:0>").
+  QStringList tagsWithValue() const;
   // The value of the first tag of that name (in capitals); empty when the
   // record has no such tag.
   QString value(const QString& tag) const;

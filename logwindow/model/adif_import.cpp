@@ -1,13 +1,13 @@
 #include "logwindow/model/adif_import.h"
 
+#include <algorithm>
 #include <array>
 
-#include "contest/checks/exchange_numbers.h"
 #include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/trace/protokoll.h"
-#include "logwindow/model/adif_record_tests.h"
+#include "contest/adif/adif_contest_log.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
@@ -111,9 +111,31 @@ class AdifEntryTyping {
         doubts.push_back({partField_[i].isEmpty() ? captions[i] : partField_[i], text(parts[i]),
                           multiTyp::isLocator(kind) ? u"kein gültiger Locator, ohne Locator gespeichert"_s
                           : kind == multiTyp::dok   ? u"kein gültiger DOK, ohne DOK gespeichert"_s
-                                                    : u"keine gültige Zone, ohne Zone gespeichert"_s});
+                                                    : u"keine gültige Zone, ohne Zone gespeichert"_s,
+                          int(i)});
         m_.setText(parts[i], QString());
       }
+  }
+
+  // Every part of the log's exchange the contact is stored without is
+  // named, by the part's caption, where no value of the record named
+  // already leaves it empty: the exchange may stand where the import
+  // does not read it (a comment), or the station may not have given it.
+  // A DOK, district or state only the stations of its country send: a
+  // contact without one is not named.
+  void nameMissingParts(std::vector<AdifDoubt>& doubts) {
+    const TContestRec& rec = m_.contestRec();
+    const QString captions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const int kind = kinds()[i];
+      namespace mt = multiTyp;
+      const bool ofOneCountry = kind == mt::dok || kind == mt::area || kind == mt::ldk || kind == mt::district ||
+                                kind == mt::anyDistrictText || kind == mt::usState;
+      if (kind == mt::none || ofOneCountry || !m_.c(parts[i]).visible || !text(parts[i]).trimmed().isEmpty()) continue;
+      if (std::any_of(doubts.begin(), doubts.end(), [&](const AdifDoubt& d) { return d.part == int(i); })) continue;
+      const QString part = captions[i].isEmpty() ? u"Teil %1 des Austauschs"_s.arg(i + 2) : captions[i];
+      doubts.push_back({part, QString(), u"nicht im Datensatz, leer gespeichert"_s, int(i)});
+    }
   }
 
  private:
@@ -138,21 +160,6 @@ class AdifEntryTyping {
   std::array<QString, 3> partField_;
 };
 
-// A zone the record's exchange does not give comes from the record's own
-// zone field (ITUZ, CQZ), which stands over the zone the call check finds
-// for the call.
-void readZones(const ContestLogModel& m, const AdifRecord& record, const AdifFieldMap& fieldMap, AdifContact& c) {
-  const TContestRec& rec = m.contestRec();
-  const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
-  for (std::size_t i = 0; i < c.received.size(); ++i) {
-    const ExchangeNumber::Zone zone = exchangeNumber(m.GetTyp(), kinds[i]).zone;
-    if (zone == ExchangeNumber::Zone::none || (c.received[i] && !c.received[i]->value.isEmpty())) continue;
-    const QString field = zone == ExchangeNumber::Zone::itu ? u"ITUZ"_s : u"CQZ"_s;
-    if (const QString value = adifFieldValue(record, fieldMap, field, {}); !value.isEmpty())
-      c.received[i] = AdifPart{value, fieldMap.field(field).tag};
-  }
-}
-
 }  // namespace
 
 void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modebandcheck, bool datumzeitcheck,
@@ -162,7 +169,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   const QChar bandBefore = m.bandMode().aktBand;
   const QString modeBefore = m.bandMode().aktMode, emodeBefore = text(Control::emode),
                 freqBefore = text(Control::eFreq);
-  const AdifContestLog log(m.contestRec(), {modebandcheck, datumzeitcheck, logPeriod(m.kopf().getRecKopf())});
+  const AdifContestLog log(m.GetTyp(), m.contestRec(), {modebandcheck, datumzeitcheck, logPeriod(m.kopf().getRecKopf())});
   AdifContact c = readAdifContact(record, fieldMap, log,
                                   {emodeBefore, bandBefore, freqBefore, text(Control::eDatumD),
                                    text(Control::eZeitD), oSetups->getEigDaten()->EigLoc});
@@ -185,7 +192,6 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
     refuse(*c.refusal);
     return;
   }
-  readZones(m, record, fieldMap, c);
   AdifEntryTyping typing(m, c);
   typing.typeHead();
   typing.checkCall();
@@ -193,6 +199,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   typing.typeReceived();
   std::vector<AdifDoubt> doubts = c.doubts;
   typing.leaveOutWrongParts(doubts);
+  typing.nameMissingParts(doubts);
 
   // The save tests the contact's multipliers itself; a refused contact
   // leaves none behind (the entry is cleared).
@@ -249,8 +256,13 @@ AdifImportCounts importAdif(ContestLogModel& m, const std::vector<AdifRecord>& r
       }
     }
   }
-  // Contacts whose commit failed (which was told) are not stored after all.
+  // Contacts whose commit failed (which was told) are not stored after
+  // all; where none is, none is named as stored with a change either.
   counts.imported -= m.judge().lostInBatch();
+  if (counts.imported <= 0) {
+    counts.changed.clear();
+    counts.sentTwice.clear();
+  }
   return counts;
 }
 

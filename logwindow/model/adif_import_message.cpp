@@ -80,7 +80,8 @@ QString changeLines(const std::vector<AdifImportCounts::Change>& changed) {
   for (const AdifImportCounts::Change& c : changed) {
     records.insert(c.record);
     const QString value = c.value.size() > valueShown ? c.value.left(valueShown - 1) + u'…' : c.value;
-    named.add(c.field + u": "_s + c.what + u':', recordName(c.record, c.call) + u" „"_s + value + u'“');
+    named.add(c.field + u": "_s + c.what + u':',
+              recordName(c.record, c.call) + (value.isEmpty() ? QString() : u" „"_s + value + u'“'));
   }
   return u"\r\n"_s + counted(records.size(), u"QSO"_s, u"QSOs"_s) + u" mit geänderten Angaben gespeichert:"_s +
          named.lines();
@@ -100,6 +101,7 @@ QString adifRefusalText(AdifRefusal reason) {
 }
 
 QString AdifImportCounts::Change::line() const {
+  if (value.isEmpty()) return u"Datensatz %1 (%2): %3: %4"_s.arg(record).arg(call, field, what);
   return u"Datensatz %1 (%2): %3 „%4“: %5"_s.arg(record).arg(call, field, value, what);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "foundation/adif/adif_field_map.h"
@@ -16,6 +17,13 @@ namespace {
 // own station or is no part of a contest contact.
 const QStringList adifIgnoredTags = {u"EOR"_s,           u"QSO_DATE_OFF"_s, u"TIME_OFF"_s, u"STATION_CALLSIGN"_s,
                                      u"MY_GRIDSQUARE"_s, u"COMMENT"_s};
+
+// The fields of a file's header, which lead its first record where the
+// file has no "<EOH>": no field of a contact.
+bool isHeaderField(const QString& name) {
+  static const QRegularExpression header(u"^(ADIF_VER|CREATED_TIMESTAMP|PROGRAMID|PROGRAMVERSION|USERDEF\\d+)$"_s);
+  return header.match(name).hasMatch();
+}
 
 }  // namespace
 
@@ -52,15 +60,21 @@ bool AdifImportFile::LadeListeLinks(const QString& Dateiname, QStringList& liste
   }
   tsadifdatei = std::move(contents.records);
   cutRecord = contents.cutRecord;
-  // A tag is assigned or listed when it is first met; every record repeats
-  // the same few.
-  QSet<QString> seen;
-  for (const AdifRecord& record : *tsadifdatei)
+  // The tags in the order first met; each is assigned or listed where a
+  // record gives it a value: an empty field ("<SRX_STRING:0>") has nothing
+  // to import and must not take the field another tag is meant for.
+  QStringList tags;
+  QSet<QString> seen, withValue;
+  for (const AdifRecord& record : *tsadifdatei) {
     for (const QString& name : record.tagNames())
       if (!seen.contains(name)) {
         seen.insert(name);
-        OrdneTagZu(name, listelinks, listerechts);
+        tags << name;
       }
+    for (const QString& name : record.tagsWithValue()) withValue.insert(name);
+  }
+  for (const QString& name : tags)
+    if (withValue.contains(name) && !isHeaderField(name)) OrdneTagZu(name, listelinks, listerechts);
   return assigned_;
 }
 

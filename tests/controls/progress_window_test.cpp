@@ -119,6 +119,13 @@ TEST_F(ProgressWindowTest, TheRateGraph) {
   EXPECT_FALSE(saveScreen(form, QStringLiteral("controls_progress_graph")).isEmpty());
 }
 
+// The rate reads as the records go: a slow start is no standstill.
+TEST(ProgressRate, ASlowRateShowsItsTenths) {
+  const std::pair<double, const char*> rates[] = {
+      {0.37, "0,4 QSOs pro sec"}, {2.46, "2,5 QSOs pro sec"}, {9.96, "10 QSOs pro sec"}, {123.4, "123 QSOs pro sec"}};
+  for (const auto& [rate, text] : rates) EXPECT_EQ(progressRateText(rate), QString::fromUtf8(text)) << rate;
+}
+
 // A run notes every step and updates the window now and then: the notes
 // show nothing until a notice of the run opens beside the window, which
 // then finds the step noted last; an update drops what was noted.

@@ -85,6 +85,15 @@ OtherLoggersFile portableMicrowave() {
   return f;
 }
 
+// The same file, its logger writing a note between the fields of every
+// record (after the mode, the report, the call, the date, ...): the notes
+// are no part of any value.
+OtherLoggersFile portableNotes() {
+  OtherLoggersFile f = portableMicrowave();
+  f.fixture = f.road.name = u"portable_notes"_s;
+  return f;
+}
+
 // A log of the RSGB IOTA contest (type 21: a serial number and a text, the
 // island's reference), left in the shared data folder by a build titled for
 // it, on 80 to 10 m in CW and SSB, in the category of stations on no
@@ -182,6 +191,8 @@ TEST(OtherLoggersFiles, VhfContestLoggerInA2mLog) { importAndReadBack(vhfContest
 TEST(OtherLoggersFiles, HfLoggerWithKilohertzInAnHfLog) { importAndReadBack(hfLogger()); }
 
 TEST(OtherLoggersFiles, PortableMicrowaveLocatorsInA2mLog) { importAndReadBack(portableMicrowave()); }
+
+TEST(OtherLoggersFiles, PortableNotesBetweenFieldsInA2mLog) { importAndReadBack(portableNotes()); }
 
 TEST(OtherLoggersFiles, WebLogServiceMemberNumbersInALogOfTheBuildsOwnContest) {
   importAndReadBack(webLogService());

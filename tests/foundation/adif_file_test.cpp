@@ -161,7 +161,7 @@ TEST(AdifFile, EncodingsAndLengths) {
       {"a value holding a \"<\"", "<NAME:6>Jo <3 <QTH:3>Ulm<EOR>", u"JO <3"_s, u"ULM"_s},
       {"a length longer than the value", "<NAME:12>Hans <QTH:4>Bonn<EOR>", u"HANS"_s, u"BONN"_s},
       {"a length over the next tag", "<NAME:16>Hans <QTH:4>Bonn <EOR>", u"HANS"_s, u"BONN"_s},
-      {"text after the value", "<NAME:4>Hans (op) <QTH:4>Bonn<EOR>", u"HANS (OP)"_s, u"BONN"_s},
+      {"a word cut by the length read to its end", "<NAME:3>Hans (op) <QTH:4>Bonn<EOR>", u"HANS"_s, u"BONN"_s},
       {"UTF-8, one record, lengths in characters", "<NAME:4>\xc3\x84\xc3\x84 X<QTH:3>Ulm<EOR>", u"ÄÄ X"_s, u"ULM"_s},
       {"a letter and its accent apart", "<NAME:6>Jose\xcc\x81<QTH:5>Ume\xc3\xa5 <EOR>", u"JOSÉ"_s, u"UMEÅ"_s},
       {"letters whose capitals the records lack", "<NAME:6>\xc2\xb5\xc3\x9f\xc3\xbf<QTH:2>\xc5\x81\xc3\xb3 <EOR>",
@@ -247,6 +247,43 @@ TEST(AdifFile, AFileJoinedFromTwo) {
     QStringList calls;
     for (const AdifRecord& r : read.records) calls << r.tagNames().join(u' ') + u": "_s + r.value(u"CALL"_s) + u' ' + r.value(u"NAME"_s);
     EXPECT_EQ(calls, (QStringList{u"CALL NAME EOR: DL1AB JÖRG"_s, u"CALL NAME EOR: DL2CD ÅSA"_s})) << c.what;
+  }
+}
+
+// A value is as long as its tag says: a note another logger writes
+// between fields belongs to no value, after whatever field it stands;
+// only a UTF-8 value whose length counts characters where the file's
+// count bytes, and which then ends right before the next field, is read
+// by its characters ("ÄÄ X").
+TEST(AdifFile, TextBetweenFieldsIsNoPartOfAValue) {
+  const QByteArray record =
+      "<CALL:6>DL1ABC {op Tom} <QSO_DATE:8>20260314 {sun} <TIME_ON:4>1402 {late} <BAND:3>23CM {2nd rig} "
+      "<MODE:2>CW {rain scatter} <RST_RCVD:3>599 {beam NE} <SRX:3>012 {#} <SRX_STRING:7>012 202 {ok} "
+      "<NAME:4>HANS (op) <QTH:7>M\xc3\xbcnster nice <GRIDSQUARE:6>JO31AB<EOR>\r\n";
+  const AdifFileContents read = readAdifFile(record);
+  ASSERT_EQ(read.records.size(), 1u);
+  const AdifRecord& r = read.records[0];
+  const std::pair<const char*, QString> values[] = {
+      {"CALL", u"DL1ABC"_s},   {"QSO_DATE", u"20260314"_s}, {"TIME_ON", u"1402"_s},
+      {"BAND", u"23CM"_s},     {"MODE", u"CW"_s},           {"RST_RCVD", u"599"_s},
+      {"SRX", u"012"_s},       {"SRX_STRING", u"012 202"_s}, {"NAME", u"HANS"_s},
+      {"QTH", u"MÜNSTER"_s},   {"GRIDSQUARE", u"JO31AB"_s},
+  };
+  for (const auto& [tag, value] : values) EXPECT_EQ(r.value(QString::fromLatin1(tag)), value) << tag;
+
+  // In a file whose lengths count bytes a value counted in characters is
+  // read whole where it ends right before the next field; a note after a
+  // value counted in bytes stays out.
+  const QByteArray bytes =
+      "<NAME:7>J\xc3\xbcrgen (op) <QTH:7>Z\xc3\xbcrich<EOR>\r\n"
+      "<NAME:4>\xc3\x84\xc3\x84 X <QTH:4>K\xc3\x96LN<EOR>\r\n"
+      "<NAME:5>J\xc3\xb6rg {QSB} <QTH:3>Ulm<EOR>\r\n";
+  const AdifFileContents file = readAdifFile(bytes);
+  ASSERT_EQ(file.records.size(), 3u);
+  const QString names[] = {u"JÜRGEN"_s, u"ÄÄ X"_s, u"JÖRG"_s}, qths[] = {u"ZÜRICH"_s, u"KÖLN"_s, u"ULM"_s};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(file.records[i].value(u"NAME"_s), names[i]) << i;
+    EXPECT_EQ(file.records[i].value(u"QTH"_s), qths[i]) << i;
   }
 }
 

@@ -10,7 +10,7 @@
 #include "foundation/foundation_layer.h"
 #include "foundation/services/service_layers.h"
 #include "logwindow/model/adif_import_message.h"
-#include "logwindow/model/adif_record_tests.h"
+#include "contest/adif/adif_contest_log.h"
 #include "refdata/refdata_layer.h"
 #include "tests/fixtures/test_support.h"
 
@@ -266,7 +266,7 @@ TEST_F(AdifContactTest, RecordsReadIntoContacts) {
     // The record's own date and time come before the head's.
     AdifRecord record(c.record + head + u"<EOR>"_s);
     record.otherEncoding = c.otherEncoding;
-    EXPECT_EQ(described(readAdifContact(record, map, AdifContestLog(c.rules, checks), entry)), c.contact) << c.what;
+    EXPECT_EQ(described(readAdifContact(record, map, AdifContestLog(QChar(), c.rules, checks), entry)), c.contact) << c.what;
   }
 }
 

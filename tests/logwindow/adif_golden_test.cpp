@@ -52,7 +52,8 @@ TEST_F(AdifGoldenTest, FilesOfOtherLogBooks) {
   const char* const files[] = {"contest_logger",  "general_logger",  "adif2",
                                "records_only",    "utf8_bom",        "windows1252",
                                "bom_windows1252", "cut_last_record", "utf8_cut_in_character",
-                               "utf8_character_lengths", "utf8_windows1252_appended", "report_exchanges"};
+                               "utf8_character_lengths", "utf8_windows1252_appended", "report_exchanges",
+                               "notes_between_fields"};
   for (const char* fileName : files) {
     SCOPED_TRACE(fileName);
     const QString name = QString::fromLatin1(fileName);

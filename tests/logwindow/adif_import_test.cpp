@@ -96,6 +96,24 @@ TEST_F(AdifImportTest, TagsAssignedToFields) {
   EXPECT_EQ(right2, QStringList{u"CALL (XCALL)"_s});
 }
 
+// Tags come from the fields of records that give a value: not from the
+// header text of a file without "<EOH>", not from words written like
+// tags inside a comment, not from a field left empty, which would take
+// the field another tag is meant for.
+TEST_F(AdifImportTest, TagsOnlyFromFieldsOfRecordsThatGiveAValue) {
+  AdifImportFile d{TContestRec()};
+  QStringList left, right;
+  EXPECT_TRUE(d.LadeListeLinks(
+      adifFile(u"Field logger export <ADIF_VER:5>3.1.4 <PROGRAMID:7>FieldLg <CREATED_TIMESTAMP:15>20240115 101010\n"
+               "<CALL:5>F5ABC <SRX_STRING:0> <APP_FIELDLOG_MBR:4>1234 <COMMENT:23>nice <GRIN> S5 <S5> too <EOR>\n"
+               "<CALL:5>G4ABC <SRX_STRING:0> <APP_FIELDLOG_MBR:4>2345 <EOR>\n"_s),
+      left, right));
+  EXPECT_EQ(left, QStringList{u"APP_FIELDLOG_MBR"_s});
+  EXPECT_EQ(right.filter(u"("_s), QStringList{u"CALL (CALL)"_s});
+  ASSERT_TRUE(d.tsadifdatei);
+  EXPECT_EQ(d.tsadifdatei->front().value(u"COMMENT"_s), u"NICE <GRIN> S5 <S5> TOO"_s);
+}
+
 TEST_F(AdifImportTest, AMissingFileReadsNothing) {
   AdifImportFile d{TContestRec()};
   QStringList leftX{u"X"_s}, rightX;
@@ -496,7 +514,10 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   EXPECT_EQ(z2.imported, 6);
   EXPECT_EQ(z2.callfalsch, 1);
   EXPECT_EQ(z2.message(), u"7 Datensätze importiert\r\n1 Calls doppelt\r\n6 QSOs gespeichert\r\n"
-                          "Nicht gespeichert:\r\nCalls doppelt:\r\nDatensatz 3 (F5ABC)"_s);
+                          "Nicht gespeichert:\r\nCalls doppelt:\r\nDatensatz 3 (F5ABC)\r\n"
+                          "3 QSOs mit geänderten Angaben gespeichert:\r\n"
+                          "Teil 2 des Austauschs: nicht im Datensatz, leer gespeichert:\r\n"
+                          "Datensätze 4 (DL1XX), 5 (DL2XX), 6 (DL3XX)"_s);
   // A record of another band without FREQ does not take the frequency of
   // the contact before it.
   EXPECT_TRUE(listedRows().filter(u"DL2XX"_s).value(0).startsWith(u"DL2XX | c | CW"_s)) << listedRows().join(u'\n').toStdString();
@@ -582,7 +603,7 @@ TEST_F(AdifImportTest, AnImportStoppedAfterARecordKeepsWhatItStored) {
   m.c(Control::timerzeit).enabled = true;
   QString adif;
   for (int i = 0; i < 5; ++i)
-    adif += u"<CALL:5>F%1ABC<QSO_DATE:8>20240115<TIME_ON:4>10%2<MODE:2>CW<BAND:3>80M<EOR>\n"_s.arg(i).arg(10 + i);
+    adif += u"<CALL:5>F%1ABC<QSO_DATE:8>20240115<TIME_ON:4>10%2<MODE:2>CW<BAND:3>80M<SRX:1>%1<EOR>\n"_s.arg(i).arg(10 + i);
   const QStringList fields = adifFieldNames(r).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
   QList<std::pair<int, int>> told;
   const AdifImportCounts z = importAdif(m, adifRecords(adif), fields, true, false, [&](int done, int total) {

@@ -288,8 +288,8 @@ TEST_F(AdifImportWindowTest, AbbrechenBesideANoticeStopsTheImport) {
     EXPECT_EQ(progress->lfortschritt->Caption(), u"Datensatz 36 von 300"_s);
     EXPECT_EQ(progress->fortschritt->Position(), 35);
     const QString rateText = progress->Label1->Caption();
-    const QRegularExpressionMatch rate = QRegularExpression(u"^(\\d+) QSOs pro sec$"_s).match(rateText);
-    EXPECT_TRUE(rate.hasMatch() && rate.captured(1).toInt() > 0) << rateText.toStdString();
+    const QRegularExpressionMatch rate = QRegularExpression(u"^(\\d+(,\\d)?) QSOs pro sec$"_s).match(rateText);
+    EXPECT_TRUE(rate.hasMatch() && rate.captured(1).replace(u',', u'.').toDouble() > 0) << rateText.toStdString();
     clickThroughWindow(progress->Button1);
     EXPECT_EQ(notice->ModalResult(), mrCancel) << "the click did not reach \"Abbrechen\" beside the notice";
   };

@@ -1,8 +1,10 @@
-#include "logwindow/model/adif_record_tests.h"
+#include "contest/adif/adif_contest_log.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
+#include "contest/checks/exchange_numbers.h"
 #include "contest/records/multi_typ.h"
 #include "foundation/adif/adif_values.h"
 #include "foundation/dates/vqdates.h"
@@ -86,8 +88,13 @@ AdifBand adifBand(const QString& bandName, const QString& freq) {
   return result;
 }
 
-AdifPartKind adifPartKind(int kind) {
+AdifPartKind adifPartKind(QChar typ, int kind) {
   namespace mt = multiTyp;
+  switch (exchangeNumber(typ, kind).zone) {
+    case ExchangeNumber::Zone::itu: return AdifPartKind::ituZone;
+    case ExchangeNumber::Zone::cq: return AdifPartKind::cqZone;
+    case ExchangeNumber::Zone::none: break;
+  }
   switch (kind) {
     case mt::none: return AdifPartKind::none;
     case mt::locator4: return AdifPartKind::locator4;
@@ -105,20 +112,32 @@ AdifPartKind adifPartKind(int kind) {
   }
 }
 
+bool adifTakesSerialToo(const QString& caption) {
+  static const QRegularExpression separators(u"[/,]"_s);
+  const QStringList names = caption.split(separators);
+  const bool serial = std::any_of(names.begin(), names.end(), [](const QString& name) {
+    const QString n = name.trimmed();
+    return n.compare(u"Nr"_s, Qt::CaseInsensitive) == 0 || n.startsWith(u"lfd.Nr"_s, Qt::CaseInsensitive);
+  });
+  return serial && names.size() > 1;
+}
+
 namespace {
 
-AdifLogParts logParts(const TContestRec& rec) {
+AdifLogParts logParts(QChar typ, const TContestRec& rec) {
   AdifLogParts parts;
-  parts.received = {adifPartKind(rec.ZweitRSTr), adifPartKind(rec.DrittRSTr), adifPartKind(rec.ViertRSTr)};
-  parts.sent = {adifPartKind(rec.ZweitRSTs), adifPartKind(rec.DrittRSTs), adifPartKind(rec.ViertRSTs)};
+  parts.received = {adifPartKind(typ, rec.ZweitRSTr), adifPartKind(typ, rec.DrittRSTr),
+                    adifPartKind(typ, rec.ViertRSTr)};
+  parts.sent = {adifPartKind(typ, rec.ZweitRSTs), adifPartKind(typ, rec.DrittRSTs), adifPartKind(typ, rec.ViertRSTs)};
   parts.captions = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
+  for (std::size_t i = 0; i < parts.captions.size(); ++i) parts.serialToo[i] = adifTakesSerialToo(parts.captions[i]);
   return parts;
 }
 
 }  // namespace
 
-AdifContestLog::AdifContestLog(const TContestRec& rec, const AdifChecks& checks)
-    : AdifLog(logParts(rec)), rec_(rec), checks_(checks) {}
+AdifContestLog::AdifContestLog(QChar typ, const TContestRec& rec, const AdifChecks& checks)
+    : AdifLog(logParts(typ, rec)), rec_(rec), checks_(checks) {}
 
 bool AdifContestLog::modeAllowed(const QString& mode) const { return ModeErlaubt(rec_, mode, checks_.modeBand); }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The tests an ADIF import runs on each record (mode, band, period), the
-// band and frequency of a record, and the open contest log as a record is
-// read into it (AdifContestLog).
+// A contest log as an ADIF record is read into it (AdifContestLog): the
+// kinds of its exchange's parts, the tests an import runs on each record
+// (mode, band, period), and the band and frequency of a record.
 //
-//   const AdifContestLog log(rec, {modebandcheck, datumzeitcheck, logPeriod(kopf)});
+//   const AdifContestLog log(typ, rec, {modebandcheck, datumzeitcheck, logPeriod(kopf)});
 //   const AdifContact c = readAdifContact(record, fields, log, entry);
 
 #include <QChar>
@@ -46,14 +46,20 @@ struct AdifChecks {
   AdifPeriod period;
 };
 
-// The kind of values a part of a contest's exchange (its multiTyp) holds.
-AdifPartKind adifPartKind(int kind);
+// The kind of values a part of a contest's exchange (its multiTyp) holds
+// in contest type typ: a zone where the type's part names one.
+AdifPartKind adifPartKind(QChar typ, int kind);
+// Whether a received part of that caption holds a serial number or
+// another value by the station's country: the caption names several
+// values, parted by "/" or ",", one of them the serial's ("DOK /
+// lfd.Nr.", "lfd.Nr. / DOK", "State,ITU,Nr"; not "Nr", not "ITU/HQ").
+bool adifTakesSerialToo(const QString& caption);
 
-// A contest log of rule record rec as a record is read into it: the
-// kinds and captions of its exchange's parts, and the tests above.
+// A contest log of type typ and rule record rec as a record is read into
+// it: the kinds and captions of its exchange's parts, and the tests above.
 class AdifContestLog final : public AdifLog {
  public:
-  AdifContestLog(const TContestRec& rec, const AdifChecks& checks);
+  AdifContestLog(QChar typ, const TContestRec& rec, const AdifChecks& checks);
   bool modeAllowed(const QString& mode) const override;
   AdifBand band(const QString& bandName, const QString& freq) const override;
   bool bandAllowed(QChar band) const override;

@@ -1,0 +1,94 @@
+// Each value of a record fills only a part of its own kind: a serial
+// number never becomes a zone, member number or DOK, a member number never
+// a serial number, a zone comes from SRX_STRING, ITUZ or CQZ, and a word
+// of a name or QTH is never taken for another field's value. Read through
+// a log that is nothing but its exchange's parts.
+
+#include <gtest/gtest.h>
+
+#include "foundation/adif/adif_contact.h"
+
+namespace qy::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+using K = AdifPartKind;
+
+// A log of the given received parts that takes every mode, band and
+// moment, on 80 m.
+class PartsOnlyLog final : public AdifLog {
+ public:
+  PartsOnlyLog(std::array<AdifPartKind, 3> kinds, std::array<bool, 3> serialToo)
+      : AdifLog({kinds, {}, {}, serialToo}) {}
+  bool modeAllowed(const QString&) const override { return true; }
+  AdifBand band(const QString&, const QString&) const override { return {u'b', 3.5, false}; }
+  bool bandAllowed(QChar) const override { return true; }
+  QChar bandAt(double) const override { return u'b'; }
+  bool inPeriod(const QString&, const QString&) const override { return true; }
+};
+
+// The received parts ("-": none) with the fields they came from, then
+// what is named.
+QStringList received(const AdifContact& c) {
+  QStringList parts;
+  for (const std::optional<AdifPart>& p : c.received) parts << (p ? p->value + u" ("_s + p->field + u')' : u"-"_s);
+  QStringList lines{parts.join(u" | "_s)};
+  for (const AdifDoubt& d : c.doubts) lines << d.field + u" „"_s + d.value + u"“: "_s + d.what;
+  return lines;
+}
+
+TEST(AdifPartMeaning, EachValueFillsAPartOfItsOwnKind) {
+  const std::array<K, 3> serialMember{K::serial, K::other, K::none}, ituZone{K::ituZone, K::none, K::none},
+      cqZone{K::cqZone, K::none, K::none}, serialDok{K::serial, K::letters, K::none},
+      serialQth{K::serial, K::text, K::none};
+  struct Case {
+    const char* what;
+    std::array<K, 3> kinds;
+    std::array<bool, 3> serialToo;
+    QString record;
+    QStringList result;
+    QStringList assigned = {};
+  };
+  const Case cases[] = {
+      {"a serial with a number sign, again before the member number", serialMember, {},
+       u"<SRX:5>#1431 <SRX_STRING:10>#1431 2876"_s, {u"1431 (SRX) | 2876 (SRX_STRING) | -"_s}},
+      {"the same in a field assigned to SRX_STRING", serialMember, {},
+       u"<SRX:5>#1431 <APP_CL_EXCH:10>#1431 2876"_s, {u"1431 (SRX) | 2876 (APP_CL_EXCH) | -"_s},
+       {u"SRX_STRING (APP_CL_EXCH)"_s}},
+      {"a serial with a number sign alone in SRX_STRING", serialDok, {}, u"<SRX_STRING:8>#012 B36"_s,
+       {u"012 (SRX_STRING) | B36 (SRX_STRING) | -"_s}},
+      {"a number field that is no number, again before the member number", serialMember, {},
+       u"<SRX:2>A1 <SRX_STRING:7>A1 2347"_s,
+       {u"- | 2347 (SRX_STRING) | -"_s, u"SRX „A1“: keine Nummer, ohne Nummer gespeichert"_s}},
+      {"a negative number field, again before the member number", serialMember, {},
+       u"<SRX:2>-5 <SRX_STRING:7>-5 2348"_s,
+       {u"- | 2348 (SRX_STRING) | -"_s, u"SRX „-5“: keine Nummer, ohne Nummer gespeichert"_s}},
+      {"another logger's serial is no ITU zone, ITUZ is", ituZone, {}, u"<SRX:1>5 <ITUZ:2>25"_s,
+       {u"25 (ITUZ) | - | -"_s}},
+      {"the ITU zone in SRX_STRING beside a serial", ituZone, {}, u"<SRX:3>123 <SRX_STRING:2>25"_s,
+       {u"25 (SRX_STRING) | - | -"_s}},
+      {"a headquarters in place of a zone", ituZone, {}, u"<SRX:1>7 <SRX_STRING:4>DARC"_s,
+       {u"DARC (SRX_STRING) | - | -"_s}},
+      {"SRX_STRING and ITUZ say otherwise", ituZone, {}, u"<SRX_STRING:2>28 <ITUZ:2>27"_s,
+       {u"28 (SRX_STRING) | - | -"_s, u"ITUZ „27“: anders als in SRX_STRING, nicht übernommen"_s}},
+      {"the CQ zone from CQZ", cqZone, {}, u"<SRX:3>123 <CQZ:2>14"_s, {u"14 (CQZ) | - | -"_s}},
+      {"a word that fits no zone", cqZone, {}, u"<SRX_STRING:5>14 7X"_s,
+       {u"14 (SRX_STRING) | - | -"_s, u"SRX_STRING „7X“: passt nicht zum Austausch des Logs, nicht übernommen"_s}},
+      {"a state or a station abroad's serial: the serial", {K::other, K::none, K::none}, {true, false, false},
+       u"<SRX:3>123"_s, {u"123 (SRX) | - | -"_s}},
+      {"the serial inside a QTH is a word of it", serialQth, {}, u"<SRX:2>12 <SRX_STRING:15>BERLIN 12 MITTE"_s,
+       {u"12 (SRX) | BERLIN 12 MITTE (SRX_STRING) | -"_s}},
+      {"the serial before a QTH is the serial again", serialQth, {}, u"<SRX:2>12 <SRX_STRING:9>12 BERLIN"_s,
+       {u"12 (SRX) | BERLIN (SRX_STRING) | -"_s}},
+  };
+  for (const Case& c : cases) {
+    const PartsOnlyLog log(c.kinds, c.serialToo);
+    const AdifFieldMap fields(&c.assigned);
+    const AdifRecord record(u"<CALL:6>DL1ABC "_s + c.record + u" <EOR>"_s);
+    EXPECT_EQ(received(readAdifContact(record, fields, log, {u"CW"_s, u'b', u"3,5"_s, {}, {}, {}})), c.result)
+        << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace qy::test

@@ -1,0 +1,103 @@
+// Other loggers' records imported into logs of the contest types' own
+// exchanges: each value is stored in a part of its own kind (a serial
+// number never as a zone or member number, a zone from SRX_STRING, ITUZ or
+// CQZ), the closing message names what the log could not take and every
+// part a contact is stored without, and the multipliers are those the
+// file is worth.
+
+#include <QRegularExpression>
+#include <numeric>
+
+#include "logwindow/model/adif_import.h"
+#include "logwindow/model/adif_import_reader.h"
+#include "tests/fixtures/prefix_fixture.h"
+#include "tests/logwindow/multiplier_test_fixture.h"
+
+namespace qy::test {
+namespace {
+
+class AdifPartKindsTest : public MultiplierTest {
+ protected:
+  AdifPartKindsTest() { EXPECT_TRUE(loadPrefixFixture()); }
+};
+
+TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
+  struct Contest {
+    char16_t typ;
+    const char* what;
+    QString band;
+    // Each record's call and the fields of its exchange.
+    std::vector<std::pair<QString, QString>> records;
+    // The tag the operator assigns to SRX_STRING.
+    QString srxString;
+    // Each stored contact's call and received exchange.
+    QString rows;
+    QStringList changed;
+    // The multipliers the file's contacts are worth, counted by hand.
+    std::int64_t multipliers = -1;
+  };
+  const Contest contests[] = {
+      {102, "serial and member number in a field of the logger's own, the serial with \"#\"", u"80M"_s,
+       {{u"DL1AAA"_s, u"<SRX:5>#1431 <APP_CL_EXCH:10>#1431 2876"_s},
+        {u"DL4DDD"_s, u"<SRX:3>407 <APP_CL_EXCH:8>407 2875"_s}, {u"PA7ZV"_s, u"<SRX:2>72"_s},
+        {u"DL5EEE"_s, u"<COMMENT:12>599 012 2874"_s}},
+       u"APP_CL_EXCH"_s, u"DL1AAA 5991431/2876 | DL4DDD 599407/2875 | PA7ZV 599072 | DL5EEE 599"_s,
+       {u"Datensatz 3 (PA7ZV): Teil 3 des Austauschs: nicht im Datensatz, leer gespeichert"_s,
+        u"Datensatz 4 (DL5EEE): Teil 2 des Austauschs: nicht im Datensatz, leer gespeichert"_s,
+        u"Datensatz 4 (DL5EEE): Teil 3 des Austauschs: nicht im Datensatz, leer gespeichert"_s},
+       2},
+      {102, "serial and member number, a serial field that is no number", u"80M"_s,
+       {{u"DL2BBB"_s, u"<SRX:2>A1 <SRX_STRING:7>A1 2347"_s}, {u"DL3CCC"_s, u"<SRX:2>-5 <SRX_STRING:7>-5 2348"_s}},
+       u"SRX_STRING"_s, u"DL2BBB 599/2347 | DL3CCC 599/2348"_s,
+       {u"Datensatz 1 (DL2BBB): SRX „A1“: keine Nummer, ohne Nummer gespeichert"_s,
+        u"Datensatz 2 (DL3CCC): SRX „-5“: keine Nummer, ohne Nummer gespeichert"_s},
+       2},
+      {7, "an ITU zone from ITUZ or SRX_STRING, never from SRX", u"20M"_s,
+       {{u"W3ABC"_s, u"<SRX:1>5 <ITUZ:2>07"_s}, {u"K1ABD"_s, u"<SRX:3>123 <SRX_STRING:2>08"_s}}, u"SRX_STRING"_s,
+       u"W3ABC 59907 | K1ABD 59908"_s,
+       {},
+       -1},
+      {2, "a CQ zone from CQZ, never from SRX", u"20M"_s, {{u"W6XYZ"_s, u"<SRX:3>123 <CQZ:1>3"_s}}, u"SRX_STRING"_s,
+       u"W6XYZ 59903"_s,
+       {},
+       -1},
+      {15, "a station abroad's serial number", u"10M"_s, {{u"DL1ABC"_s, u"<SRX:3>123"_s}}, u"SRX_STRING"_s,
+       u"DL1ABC 599123"_s, {}, -1},
+      {116, "a DOK, or a serial number from abroad", u"80M"_s,
+       {{u"DL1ABC"_s, u"<SRX:2>12 <SRX_STRING:3>B36"_s}, {u"OK1ABC"_s, u"<SRX:2>12"_s}}, u"SRX_STRING"_s,
+       u"DL1ABC 599B36 | OK1ABC 59912"_s, {}, -1},
+  };
+  for (const Contest& c : contests) {
+    SCOPED_TRACE(c.what);
+    ContestLogModel& m = openWithRules(c.typ, [](TContestKopf& k) { k.Teilnahmeart = 1; });
+    QString adif = u"<EOH>\n"_s;
+    int minute = 0;
+    for (const auto& [call, exchange] : c.records)
+      adif += u"<CALL:%1>%2 <QSO_DATE:8>20240115 <TIME_ON:4>10%3 <MODE:2>CW <BAND:3>%4 %5 <EOR>\n"_s
+                  .arg(call.size())
+                  .arg(call)
+                  .arg(minute++, 2, 10, QChar(u'0'))
+                  .arg(c.band, exchange);
+    QStringList fields =
+        adifFieldNames(m.contestRec()).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+    fields.replaceInStrings(u"SRX_STRING (SRX_STRING)"_s, u"SRX_STRING ("_s + c.srxString + u')');
+    const AdifImportCounts z = importAdif(m, adifRecords(adif), fields, false, false);
+    EXPECT_EQ(z.imported, int(c.records.size())) << z.message().toStdString();
+    QStringList rows;
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
+      rows << t.clCALL() + u' ' + t.clRSTr();
+    EXPECT_EQ(rows.join(u" | "_s), c.rows);
+    QStringList changed;
+    for (const AdifImportCounts::Change& d : z.changed) changed << d.line();
+    EXPECT_EQ(changed, c.changed) << z.message().toStdString();
+    if (c.multipliers >= 0) {
+      const TArrLongint255& counted = m.multipliers().arrMulties;
+      EXPECT_EQ(std::accumulate(counted.begin(), counted.end(), std::int64_t(0)), c.multipliers);
+    }
+    model.reset();
+  }
+}
+
+}  // namespace
+}  // namespace qy::test
