@@ -120,7 +120,7 @@ void AdifImportCounts::refuse(AdifRefusal reason, const QString& call) {
 }
 
 QString AdifImportCounts::message() const {
-  QString text = QString::number(read) + u" Datensätze importiert"_s;
+  QString text = counted(read, u"Datensatz"_s, u"Datensätze"_s) + u" importiert"_s;
   const int counters[] = {callfalsch, bandfalsch, modefalsch, zeitfalsch, callfehlt};
   for (const AdifRefusal reason : refusalOrder)
     if (const int count = counters[int(reason)]; count > 0)

@@ -151,7 +151,7 @@ TEST_F(AdifImportTest, TheClosingMessageNamesTheCutRecordLast) {
   AdifImportCounts counts;
   counts.read = counts.imported = 1;
   counts.cutRecord = line;
-  EXPECT_EQ(counts.message(), u"1 Datensätze importiert\r\n1 QSO gespeichert\r\n"_s + line);
+  EXPECT_EQ(counts.message(), u"1 Datensatz importiert\r\n1 QSO gespeichert\r\n"_s + line);
 }
 
 // The value of a field in one record.
@@ -430,9 +430,8 @@ TEST_F(AdifImportTest, ClosingMessage) {
   hint.Execute(true, false);
 }
 
-// The closing message's own counts agree with their number: one QSO, two
-// QSOs. The counts the import has always given ("Datensätze importiert"
-// and the reasons) keep their texts.
+// The closing message's counts agree with their number: one record, one
+// QSO, two records, two QSOs. The reasons keep their texts.
 TEST_F(AdifImportTest, TheClosingMessagesCountsAgreeWithTheirNumber) {
   const QString locatorWrong = u"kein gültiger Locator, ohne Locator gespeichert"_s;
   for (const int stored : {1, 2}) {
@@ -440,8 +439,9 @@ TEST_F(AdifImportTest, TheClosingMessagesCountsAgreeWithTheirNumber) {
     counts.read = counts.imported = stored;
     counts.changed.push_back({1, u"DL1X"_s, u"GRIDSQUARE"_s, u"JZ12AB"_s, locatorWrong});
     const QString qsos = stored == 1 ? u"QSO"_s : u"QSOs"_s;
+    const QString records = stored == 1 ? u"Datensatz"_s : u"Datensätze"_s;
     EXPECT_EQ(counts.message().split(u"\r\n"_s),
-              (QStringList{u"%1 Datensätze importiert"_s.arg(stored), u"%1 %2 gespeichert"_s.arg(stored).arg(qsos),
+              (QStringList{u"%1 %2 importiert"_s.arg(stored).arg(records), u"%1 %2 gespeichert"_s.arg(stored).arg(qsos),
                            u"1 QSO mit geänderten Angaben gespeichert:"_s,
                            u"GRIDSQUARE: "_s + locatorWrong + u':', u"Datensatz 1 (DL1X) „JZ12AB“"_s}));
   }

@@ -442,7 +442,7 @@ TEST_F(AdifImportWindowTest, TheImportShowsItsProgressAndStopsWhenAsked) {
     EXPECT_EQ(lines, QStringList{u"Datensatz 1 von 300"_s});
     ASSERT_FALSE(presenter.messages.isEmpty());
     EXPECT_EQ(presenter.messages.last().text,
-              u"1 Datensätze importiert\r\n1 QSO gespeichert\r\nImport nach 1 von 300 Datensätzen abgebrochen"_s);
+              u"1 Datensatz importiert\r\n1 QSO gespeichert\r\nImport nach 1 von 300 Datensätzen abgebrochen"_s);
     // The progress window is gone, the log window takes input again.
     EXPECT_EQ(QApplication::activeModalWidget(), widgetOf(&w));
     TdbContest t(module.kopf.GetQSOTyp(), logNumber);
