@@ -9,8 +9,11 @@
 #include <memory>
 #include <optional>
 
+#include <QAbstractItemView>
 #include <QAbstractNativeEventFilter>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QByteArray>
 #include <QKeyEvent>
 #include <QList>
@@ -44,6 +47,27 @@ xcb_window_t nativeWindow(QWidget* window) {
   return handle && handle->handle() ? xcb_window_t(handle->winId()) : XCB_NONE;
 }
 
+// Whether the form has a control that takes typed characters: a field,
+// or a list or choice that searches by them. A notice of buttons does not.
+bool takesText(const QWidget* form) {
+  for (const QWidget* w : form->findChildren<QWidget*>()) {
+    if (!w->isVisible() || !w->isEnabled()) continue;
+    if (w->testAttribute(Qt::WA_InputMethodEnabled) || qobject_cast<const QAbstractItemView*>(w) ||
+        qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w))
+      return true;
+  }
+  return false;
+}
+
+// A typed character: no command key held, not a blank (Space presses the
+// focused button).
+bool isCharacter(const QKeyEvent& key) {
+  const QString text = key.text();
+  const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  return key.type() == QEvent::KeyPress && !(key.modifiers() & commands) && !text.isEmpty() && text.at(0).isPrint() &&
+         !text.at(0).isSpace();
+}
+
 }  // namespace
 
 // One key event as it reached the program, held for later.
@@ -63,6 +87,9 @@ struct HeldKey {
   std::shared_ptr<const QKeyEvent> qt;
   // Taken over by a form's run while the toolkit still had it to deliver.
   bool takenOver = false;
+  // A character typed (no Ctrl, Alt or Meta; not a blank), as the toolkit
+  // read it; false before the toolkit has read the key.
+  bool character = false;
 };
 
 // A modal run of a form (or a wait beside one) whose keys are held.
@@ -254,11 +281,13 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
       std::optional<HeldKey> k = takePassed(*key);
       if (!k) return false;
       if (k->takenOver) return true;
+      k->character = isCharacter(*key);
       return takes(*k, Origin::passedOnX);
     }
     HeldKey k;
     k.serial = nextSerial_++;
     k.press = type == QEvent::KeyPress;
+    k.character = isCharacter(*key);
     k.code = key->key();
     k.qt = std::make_shared<QKeyEvent>(type, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
                                        ushort(key->count()));
@@ -286,6 +315,26 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
   }
   static bool holdsAll(const HeldRun* run) { return !run->form || !run->takesKeys || run->isAnswered(); }
 
+  // A character typed while a form shows that has nothing to type it into
+  // (a notice of buttons) belongs to the window beneath, as the keys
+  // typed after the answer do: the run of that form holds it.
+  HeldRun* beneathsCharacter(const HeldKey& k) const {
+    if (!k.character || runs_.isEmpty()) return nullptr;
+    HeldRun* run = runs_.last();
+    return run->form && !takesText(run->form) ? run : nullptr;
+  }
+
+  // The run that holds the press of the key, unreleased: its release
+  // joins it.
+  HeldRun* holdingPressOf(int code) const {
+    for (qsizetype i = runs_.size() - 1; i >= 0; --i) {
+      const QList<HeldKey>& held = runs_[i]->held;
+      for (qsizetype j = held.size() - 1; j >= 0; --j)
+        if (held[j].code == code) return held[j].press ? runs_[i] : nullptr;
+    }
+    return nullptr;
+  }
+
   // Whether a key typed before this one is still on its way: this one
   // must not overtake it.
   bool olderOnTheWay(quint32 serial) const {
@@ -309,6 +358,10 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
       return false;
     }
     if (HeldRun* run = holding(k)) {
+      hold(run, std::move(k));
+      return true;
+    }
+    if (HeldRun* run = k.press ? beneathsCharacter(k) : holdingPressOf(k.code)) {
       hold(run, std::move(k));
       return true;
     }

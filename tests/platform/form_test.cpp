@@ -242,6 +242,54 @@ TEST_F(Forms, KeysTypedRightAfterANoticeIsAnsweredReachTheWindowBeneath) {
   form->Free();
 }
 
+// A notice shows while the operator types on: the characters typed while
+// it shows belong to the window beneath when the notice has nothing to
+// type into, and reach, in their order, the field the program focuses
+// once the notice is answered; Return still answers it, Space still
+// presses its button. A form with a field keeps the characters.
+TEST_F(Forms, CharactersANoticeCannotTakeGoToTheFieldFocusedAfterIt) {
+  auto* form = qy::createForm<TForm>(Application);
+  form->SetBounds(100, 100, 300, 200);
+  auto* call = qy::build<TEdit>(form, "call", form, {8, 8, 120, 0});
+  auto* report = qy::build<TEdit>(form, "report", form, {8, 40, 120, 0});
+  qy::test::showForm(form);
+  const struct {
+    const char* name;
+    bool withField;
+    QString typed;
+    QString report, reply;
+    TModalResult result;
+  } cases[] = {
+      {"buttons only, Return", false, u"B36\r59"_s, u"B3659"_s, u""_s, mrOk},
+      {"buttons only, Space on the second button", false, u"b\t 7"_s, u"b7"_s, u""_s, mrCancel},
+      {"a field to type into", true, u"B36\r59"_s, u"59"_s, u"B36"_s, mrOk},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    call->SetText(u"DL1ABC"_s);
+    report->SetText(QString());
+    qy::test::focus(call);
+    auto* notice = qy::createForm<TForm>(Application);
+    notice->SetBounds(150, 150, 260, 120);
+    TEdit* reply = c.withField ? qy::build<TEdit>(notice, "reply", notice, {8, 8, 120, 0}) : nullptr;
+    auto* ok = qy::build<TButton>(notice, "ok", notice, {8, 60, 75, 25}, u"OK"_s);
+    ok->SetModalResult(mrOk);
+    ok->SetDefault(true);
+    auto* no = qy::build<TButton>(notice, "no", notice, {100, 60, 75, 25}, u"Nein"_s);
+    no->SetModalResult(mrCancel);
+    qy::test::whenModalShows([&](QWidget*) { qy::test::typeAhead(notice, c.typed); });
+    EXPECT_EQ(notice->ShowModal(), c.result);
+    // What the program does once the notice is answered: on to the report.
+    report->SetFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(report->Text(), c.report);
+    EXPECT_EQ(call->Text(), u"DL1ABC"_s);
+    if (reply) EXPECT_EQ(reply->Text(), c.reply);
+    notice->Free();
+  }
+  form->Free();
+}
+
 // The operator answers a notice and types on at once; the program then
 // focuses the field the keys are meant for, and the window system reports
 // the focus late: when the keys go on, no window is active yet, or still
