@@ -6,14 +6,18 @@
 #include "app/clock_file.h"
 #include "app/program_services.h"
 #include "mainwindow/contestbrow/program_start.h"
+#include "platform/widgets/application.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("orvocont"));
   QApplication::setOrganizationName(QStringLiteral("Kelmar"));
 
-  // Before anything starts that the end of the session may interrupt.
-  qy::SessionEnd sessionEnd;
+  // Before anything starts that the end of the session may interrupt; the
+  // loop that takes the signal ends the application's session.
+  qy::SessionEnd sessionEnd([] {
+    if (Application) Application->EndSession();
+  });
   qy::startMessageDialogs();
   if (!qy::prepareDataFolder()) {
     qy::stopProgramServices();

@@ -6,35 +6,9 @@
 // run that can be stopped stops, and the main window closes (settings
 // stored, databases closed), with no question.
 
-#include <csignal>
-
-class QSocketNotifier;
+#include "platform/session_signal.h"
 
 namespace qy {
-
-// Catches the end of the session (SIGTERM, or SIGINT from a terminal)
-// while it lives, from before the services start to after they stopped: a
-// session that ends while the program starts, or while it stops, ends it
-// the ordinary way too. The signal is noted at once for the work that runs
-// outside the event loops (session_signal.h), which stops, and taken the
-// next time any loop handles the events, which ends the application's
-// session (TApplication::EndSession). One at a time: the handler has one
-// pair of sockets. Made once the toolkit's application object exists.
-class SessionEnd {
- public:
-  SessionEnd();
-  ~SessionEnd();
-  SessionEnd(const SessionEnd&) = delete;
-  SessionEnd& operator=(const SessionEnd&) = delete;
-
-  // Whether the session has ended.
-  bool ended() const;
-
- private:
-  bool installed_ = false;
-  QSocketNotifier* notifier_ = nullptr;
-  struct sigaction previous_[2]{};
-};
 
 // Creates the data folder when it is missing. When that fails the operator
 // is told in an error message (and on the error stream) which folder could

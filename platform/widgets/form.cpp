@@ -74,7 +74,10 @@ void qy::FormWidget::setVisible(bool visible) {
     setAttribute(Qt::WA_ShowWithoutActivating, !takesKeys);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus, !takesKeys);
   }
-  if (!visible) blocksOthers = false;
+  if (!visible) {
+    blocksOthers = false;
+    keysWhileBlocking.reset();
+  }
   QWidget::setVisible(visible);
   f->setVisibleFlag(visible);
   if (visible && !wasVisible) {
@@ -231,6 +234,9 @@ void TForm::ShowBlockingOthers() {
   // Qt takes the modality when the window is shown.
   if (w->isVisible()) w->QWidget::setVisible(false);
   w->setWindowModality(Qt::ApplicationModal);
+  // The keys the operator types on meanwhile are the blocked window's:
+  // they reach it once this window goes.
+  if (!w->keysWhileBlocking) w->keysWhileBlocking = std::make_unique<qy::TypedAhead>(qy::TypedAhead::BlockingOthers{});
   Show();
   w->blocksOthers = true;
   w->activateWindow();

@@ -5,8 +5,10 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <memory>
 
 #include "platform/widgets/form.h"
+#include "platform/widgets/typed_ahead.h"
 #include "platform/widgets/widget_bridge.h"
 
 namespace qy {
@@ -22,6 +24,8 @@ class FormWidget : public Bridge<QWidget> {
   // Shown with ShowBlockingOthers, and the modal form shown over it, which
   // leaves it usable.
   bool blocksOthers = false;
+  // The keys typed while it blocks the others, for the window beneath.
+  std::unique_ptr<TypedAhead> keysWhileBlocking;
   QPointer<FormWidget> modalOver;
   // The active control set before the form shows.
   QPointer<QWidget> activeControl;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include <QAbstractItemView>
 #include <QAbstractNativeEventFilter>
@@ -45,6 +46,17 @@ bool shownWindow(xcb_window_t id) {
 xcb_window_t nativeWindow(QWidget* window) {
   QWindow* handle = window ? window->windowHandle() : nullptr;
   return handle && handle->handle() ? xcb_window_t(handle->winId()) : XCB_NONE;
+}
+
+// Whether the window is one of the program's own that the modal form
+// blocks: a window or dialog beside it, not its popups.
+bool blockedBy(QWidget* form, xcb_window_t id) {
+  if (form->windowModality() != Qt::ApplicationModal || nativeWindow(form) == XCB_NONE || nativeWindow(form) == id)
+    return false;
+  for (QWindow* w : QGuiApplication::allWindows())
+    if (w->handle() && w->isVisible() && xcb_window_t(w->winId()) == id)
+      return w->type() == Qt::Window || w->type() == Qt::Dialog;
+  return false;
 }
 
 // Whether the form has a control that takes typed characters: a field,
@@ -98,6 +110,10 @@ struct HeldRun {
   std::function<bool()> answered;
   // The window active when the run began: the keys go back to it.
   QPointer<QWidget> opener;
+  // A window that blocks the others while the run handles events (a
+  // progress window with its cancel button): the keys the toolkit has let
+  // pass would reach a blocked window, which drops them.
+  bool blocksOthers = false;
   bool takesKeys = false;
   bool waitsForExposure = false;
   // When the form took keys, in the X server's time.
@@ -153,6 +169,11 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
         xcb_intern_atom_reply(x_, xcb_intern_atom(x_, 0, sizeof name - 1, name), nullptr);
     if (reply) takesKeysAtom_ = reply->atom;
     free(reply);
+    static const char input[] = "XInputExtension";
+    xcb_query_extension_reply_t* extension =
+        xcb_query_extension_reply(x_, xcb_query_extension(x_, sizeof input - 1, input), nullptr);
+    if (extension && extension->present) inputExtension_ = extension->major_opcode;
+    free(extension);
   }
   ~HeldKeys() override {
     if (x_) qApp->removeNativeEventFilter(this);
@@ -168,7 +189,7 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     // Keys the toolkit has taken from X but not delivered yet would reach
     // a window the form blocks, which drops them. (Beside a window that
     // takes no keys the toolkit holds them itself.)
-    if (!run->form) return;
+    if (!run->form && !run->blocksOthers) return;
     for (HeldKey& k : passed_)
       if (!k.takenOver) {
         k.takenOver = true;
@@ -237,6 +258,26 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     auto* event = static_cast<xcb_generic_event_t*>(message);
     const auto kind = std::uint8_t(event->response_type & 0x7f);
     if (kind == XCB_PROPERTY_NOTIFY) return formTookKeys(reinterpret_cast<xcb_property_notify_event_t*>(event));
+    if (kind == XCB_BUTTON_PRESS) {
+      const auto* press = reinterpret_cast<const xcb_button_press_event_t*>(event);
+      clickedInto(press->event, press->time);
+      return false;
+    }
+    if (kind == XCB_GE_GENERIC) {
+      // The toolkit takes the mouse through the input extension: a
+      // device's button press names its window and time where the
+      // extension's events keep them.
+      const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+      if (inputExtension_ && generic->extension == inputExtension_ && generic->event_type == xiButtonPress) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(event);
+        quint32 time = 0;
+        xcb_window_t window = XCB_NONE;
+        std::memcpy(&time, bytes + 12, sizeof time);
+        std::memcpy(&window, bytes + 24, sizeof window);
+        clickedInto(window, time);
+      }
+      return false;
+    }
     if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
     // Press and release share their layout.
     auto* e = reinterpret_cast<xcb_key_press_event_t*>(event);
@@ -252,6 +293,9 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     }
     std::memcpy(k.x.data(), e, k.x.size());
     if (takes(k, sent ? Origin::sent : Origin::typed)) return true;
+    // A key typed for the form that X sent to a window the form blocks
+    // (the keyboard had not come to the form yet) is the form's.
+    if (QWidget* form = formTakingKeys(); form && blockedBy(form, e->event)) e->event = nativeWindow(form);
     // A key for a window that has closed since (X sent it before the
     // keyboard went to the window beneath) goes to the active window.
     if (!shownWindow(e->event))
@@ -270,6 +314,10 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     }
     if (type == QEvent::Expose) {
       if (auto* window = qobject_cast<QWindow*>(watched)) exposureChanged(window);
+      return false;
+    }
+    if (type == QEvent::MouseButtonPress && !x_) {
+      if (auto* window = qobject_cast<QWindow*>(watched)) clickedInto(window, 0);
       return false;
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
@@ -465,6 +513,31 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     return std::nullopt;
   }
 
+  // The operator clicks into a form that has not shown painted yet: he
+  // sees it, and the keys typed from the click on are the form's. Those
+  // typed before stay the window beneath's.
+  template <typename Window>
+  void clickedInto(Window window, quint32 time) {
+    if (runs_.isEmpty()) return;
+    HeldRun* run = runs_.last();
+    if (!run->form || run->takesKeys || run->isAnswered()) return;
+    if constexpr (std::is_same_v<Window, QWindow*>) {
+      if (run->form->windowHandle() != window) return;
+    } else {
+      if (nativeWindow(run->form) != window) return;
+    }
+    run->takesKeys = true;
+    run->tookKeysAt = time;
+    handKeyboardTo(run->form);
+  }
+
+  // The innermost form while it takes keys, before its answer.
+  QWidget* formTakingKeys() const {
+    if (runs_.isEmpty()) return nullptr;
+    const HeldRun* run = runs_.last();
+    return run->form && run->takesKeys && !run->isAnswered() && run->form->isVisible() ? run->form.data() : nullptr;
+  }
+
   bool formTookKeys(const xcb_property_notify_event_t* e) {
     if (e->atom != takesKeysAtom_ || takesKeysAtom_ == XCB_NONE) return false;
     for (HeldRun* run : std::as_const(runs_))
@@ -511,6 +584,9 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
 
   xcb_connection_t* x_ = nullptr;
   xcb_atom_t takesKeysAtom_ = XCB_NONE;
+  // The input extension, through which the toolkit takes the mouse.
+  std::uint8_t inputExtension_ = 0;
+  static constexpr std::uint16_t xiButtonPress = 4;
   // The windows that carry the mark.
   QSet<xcb_window_t> marked_;
   // Innermost last.
@@ -534,6 +610,11 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
 TypedAhead::TypedAhead(QWidget* form, std::function<bool()> answered) : run_(std::make_unique<HeldRun>()) {
   run_->form = form;
   run_->answered = std::move(answered);
+  HeldKeys::get().begin(run_.get());
+}
+
+TypedAhead::TypedAhead(BlockingOthers) : run_(std::make_unique<HeldRun>()) {
+  run_->blocksOthers = true;
   HeldKeys::get().begin(run_.get());
 }
 

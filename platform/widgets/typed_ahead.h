@@ -6,9 +6,15 @@
 // - keys typed before the form shows on the screen belong to the window
 //   beneath it, not to the form, which would take them (or, as the window
 //   under it is blocked, drop them);
-// - keys typed while the form shows, painted, are the form's;
+// - keys typed while the form shows, painted, are the form's, or from a
+//   click into it on, painted or not (the operator sees it);
+// - characters typed while a form shows that has nothing to type them
+//   into (a notice of buttons) belong to the window beneath; Return,
+//   Escape, Tab and Space still answer the form;
 // - keys typed after the form is answered belong to the window beneath
-//   again.
+//   again;
+// - keys typed while a window blocks the others as the program works on
+//   (a run's progress window) belong to the window beneath it.
 //
 // Every key held so goes, in the order typed and after the form has
 // closed, to the window beneath: to the control the program has focused
@@ -25,8 +31,10 @@
 //
 // On X the keys are held as the X server sent them and handed back
 // through it, so that the toolkit reads each one as the key that was
-// typed. Mouse clicks are not held: a click on a window that a form blocks
-// is lost, as the operator sees it is.
+// typed; a key X sent to a window that the form blocks (the keyboard had
+// not come to the form yet) goes to the form. Mouse clicks are not held:
+// a click on a window that a form blocks is lost, as the operator sees it
+// is.
 
 #include <functional>
 #include <memory>
@@ -44,6 +52,11 @@ class TypedAhead {
   // shown beside the one the operator types in, while the program
   // handles no input) every key is held until the object goes.
   explicit TypedAhead(QWidget* form = nullptr, std::function<bool()> answered = {});
+  // A window that blocks the others while the program handles events (a
+  // run's progress window with its cancel button): every key typed is
+  // held until the object goes; clicks on that window pass.
+  struct BlockingOthers {};
+  explicit TypedAhead(BlockingOthers);
   // The keys held go on to the window beneath.
   ~TypedAhead();
   TypedAhead(const TypedAhead&) = delete;

@@ -17,10 +17,13 @@ using namespace Qt::StringLiterals;
 // Busy workers beside the session on its core.
 constexpr int workers = 2;
 
-// The configuration of a new log, typed as soon as it shows after the
-// version notice is answered, and its locator typed again after the
-// notice that refuses a wrong one: every log keeps its name, call and
-// member number. Four sessions of five logs.
+// The configuration of a new log, clicked and typed into from the moment
+// it shows, before it has painted: at the first start of a new data
+// folder, and after the version notice is answered; its locator typed
+// again after the notice that refuses a wrong one. Every field shows what
+// was typed into it (the road reads them back), and every log keeps its
+// name, call and member number. Twenty-five sessions of two logs, each a
+// test of its own that stays short on two busy cores.
 class KeysAfterTheVersionNotice : public ::testing::TestWithParam<int> {};
 
 TEST_P(KeysAfterTheVersionNotice, LandInTheConfiguration) {
@@ -29,19 +32,17 @@ TEST_P(KeysAfterTheVersionNotice, LandInTheConfiguration) {
   ASSERT_TRUE(load.isRunning()) << load.error().toStdString();
   const Road road = brisvaleRoad();
   LogSession log(road, u"configuration_after_notice_%1"_s.arg(GetParam()));
+  log.road().typeAtFirstSight();
   ASSERT_TRUE(log.begin()) << log.error();
   const auto head = [&](const QString& name) { return QStringList{name, own::call, road.ownNumber}.join(u'|'); };
   QStringList expected{head(road.logName)};
-  for (int i = 1; i < 5; ++i) {
-    log.road().closeLog();
-    const QString name = u"Brisvale %1"_s.arg(i, 2, 10, QChar(u'0'));
-    if (!log.road().newLog(name)) break;
-    expected << head(name);
-  }
+  log.road().closeLog();
+  const QString second = u"Brisvale 01"_s;
+  if (log.road().newLog(second)) expected << head(second);
   EXPECT_EQ(log.closeAndReadHeads().join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(FourSessions, KeysAfterTheVersionNotice, ::testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Sessions, KeysAfterTheVersionNotice, ::testing::Range(0, 25));
 
 }  // namespace
 }  // namespace qy::test::desktop

@@ -175,7 +175,12 @@ void OperatorRoad::answerVersionNotice() {
 }
 
 bool OperatorRoad::configureAndOpen(const QString& logName) {
-  configuration_ = expectWindow(configuration, u"the configuration window"_s);
+  if (!atFirstSight_) {
+    configuration_ = expectWindow(configuration, u"the configuration window"_s);
+  } else if (!broken_ && !(configuration_ = s_.x().waitForWindow(QRegularExpression(configuration), ProgramSession::patienceMs))) {
+    broken_ = true;
+    ADD_FAILURE() << "the configuration window: " << s_.x().error().toStdString();
+  }
   if (broken_ || !configure(configuration_, logName)) return false;
   log_ = expectWindow(logWindow, u"the log window"_s);
   s_.picture(u"log_window"_s);
@@ -236,6 +241,14 @@ bool OperatorRoad::configure(WindowId w, const QString& logName) {
     s_.clickIn(w, at::autoDate);
     s_.clickIn(w, at::autoTime);
   }
+  // Each field shows what was typed into it, read once the caret has left
+  // them: no key went to another field or was lost.
+  QList<std::pair<QPoint, QString>> typed{{at::logName, logName}, {at::call, own::call},    {at::name, own::name},
+                                          {at::street, own::street}, {at::postcode, own::postcode},
+                                          {at::town, own::town},       {at::mail, own::mail}};
+  if (!road_.ownNumber.isEmpty()) typed.append({at::number, road_.ownNumber});
+  if (!road_.ownDok.isEmpty()) typed.append({at::dok, road_.ownDok});
+  if (!readsBack(w, typed)) return false;
   const QRect buttons = at::configurationButtons(s_.area(w));
   // A locator mistyped: the log does not start with it.
   field(at::locator, u"JO9XAA"_s);
@@ -258,6 +271,23 @@ bool OperatorRoad::configure(WindowId w, const QString& logName) {
     broken_ = true;
   }
   return !broken_;
+}
+
+bool OperatorRoad::readsBack(WindowId w, const QList<std::pair<QPoint, QString>>& fields) {
+  const QRect window = s_.area(w);
+  for (const auto& [at, text] : fields) {
+    // The field's row, left of the category list, read alone: the reading
+    // of a single line enlarged is the surest.
+    const QRect row(window.x(), window.y() + at.y() - 12, 445, 24);
+    const QString shown = readUntil(s_.x(), row, [&, text = text](const QString& read) { return screenShows(read, text); });
+    if (screenShows(shown, text)) continue;
+    broken_ = true;
+    ADD_FAILURE() << "the configuration's field typed \"" << text.toStdString() << "\" shows \""
+                  << shown.simplified().toStdString() << "\" (" << s_.picture(u"configuration_field"_s).toStdString()
+                  << ")";
+    return false;
+  }
+  return true;
 }
 
 void OperatorRoad::typeContact(const Typed& t) {

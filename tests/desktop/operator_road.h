@@ -139,6 +139,9 @@ class OperatorRoad {
   // "Neu", its version notice and its configuration, as begin() makes
   // the first; false when a window does not come.
   bool newLog(const QString& logName);
+  // The configuration is clicked and typed into from the moment its window
+  // shows, before it has painted, as a quick operator does.
+  void typeAtFirstSight() { atFirstSight_ = true; }
 
   void typeTheLog();
   void checkScorePanel();
@@ -231,6 +234,9 @@ class OperatorRoad {
   // Types the configuration of a log and starts it: the log window shows.
   bool configureAndOpen(const QString& logName);
   bool configure(WindowId configuration, const QString& logName);
+  // Reads each field of the configuration off the screen until it shows
+  // the text typed into it; fails the step when one does not.
+  bool readsBack(WindowId configuration, const QList<std::pair<QPoint, QString>>& fields);
   void typeContact(const Typed& t);
   // Opens "QSO ändern" for the typed contact, minutes after the last step;
   // closes it with Escape ("Beenden [ESC]").
@@ -282,6 +288,7 @@ class OperatorRoad {
   WindowId log_ = 0;
   WindowId configuration_ = 0;
   bool broken_ = false;
+  bool atFirstSight_ = false;
   bool correctedDone_ = false, deletedDone_ = false, importedDone_ = false;
   QList<QDateTime> times_;  // the program's clock when each typed contact was begun
   long long panelScore_ = -1;

@@ -893,7 +893,7 @@ TEST_F(MainWindow, WithoutTheDatabaseLayerTheProgramEndsWithExitCodeOne) {
   Hook<IsamShell>::Scope shell{&broken};
   RecordingPresenter presenter;
   const QString vorher = QDir::currentPath();
-  SessionEnd sessionEnd;
+  SessionEnd sessionEnd({});
   EXPECT_EQ(runContestProgram(sessionEnd), 1);
   QDir::setCurrent(vorher);
   ASSERT_EQ(presenter.messages.size(), 1);
@@ -912,7 +912,7 @@ TEST_F(MainWindow, AContestDatabaseThatCannotBeReadEndsTheProgramWithExitCodeOne
   ASSERT_TRUE(data.write(u"usercontest.db"_s, damaged));
   RecordingPresenter presenter;
   const QString vorher = QDir::currentPath();
-  SessionEnd sessionEnd;
+  SessionEnd sessionEnd({});
   EXPECT_EQ(runContestProgram(sessionEnd), 1);
   QDir::setCurrent(vorher);
   QStringList errors;

@@ -1,4 +1,4 @@
-#include <QScopeGuard>
+#include <csignal>
 
 #include "platform/session_signal.h"
 #include "tests/fixtures/prefix_fixture.h"
@@ -109,8 +109,9 @@ TEST_F(PrefixPackageTest, TheEndOfTheSessionStopsTheImportAndLeavesBothTables) {
   QDir().mkpath(dir);
   writeAll(dir + u"ri6vuvavi.dur"_s, prefixLines);
   writeAll(dir + u"qy6prefixs.csv"_s, specialLines);
-  sessionEndSignalled = true;
-  const auto over = qScopeGuard([] { sessionEndSignalled = false; });
+  const SessionEnd end({});
+  ASSERT_EQ(::raise(SIGTERM), 0);
+  ASSERT_TRUE(sessionEndAsked());
   EXPECT_FALSE(oUpdateFkt->ImportierePrefixe(dir));
   EXPECT_EQ(prefixes(ePrefix), fixturePrefixes);
   EXPECT_EQ(prefixes(ePrefixSpecial), fixtureSpecials);

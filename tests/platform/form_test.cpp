@@ -21,6 +21,7 @@
 #include "platform/widgets/screen.h"
 #include "platform/widgets/shape.h"
 #include "platform/widgets/timer.h"
+#include "platform/widgets/typed_ahead.h"
 #include "platform/widgets/window_layer.h"
 #include "tests/fixtures/platform/qt_print.h"
 #include "tests/fixtures/windows/window_driver.h"
@@ -287,6 +288,59 @@ TEST_F(Forms, CharactersANoticeCannotTakeGoToTheFieldFocusedAfterIt) {
     if (reply) EXPECT_EQ(reply->Text(), c.reply);
     notice->Free();
   }
+  form->Free();
+}
+
+// A run's window that blocks the others (a progress window with
+// "Abbrechen") while the run handles events: the keys the operator types
+// on meanwhile reach the window beneath once it goes, in their order.
+TEST_F(Forms, KeysTypedWhileARunsWindowBlocksReachTheWindowBeneathAfterIt) {
+  auto* form = qy::createForm<TForm>(Application);
+  form->SetBounds(100, 100, 300, 200);
+  auto* call = qy::build<TEdit>(form, "call", form, {8, 8, 120, 0});
+  qy::test::showForm(form);
+  qy::test::focus(call);
+  auto* run = qy::createForm<TForm>(Application);
+  qy::build<TButton>(run, "stop", run, {8, 8, 90, 25}, u"Abbrechen"_s);
+  run->ShowBlockingOthers();
+  qy::test::typeAhead(form, u"HA6"_s);
+  QApplication::processEvents();
+  EXPECT_EQ(call->Text(), QString());
+  run->Hide();
+  QApplication::processEvents();
+  EXPECT_EQ(call->Text(), u"HA6"_s);
+  run->Free();
+  form->Free();
+}
+
+// The operator clicks into a form that shows before it has painted and
+// types at once: the keys typed from the click on are the form's, those
+// typed before stay the window beneath's.
+TEST_F(Forms, AClickIntoAFormBeforeItPaintedMakesTheKeysAfterItTheForms) {
+  auto* form = qy::createForm<TForm>(Application);
+  form->SetBounds(100, 100, 300, 200);
+  auto* call = qy::build<TEdit>(form, "call", form, {8, 8, 120, 0});
+  qy::test::showForm(form);
+  qy::test::focus(call);
+  auto* configuration = qy::createForm<TForm>(Application);
+  configuration->SetBounds(150, 150, 300, 200);
+  auto* name = qy::build<TEdit>(configuration, "name", configuration, {8, 8, 120, 0});
+  auto* street = qy::build<TEdit>(configuration, "street", configuration, {8, 40, 120, 0});
+  {
+    const qy::TypedAhead keys(qy::qtWidget(configuration), [] { return false; });
+    configuration->Show();
+    qy::test::typeAhead(configuration, u"x"_s);
+    QApplication::processEvents();
+    qy::test::clickThroughWindow(street);
+    qy::test::typeAhead(configuration, u"Hans"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(street->Text(), u"Hans"_s);
+    configuration->Hide();
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(call->Text(), u"x"_s);
+  EXPECT_EQ(name->Text(), QString());
+  configuration->Free();
   form->Free();
 }
 
