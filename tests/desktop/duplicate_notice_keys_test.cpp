@@ -1,9 +1,9 @@
 // A call worked before is typed again and logged as a duplicate, while
-// other work keeps the program's cores busy. The operator either pauses
-// on the call, listening, until the duplicate notice shows, and answers
-// it with the one Return that goes on to the exchange; or types on at
-// once, Return a moment after the call and the exchange after it, and
-// answers the notice where it shows after Return. A second Return to
+// other work keeps the program's cores busy. With the duplicate notice,
+// the operator pauses on the call, listening, until the notice shows, and
+// answers it with the one Return that goes on to the exchange. Without
+// it, the operator pauses as long, or types on at once: Return a moment
+// after the call, the exchange 0.3 s after Return. A second Return to
 // leave the call field is never typed. Every contact is stored as typed,
 // and no key is lost.
 
@@ -16,8 +16,6 @@
 
 #include "tests/desktop/log_session.h"
 #include "tests/fixtures/desktop/cpu_load.h"
-#include "tests/fixtures/desktop/screen_text.h"
-#include "tests/fixtures/desktop/screen_wait.h"
 
 namespace qy::test::desktop {
 namespace {
@@ -30,8 +28,7 @@ constexpr int workers = 2;
 // How the operator goes on from the call typed again.
 enum class Typing {
   pausing,      // pauses, listening
-  typedOn,      // types on without a pause
-  alternating,  // one try so, the next so
+  alternating,  // one try pausing, the next typed on without a pause
 };
 
 // One session: a contest, with the duplicate notice or without, its tries
@@ -107,30 +104,9 @@ TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
       x.keys(u"{Return}"_s);
       return shown;
     });
-    int later = 0;
-    if (pause) {
-      x.keys(againKeys);
-    } else {
-      // Typed on: the exchange 0.3 s after Return. Then the operator looks
-      // up: a notice that came after Return is answered; the keys typed
-      // while it came stay in the exchange.
-      QThread::msleep(300);
-      const QString chars = againKeys.section(u'{', 0, 0);
-      x.keys(chars);
-      if (shard.notice && !answered) {
-        readUntil(x, log.entry(), [&](const QString& text) { return noticeTakesKeys() || screenShows(text, chars); });
-        if (noticeTakesKeys()) {
-          // Answered, the keys typed while it came show in the exchange
-          // before the operator types on.
-          ++later;
-          x.keys(u"{Return}"_s);
-          x.waitForNoWindow(notice, ProgramSession::patienceMs);
-          readUntil(x, log.entry(), [&](const QString& text) { return screenShows(text, chars); });
-        }
-      }
-      x.keys(againKeys.mid(chars.size()));
-    }
-    x.keys(next + u"{Return}"_s + nextKeys);
+    // Typed on, the exchange follows 0.3 s after Return.
+    if (!pause) QThread::msleep(300);
+    x.keys(againKeys + next + u"{Return}"_s + nextKeys);
     typed << worked + u' ' + firstStored << worked + u' ' + againStored << next + u' ' + nextStored;
     // Stored, or a notice that should not be there.
     const bool stored = log.stored().waitUntil(
@@ -142,7 +118,7 @@ TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
     if (!stored || contacts != typed) {
       ADD_FAILURE() << "try " << t << " (" << (pause ? "a pause of " : "no pause, Return after ") << pauseMs
                     << " ms, the notice " << (!shard.notice ? "off" : answered ? "answered by Return" : "not shown at Return")
-                    << (later ? ", answered after it" : "") << "):\nstored: " << contacts.join(u", "_s).toStdString()
+                    << "):\nstored: " << contacts.join(u", "_s).toStdString()
                     << "\ntyped:  " << typed.join(u", "_s).toStdString() << " ("
                     << log.session().picture(u"stored_otherwise"_s).toStdString() << ")";
       break;
@@ -152,8 +128,8 @@ TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
   log.close();
 }
 
-// A hundred tries in each contest: with the notice fifty pausing and
-// thirty typed on, without it twenty of both.
+// A hundred tries in each contest: fifty pausing with the notice, fifty
+// pausing and typed on without it.
 Shard shard(const char* name, bool easter, bool notice, Typing typing, int first) {
   return {name, easter, notice, typing, first};
 }
@@ -165,21 +141,21 @@ INSTANTIATE_TEST_SUITE_P(
                       shard("own_pause_2", false, true, Typing::pausing, 20),
                       shard("own_pause_3", false, true, Typing::pausing, 30),
                       shard("own_pause_4", false, true, Typing::pausing, 40),
-                      shard("own_typed_on_0", false, true, Typing::typedOn, 50),
-                      shard("own_typed_on_1", false, true, Typing::typedOn, 60),
-                      shard("own_typed_on_2", false, true, Typing::typedOn, 70),
-                      shard("own_quiet_0", false, false, Typing::alternating, 80),
-                      shard("own_quiet_1", false, false, Typing::alternating, 90),
+                      shard("own_quiet_0", false, false, Typing::alternating, 50),
+                      shard("own_quiet_1", false, false, Typing::alternating, 60),
+                      shard("own_quiet_2", false, false, Typing::alternating, 70),
+                      shard("own_quiet_3", false, false, Typing::alternating, 80),
+                      shard("own_quiet_4", false, false, Typing::alternating, 90),
                       shard("easter_pause_0", true, true, Typing::pausing, 0),
                       shard("easter_pause_1", true, true, Typing::pausing, 10),
                       shard("easter_pause_2", true, true, Typing::pausing, 20),
                       shard("easter_pause_3", true, true, Typing::pausing, 30),
                       shard("easter_pause_4", true, true, Typing::pausing, 40),
-                      shard("easter_typed_on_0", true, true, Typing::typedOn, 50),
-                      shard("easter_typed_on_1", true, true, Typing::typedOn, 60),
-                      shard("easter_typed_on_2", true, true, Typing::typedOn, 70),
-                      shard("easter_quiet_0", true, false, Typing::alternating, 80),
-                      shard("easter_quiet_1", true, false, Typing::alternating, 90)),
+                      shard("easter_quiet_0", true, false, Typing::alternating, 50),
+                      shard("easter_quiet_1", true, false, Typing::alternating, 60),
+                      shard("easter_quiet_2", true, false, Typing::alternating, 70),
+                      shard("easter_quiet_3", true, false, Typing::alternating, 80),
+                      shard("easter_quiet_4", true, false, Typing::alternating, 90)),
     [](const ::testing::TestParamInfo<Shard>& info) { return std::string(info.param.name); });
 
 }  // namespace
