@@ -369,11 +369,14 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
        u"8{Enter}7.3.24{Enter}12:00{Enter}"_s,
        {u"W3ABC|a|59 08"_s}, {{u"ltotalmulti"_s, u"1 Multi x"_s}, {u"ltotal"_s, u"5 Pkt."_s}},
        QStringList(5, u"Ungültige Daten!: Fehler bei Zonen-Angabe"_s)},
-      // A refused zone is selected once the notice is answered: the zone
-      // typed next as heard replaces it.
+      // A refused zone or locator is selected once the notice is answered:
+      // the value typed next replaces it.
       {"a refused zone typed over", Log::Zone,
        u"w3abc{Enter}0{Enter}8a{Enter}8{Enter}7.3.24{Enter}12:00{Enter}"_s, {u"W3ABC|a|59 08"_s}, {},
        QStringList(2, u"Ungültige Daten!: Fehler bei Zonen-Angabe"_s)},
+      {"a refused locator typed over", Log::Locator,
+       u"dl1abc{Enter}001{Enter}jz12ab{Enter}jn58td{Enter}7.3.24{Enter}12:00{Enter}"_s, {u"DL1ABC|k|599001/JN58TD"_s},
+       {}, {u"Ungültige Daten!: Fehler bei Locator-Angabe"_s}},
       // The clear button empties the entry as Escape does.
       {"Leeren clicked", Log::Member, u"oe1abc{Tab}1890{Leeren}"_s, {}, {}, {},
        {{u"eCall"_s, u""_s}, {u"eRSTr2"_s, u""_s}}},
