@@ -4,6 +4,7 @@
 // Enter in the last field hands the contact to the save.
 
 #include "contest/log/cont_log_alle.h"
+#include "contest/log/duplicate_rules.h"
 #include "contest/log/log_judge.h"
 #include "contest/records/call_begrenzung.h"
 #include "contest/tables/db_contest.h"
@@ -63,8 +64,14 @@ void ContestLogModel::eCallChange() {
 void ContestLogModel::TimerCallChangeTimer() {
   c(Control::TimerCallChange).enabled = false;
   trace(u"TContestLogStd.TimerCallChangeTimer in"_s);
+  callCheck_.duplicateTold = false;
   VerarbeiteCallAenderung();
   wagPost_Edit(Control::eCall);
+  // The operator paused on a worked call and answered the duplicate notice
+  // the pause brought: that answer is the Enter that moves on to the
+  // exchange, as it is where Enter brought the notice. Left in the call
+  // field, the exchange typed next would replace the call.
+  if (callCheck_.duplicateTold && focus_.active == Control::eCall) view().moveOn(Control::eCall);
   trace(u"TContestLogStd.TimerCallChangeTimer out"_s);
 }
 
@@ -170,7 +177,9 @@ void ContestLogModel::PruefeCall() {
   }
   // What the caption told concerned the entry before this call.
   neutralPartnerCaption();
+  callCheck_.duplicateTold = false;
   if (q.clCALL().size() > 1) {
+    const bool markedBefore = q.clistdoppelt();
     if (!checkDuplicates(true)) {
       // Refused: the entry is cleared but for date, time, band and mode.
       callCheck_.wagcallchecked = false;
@@ -189,6 +198,11 @@ void ContestLogModel::PruefeCall() {
       c(Control::lqsopartner).text = partnerText;
       return;
     }
+    // The checks show their notice as the rule asks, which a contact marked
+    // already may not see again.
+    callCheck_.duplicateTold =
+        q.clistdoppelt() && duplicates::dialogWanted(duplicates::ruleOf(contestRec().Callbegrenzung),
+                                                     oSetups->getContest()->MeldungenUnterdruecken, markedBefore);
     contlogalle->GetNameQTH(q.clCALL(), contact_.wagCallname, contact_.wagCallQTH);
     const bool alreadyWorked = c(Control::lqsopartner).text.startsWith(u"SCHON GEARBEITET"_s);
     if (!contact_.wagCallname.isEmpty()) {

@@ -1,8 +1,8 @@
 #pragma once
 // The flags of the call check while typing: whether a changed call waits
 // for a pause in typing, whether the current call passed the duplicate
-// rules, whether the field change comes from Enter, and how often a
-// changed call was processed. The contest log model owns it and changes
+// rules, whether the field change comes from Enter, how often a changed
+// call was processed, and whether its duplicate was told in a notice. The contest log model owns it and changes
 // it through its operations; the window and tests read it.
 
 #include <cstdint>
@@ -19,6 +19,9 @@ struct CallCheckState {
   std::uint8_t GetLastCommand = 0;
   // How often a changed call was processed.
   int callChanges = 0;
+  // The last check of a call told the operator of a duplicate in a notice,
+  // and the contact may be logged.
+  bool duplicateTold = false;
 };
 
 }  // namespace qy

@@ -107,6 +107,9 @@ class ContestLogView {
   // The control becomes the active control of the hosting form, and its
   // caption label is marked.
   virtual void focusControl(Control /*name*/) {}
+  // The focus moves on from the field as Enter moves it, when the field
+  // still has it once the model is shown.
+  virtual void moveOn(Control /*from*/) {}
   // The label lqsopartner back to its neutral colour for a new contact.
   virtual void qsoPartnerNeutral() {}
   // Entry mode (true) or list mode of the window's buttons and log list.

@@ -3,6 +3,8 @@
 
 #include "logwindow/window/contest_log_std.h"
 
+#include <utility>
+
 #include "browser/panel/vqbrow_panel.h"
 #include "contest/tables/contest_keys.h"
 #include "controls/buttons/vqbitbtn.h"
@@ -155,9 +157,11 @@ void TContestLogStd::fieldChanged(Control name) {
   inModel([&] { model_->typeInto(name, qy::BoundControls::handedOver(*edit)); });
 }
 
-void TContestLogStd::selectCallAfterNotice() {
-  auto* call = dynamic_cast<TEdit*>(bound_[Control::eCall]);
-  if (call && GetAktivForm()->ActiveControl() == call) call->SelectAll();
+void TContestLogStd::selectFieldAfterNotice() {
+  const std::optional<Control> field = model_->focus().active;
+  if (!field) return;
+  auto* edit = dynamic_cast<TEdit*>(bound_[*field]);
+  if (edit && GetAktivForm()->ActiveControl() == edit) edit->SelectAll();
 }
 
 void TContestLogStd::showModel() {
@@ -176,6 +180,10 @@ void TContestLogStd::showModel() {
   if (TWinControl* target = bound_.takeFocusRequest(); target && target->Visible() && target->Enabled()) {
     GetAktivForm()->SetActiveControl(target);
     qy::SetRedAktControl(this, GetAktivForm(), target);
+  }
+  if (const std::optional<Control> from = std::exchange(moveOnFrom_, std::nullopt)) {
+    auto* field = dynamic_cast<TWinControl*>(bound_[*from]);
+    if (field && GetAktivForm()->ActiveControl() == field) moveOnFrom(field);
   }
 }
 
@@ -310,6 +318,8 @@ void TContestLogStd::PlatziereEingabe(bool qthShown) {
 }
 
 void TContestLogStd::focusControl(Control name) { bound_.requestFocus(name); }
+
+void TContestLogStd::moveOn(Control from) { moveOnFrom_ = from; }
 
 void TContestLogStd::qsoPartnerNeutral() {
   auto* l = dynamic_cast<TLabel*>(bound_[Control::lqsopartner]);

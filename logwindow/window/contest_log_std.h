@@ -22,6 +22,7 @@
 
 #include <QHash>
 #include <memory>
+#include <optional>
 
 #include "foundation/forms/vqform.h"
 #include "logwindow/model/contest_log_model.h"
@@ -298,14 +299,25 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // Runs a step of the model and shows its state afterwards.
   template <class F>
   void inModel(F&& step) {
+    selectingAfterNotice([&] {
+      step();
+      showModel();
+    });
+  }
+  // Runs a step in which a notice may come up while the operator types:
+  // once it is answered, the entry field that has the focus has its text
+  // selected, so that the keys typed next replace it (a call whose prefix
+  // is unknown, a value the entry refused), not add to it.
+  template <class F>
+  void selectingAfterNotice(F&& step) {
     const unsigned notices = TForm::ModalRunsBegun();
     step();
-    showModel();
-    if (TForm::ModalRunsBegun() != notices) selectCallAfterNotice();
+    if (TForm::ModalRunsBegun() != notices) selectFieldAfterNotice();
   }
-  // A notice came up while the operator typed: back in the call field, the
-  // keys typed next make a new call, not more of the old one.
-  void selectCallAfterNotice();
+  void selectFieldAfterNotice();
+  // The focus moves on from field as Enter moves it.
+  void moveOnFrom(TObject* field);
+  std::optional<Control> moveOnFrom_;
   void fieldChanged(Control name);
 
   // ---- Score panel, multiplier grid and band lists (score_and_grid_view.cpp)
@@ -342,6 +354,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void Unlockwindow() override;
   void PlatziereEingabe(bool qthShown) override;
   void focusControl(Control name) override;
+  void moveOn(Control from) override;
   void qsoPartnerNeutral() override;
   void AktiviereEingabe(bool en) override;
   void speicherLogSpalten() override;

@@ -128,6 +128,11 @@ void TContestLogStd::GridMultiesDrawCell(int col, int row, const QRect& rect) {
   canvas->TextRect(rect, rect.left(), rect.top(), look.text);
 }
 
+void TContestLogStd::moveOnFrom(TObject* field) {
+  qy::eCallKeyDownPrim(field, this, GetAktivForm(), panelEingabe, nullptr,
+                       dynamic_cast<TvqEdit*>(FindComponent(u"emode"_s)));
+}
+
 void TContestLogStd::connectEntryKeys() {
   for (const Control name : model_->focus().tabOrder()) {
     auto* e = dynamic_cast<TvqEdit*>(bound_[name]);
@@ -140,12 +145,11 @@ void TContestLogStd::connectEntryKeys() {
       inModel([&] { model_->eCallExit(name); });
     };
     e->OnKeyDown = [this, name](TObject* s, TKeyCode& Key, TShiftState) {
-      const bool moveOn = model_->eCallKeyDown(name, Key == VK_RETURN);
+      bool moveOn = true;
+      selectingAfterNotice([&] { moveOn = model_->eCallKeyDown(name, Key == VK_RETURN); });
       if (Key != VK_RETURN) return;
       Key = 0;
-      if (!moveOn) return;
-      qy::eCallKeyDownPrim(s, this, GetAktivForm(), panelEingabe, nullptr,
-                           dynamic_cast<TvqEdit*>(FindComponent(u"emode"_s)));
+      if (moveOn) moveOnFrom(s);
     };
   }
   SetKeyPreview(true);

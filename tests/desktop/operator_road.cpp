@@ -31,7 +31,7 @@ namespace at {
 // The configuration window.
 const QPoint logName(300, 81), call(150, 195), name(260, 223), street(260, 249), postcode(130, 275), town(320, 275),
     locator(335, 301), mail(260, 327), dok(150, 352), utc(472, 109), number(50, 464), autoDate(22, 653),
-    autoTime(22, 675);
+    autoTime(22, 675), duplicateNotice(470, 747);
 QPoint category(int row) { return {470, 178 + 24 * row}; }
 // Its button bar.
 QRect configurationButtons(const QRect& window) { return {window.x(), window.bottom() - 40, window.width(), 40}; }
@@ -234,6 +234,7 @@ bool OperatorRoad::configure(WindowId w, const QString& logName) {
   if (!road_.ownDok.isEmpty()) field(at::dok, road_.ownDok);
   s_.clickIn(w, at::category(road_.category));
   s_.clickIn(w, at::utc);
+  if (!road_.duplicateNotice) s_.clickIn(w, at::duplicateNotice);
   // A log that another build left has the date and time of its contacts
   // still to be set by hand: the operator has the program set them.
   if (road_.seededType) {
@@ -297,12 +298,15 @@ void OperatorRoad::typeContact(const Typed& t) {
   x.keys(t.before);
   if (!t.pauseOn.isEmpty()) {
     // The operator hears a call worked before and waits: the duplicate
-    // notice comes; Escape closes it, and the next call typed replaces it.
+    // notice comes; Escape closes it and the entry moves on to the
+    // exchange, from which Shift+Tab goes back to the call, selected: the
+    // next call typed replaces it.
     x.keys(t.pauseOn);
     if (!expectWindow(notice, u"the duplicate notice after a pause"_s)) return;
     s_.picture(u"duplicate_notice_after_pause"_s);
     x.keys(u"{Escape}"_s);
     expectGone(notice, u"the duplicate notice after a pause"_s);
+    x.keys(u"{Shift+Tab}"_s);
   }
   x.keys(t.contact.call + u"{Return}"_s);
   // A duplicate shows its notice at the call; the operator logs it anyway.

@@ -28,9 +28,10 @@ inline const QString call = QStringLiteral("DL1ABC"), name = QStringLiteral("Han
 
 // A contact as the operator types it: keys before its call (band and mode
 // changes), whether the operator pauses on the call of an earlier contact
-// first, so that the duplicate notice shows, closes it with Escape and then
-// types this call, and an exchange mistyped, which the program refuses
-// with a notice and must not store, with the keys that put it right.
+// first, so that the duplicate notice shows, closes it with Escape, goes
+// back from the exchange the entry moved on to and types this call over
+// the other, and an exchange mistyped, which the program refuses with a
+// notice and must not store, with the keys that put it right.
 struct Typed {
   Contact contact;
   QString before;
@@ -95,6 +96,10 @@ struct Road {
   // not stop it: when the log starts, before the output menu opens and on
   // closing.
   bool reminder = false;
+  // The configuration's "bei Doppel-QSO Meldungsfenster anzeigen" stays
+  // ticked: a duplicate brings its notice, else only the caption under
+  // the call tells of it.
+  bool duplicateNotice = true;
 };
 
 // The build's own contest (type 102): serial and member numbers,

@@ -185,6 +185,51 @@ TEST_F(CallCheckTest, DuplicateRules) {
   }
 }
 
+// A pause on a worked call checks it: where the duplicate notice shows and
+// the contact may be logged, the operator's answer to it moves the entry on
+// as Enter does. Without a notice, or where the call is refused and the
+// entry cleared, the entry stays in the call field.
+TEST_F(CallCheckTest, TheDuplicateNoticeOfAPauseMovesTheEntryOn) {
+  const struct {
+    const char* name;
+    enumCallBegrenzung rule;
+    bool suppressed;
+    bool movesOn;
+  } cases[] = {
+      {"warned with the notice", CallBandModeNurMeldung, false, true},
+      {"warned, the notices suppressed", CallBandModeNurMeldung, true, false},
+      {"warned without a notice", CallBandModeHinweis, false, false},
+      {"refused", CallBandMode, false, false},
+  };
+  for (const auto& f : cases) {
+    SCOPED_TRACE(f.name);
+    oSetups->getContest()->MeldungenUnterdruecken = f.suppressed;
+    ContestLogModel& m = logWithDL1ABC(u'x', f.rule);
+    m.setText(Control::eDatumD, u"16.01.2024"_s);
+    m.setText(Control::eZeitD, u"11:00"_s);
+    m.focus().active = Control::eCall;
+    view.movedOnFrom.clear();
+    m.setText(Control::eCall, u"DL1ABC"_s);
+    m.TimerCallChangeTimer();
+    EXPECT_EQ(attentions().size(), f.suppressed || f.rule == CallBandModeHinweis ? 0 : 1);
+    EXPECT_EQ(view.movedOnFrom, f.movesOn ? QList{Control::eCall} : QList<Control>());
+    // The call field left, the call is not checked again.
+    m.eCallExit(Control::eCall);
+    EXPECT_TRUE(attentions().isEmpty());
+    EXPECT_EQ(view.movedOnFrom.size(), f.movesOn ? 1 : 0);
+    model.reset();
+  }
+  oSetups->getContest()->MeldungenUnterdruecken = false;
+  // A notice the call field's Enter brought: the focus is on its way to
+  // the next field already.
+  ContestLogModel& m = logWithDL1ABC(u'x', CallBandModeNurMeldung);
+  view.movedOnFrom.clear();
+  m.focus().active = Control::eCall;
+  typeCallInto(u"DL1ABC"_s);
+  EXPECT_EQ(attentions().size(), 1);
+  EXPECT_TRUE(view.movedOnFrom.isEmpty());
+}
+
 // A call whose prefix is unknown beeps and says so without heading; the
 // contact stays.
 TEST_F(CallCheckTest, UnknownPrefix) {

@@ -112,14 +112,14 @@ class OperatorTyping : public LogWindowTest {
         static const QHash<QString, int> keyNames{
             {u"Tab"_s, Qt::Key_Tab}, {u"Enter"_s, Qt::Key_Return}, {u"Esc"_s, Qt::Key_Escape},
             {u"F7"_s, Qt::Key_F7},   {u"F8"_s, Qt::Key_F8},         {u"F9"_s, Qt::Key_F9},
-            {u"Down"_s, Qt::Key_Down},
+            {u"Down"_s, Qt::Key_Down}, {u"BackTab"_s, Qt::Key_Backtab},
             {u"Back"_s, Qt::Key_Backspace}};
         if (name == u"Leeren")
           click(ctl(u"btnCleara1"_s));
         else if (name == u"Pause")
           advanceClock(400);
         else
-          pressKey(&w, keyNames.value(name));
+          pressKey(&w, keyNames.value(name), name == u"BackTab"_s ? Qt::ShiftModifier : Qt::NoModifier);
       } else if (ch == u'<') {
         const qsizetype ending = keys.indexOf(u'>', i);
         typeAhead(&w, keys.mid(i + 1, ending - i - 1));
@@ -290,11 +290,25 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
        {u"DL1ABC|b|599F05"_s, u"DL1ABC|b|599F05"_s}, {},
        {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s},
        {}},
-      // A pause on a worked call brings up the duplicate notice; closed
-      // with Escape, the call field holds the call selected: the next
-      // call typed replaces it and is the contact stored.
+      // A pause on a worked call brings up the duplicate notice; the
+      // operator's one Enter answers it and moves on, and the DOK typed next
+      // is the duplicate's, which is stored.
+      {"one Enter after the notice of a pause", Log::Dok,
+       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}b36{Enter}{Enter}{Enter}"_s,
+       {u"DL1ABC|b|599F05"_s, u"DL1ABC|b|599B36"_s}, {},
+       {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s}, {}},
+      // Keys typed while the notice comes up wait for it and land in the
+      // field the entry moved on to; the keys after them follow.
+      {"a DOK typed as the duplicate notice comes", Log::Dok,
+       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}6{Enter}{Enter}{Enter}"_s,
+       {u"DL1ABC|b|599F05"_s, u"DL1ABC|b|599B36"_s}, {},
+       {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s},
+       {}, Qt::Key_Return, u"b3"_s},
+      // Closed with Escape, the notice moves on all the same; the operator
+      // goes back to the call, which is selected, and the call typed
+      // replaces it.
       {"a call typed after the duplicate notice", Log::Dok,
-       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}dl2xyz{Enter}b36{Enter}{Enter}{Enter}"_s,
+       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}{BackTab}dl2xyz{Enter}b36{Enter}{Enter}{Enter}"_s,
        {u"DL1ABC|b|599F05"_s, u"DL2XYZ|b|599B36"_s}, {},
        {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s}, {},
        Qt::Key_Escape},
@@ -302,12 +316,12 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
       // log or the call tables filled in for the worked call stays with
       // it, nor what the entry told of that call.
       {"a call replacing a worked one after the notice", Log::Dok,
-       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}oe1xyz{Tab}"_s,
+       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}{BackTab}oe1xyz{Tab}"_s,
        {u"DL1ABC|b|599F05"_s}, {{u"lqsopartner"_s, u"QSO-Partner"_s}, {u"lDXCCLand"_s, u" OE (Österreich)"_s}},
        {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s},
        {{u"eCall"_s, u"OE1XYZ"_s}, {u"eRSTr2"_s, u""_s}}, Qt::Key_Escape},
       {"a member number after the notice", Log::Member,
-       u"oe1abc{Enter}1890{Enter}7.3.24{Enter}12:00{Enter}oe1abc{Pause}ja1abc{Tab}"_s,
+       u"oe1abc{Enter}1890{Enter}7.3.24{Enter}12:00{Enter}oe1abc{Pause}{BackTab}ja1abc{Tab}"_s,
        {u"OE1ABC|b|59 1890"_s}, {{u"lqsopartner"_s, u"QSO-Partner"_s}, {u"lDXCCLand"_s, u" JA (Japan)"_s}},
        {u"Achtung:: Call bereits auf Band/Mode vorhanden: OE1ABC\r\nOE1ABC 07.03.2024 12:00 80 m SSB"_s},
        {{u"eCall"_s, u"JA1ABC"_s}, {u"eRSTr2"_s, u""_s}}, Qt::Key_Escape},
@@ -315,22 +329,17 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
       // already the entry shows nothing that the worked call brought:
       // neither its warning, nor its country, nor its DOK or member number.
       {"a worked call replaced before the next is checked", Log::Dok,
-       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}oe1xyz"_s, {u"DL1ABC|b|599F05"_s},
+       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}{BackTab}oe1xyz"_s, {u"DL1ABC|b|599F05"_s},
        {{u"lqsopartner"_s, u"QSO-Partner"_s}, {u"lDXCCLand"_s, u""_s}},
        {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s},
        {{u"eCall"_s, u"OE1XYZ"_s}, {u"eRSTr2"_s, u""_s}}, Qt::Key_Escape},
       {"a member number replaced before the next call is checked", Log::Member,
-       u"oe1abc{Enter}1890{Enter}7.3.24{Enter}12:00{Enter}oe1abc{Pause}ja1abc"_s, {u"OE1ABC|b|59 1890"_s},
+       u"oe1abc{Enter}1890{Enter}7.3.24{Enter}12:00{Enter}oe1abc{Pause}{BackTab}ja1abc"_s, {u"OE1ABC|b|59 1890"_s},
        {{u"lqsopartner"_s, u"QSO-Partner"_s}, {u"lDXCCLand"_s, u""_s}},
        {u"Achtung:: Call bereits auf Band/Mode vorhanden: OE1ABC\r\nOE1ABC 07.03.2024 12:00 80 m SSB"_s},
        {{u"eCall"_s, u"JA1ABC"_s}, {u"eRSTr2"_s, u""_s}}, Qt::Key_Escape},
-      // Keys typed while the notice comes up wait for it and then replace
-      // the call; the keys after them follow.
-      {"a call typed as the duplicate notice comes", Log::Dok,
-       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}yz"_s, {u"DL1ABC|b|599F05"_s}, {},
-       {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s},
-       {{u"eCall"_s, u"DL2XYZ"_s}}, Qt::Key_Return, u"dl2x"_s},
-      // The same after a warning that the call's prefix is unknown.
+      // A warning that the call's prefix is unknown keeps the call field,
+      // with the call selected: the call typed next replaces it.
       {"a call typed after a warning", Log::Member, u"xq9abc{Pause}oe1abc"_s, {}, {},
        {u"Achtung:: Präfix unbekannt"_s}, {{u"eCall"_s, u"OE1ABC"_s}}, Qt::Key_Escape},
       // F7 opens the mode list; Down and Enter take the next mode.
@@ -360,6 +369,14 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
        u"8{Enter}7.3.24{Enter}12:00{Enter}"_s,
        {u"W3ABC|a|59 08"_s}, {{u"ltotalmulti"_s, u"1 Multi x"_s}, {u"ltotal"_s, u"5 Pkt."_s}},
        QStringList(5, u"Ungültige Daten!: Fehler bei Zonen-Angabe"_s)},
+      // A refused zone or locator is selected once the notice is answered:
+      // the value typed next replaces it.
+      {"a refused zone typed over", Log::Zone,
+       u"w3abc{Enter}0{Enter}8a{Enter}8{Enter}7.3.24{Enter}12:00{Enter}"_s, {u"W3ABC|a|59 08"_s}, {},
+       QStringList(2, u"Ungültige Daten!: Fehler bei Zonen-Angabe"_s)},
+      {"a refused locator typed over", Log::Locator,
+       u"dl1abc{Enter}001{Enter}jz12ab{Enter}jn58td{Enter}7.3.24{Enter}12:00{Enter}"_s, {u"DL1ABC|k|599001/JN58TD"_s},
+       {}, {u"Ungültige Daten!: Fehler bei Locator-Angabe"_s}},
       // The clear button empties the entry as Escape does.
       {"Leeren clicked", Log::Member, u"oe1abc{Tab}1890{Leeren}"_s, {}, {}, {},
        {{u"eCall"_s, u""_s}, {u"eRSTr2"_s, u""_s}}},

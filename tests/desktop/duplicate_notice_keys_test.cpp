@@ -1,0 +1,162 @@
+// A call worked before is typed again and logged as a duplicate, while
+// other work keeps the program's cores busy. With the duplicate notice,
+// the operator pauses on the call, listening, until the notice shows, and
+// answers it with the one Return that goes on to the exchange. Without
+// it, the operator pauses as long, or types on at once: Return a moment
+// after the call, the exchange 0.3 s after Return. A second Return to
+// leave the call field is never typed. Every contact is stored as typed,
+// and no key is lost.
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "tests/desktop/log_session.h"
+#include "tests/fixtures/desktop/cpu_load.h"
+
+namespace qy::test::desktop {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Busy workers beside the session on its core.
+constexpr int workers = 2;
+
+// How the operator goes on from the call typed again.
+enum class Typing {
+  pausing,      // pauses, listening
+  alternating,  // one try pausing, the next typed on without a pause
+};
+
+// One session: a contest, with the duplicate notice or without, its tries
+// numbered from first on (each with calls of its own).
+struct Shard {
+  const char* name;
+  bool easter;  // the DARC Easter contest (a DOK), else the build's own (serial and member number)
+  bool notice;
+  Typing typing;
+  int first;
+};
+
+// Tries per session: a session stays well within its CTest budget on
+// two busy cores.
+constexpr int tries = 10;
+
+void PrintTo(const Shard& s, std::ostream* os) { *os << s.name; }
+
+// A call of its own for each try: the prefix and two letters.
+QString callOf(const QString& prefix, int i) { return prefix + QChar(u'A' + i / 26 % 26) + QChar(u'A' + i % 26); }
+
+class DuplicateNoticeKeys : public ::testing::TestWithParam<Shard> {};
+
+TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
+  const Shard shard = GetParam();
+  QTemporaryDir scratch;
+  const CpuLoad load(scratch.path(), workers);
+  ASSERT_TRUE(load.isRunning()) << load.error().toStdString();
+  Road road = shard.easter ? darcEasterRoad() : brisvaleRoad();
+  road.duplicateNotice = shard.notice;
+  LogSession log(road, u"duplicate_keys_"_s + QString::fromLatin1(shard.name));
+  ASSERT_TRUE(log.begin()) << log.error();
+  XDisplay& x = log.x();
+  const QRegularExpression notice(LogSession::notices());
+  const auto noticeTakesKeys = [&] {
+    for (const WindowId w : x.windows(notice))
+      if (x.hasProperty(w, ProgramSession::takesKeysMark)) return true;
+    return false;
+  };
+  const auto waitUntil = [](const std::function<bool()>& done) {
+    for (QDeadlineTimer limit(ProgramSession::patienceMs); !done() && !limit.hasExpired();) QThread::msleep(10);
+  };
+  // The keys of an exchange after the call's Return, and the exchange as
+  // stored.
+  const auto exchange = [&](int n) {
+    if (shard.easter) {
+      const QString dok = QChar(u'A' + n % 3) + u"%1"_s.arg(1 + n % 98, 2, 10, QChar(u'0'));
+      return std::pair(dok + u"{Return}"_s, u"59 "_s + dok);
+    }
+    const QString serial = u"%1"_s.arg(n % 1000, 3, 10, QChar(u'0'));
+    const QString member = QString::number(9000 + n % 1000);
+    return std::pair(serial + u"{Return}"_s + member + u"{Return}"_s, u"599"_s + serial + u'/' + member);
+  };
+  QStringList typed;
+  for (int t = shard.first; t < shard.first + tries; ++t) {
+    const QString worked = callOf(shard.easter ? u"DL1"_s : u"DO1"_s, t), next = callOf(u"DK2"_s, t);
+    // Pauses from a listening operator's 0.3 to 3 s, or none: Return a
+    // moment after the call, the exchange 0.3 s after Return.
+    const bool pause = shard.typing == Typing::pausing || (shard.typing == Typing::alternating && t % 2 == 0);
+    const int pauseMs = pause ? 300 + t % 10 * 300 : 180;
+    const auto [firstKeys, firstStored] = exchange(2 * t);
+    const auto [againKeys, againStored] = exchange(2 * t + 1);
+    const auto [nextKeys, nextStored] = exchange(5000 + t);
+    x.keys(worked + u"{Return}"_s + firstKeys + worked);
+    QThread::msleep(pauseMs);
+    // The operator who pauses sees the notice the pause brings and answers
+    // it with the Return that goes on to the exchange.
+    if (pause && shard.notice) waitUntil(noticeTakesKeys);
+    // Whether the notice took keys before the Return is decided with the
+    // display held: it shows before or after the key, never meanwhile.
+    const bool answered = x.whileGrabbed([&] {
+      const bool shown = noticeTakesKeys();
+      x.keys(u"{Return}"_s);
+      return shown;
+    });
+    // Typed on, the exchange follows 0.3 s after Return.
+    if (!pause) QThread::msleep(300);
+    x.keys(againKeys + next + u"{Return}"_s + nextKeys);
+    typed << worked + u' ' + firstStored << worked + u' ' + againStored << next + u' ' + nextStored;
+    // Stored, or a notice that should not be there.
+    const bool stored = log.stored().waitUntil(
+        [&](const QStringList& calls) { return calls.size() >= typed.size() || noticeTakesKeys(); },
+        ProgramSession::patienceMs) && !noticeTakesKeys();
+    const std::optional<QList<StoredLog::Row>> rows = log.stored().rows();
+    QStringList contacts;
+    for (const StoredLog::Row& row : rows.value_or(QList<StoredLog::Row>())) contacts << row.call + u' ' + row.received;
+    if (!stored || contacts != typed) {
+      ADD_FAILURE() << "try " << t << " (" << (pause ? "a pause of " : "no pause, Return after ") << pauseMs
+                    << " ms, the notice " << (!shard.notice ? "off" : answered ? "answered by Return" : "not shown at Return")
+                    << "):\nstored: " << contacts.join(u", "_s).toStdString()
+                    << "\ntyped:  " << typed.join(u", "_s).toStdString() << " ("
+                    << log.session().picture(u"stored_otherwise"_s).toStdString() << ")";
+      break;
+    }
+    log.session().moveClock(1);
+  }
+  log.close();
+}
+
+// A hundred tries in each contest: fifty pausing with the notice, fifty
+// pausing and typed on without it.
+Shard shard(const char* name, bool easter, bool notice, Typing typing, int first) {
+  return {name, easter, notice, typing, first};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, DuplicateNoticeKeys,
+    ::testing::Values(shard("own_pause_0", false, true, Typing::pausing, 0),
+                      shard("own_pause_1", false, true, Typing::pausing, 10),
+                      shard("own_pause_2", false, true, Typing::pausing, 20),
+                      shard("own_pause_3", false, true, Typing::pausing, 30),
+                      shard("own_pause_4", false, true, Typing::pausing, 40),
+                      shard("own_quiet_0", false, false, Typing::alternating, 50),
+                      shard("own_quiet_1", false, false, Typing::alternating, 60),
+                      shard("own_quiet_2", false, false, Typing::alternating, 70),
+                      shard("own_quiet_3", false, false, Typing::alternating, 80),
+                      shard("own_quiet_4", false, false, Typing::alternating, 90),
+                      shard("easter_pause_0", true, true, Typing::pausing, 0),
+                      shard("easter_pause_1", true, true, Typing::pausing, 10),
+                      shard("easter_pause_2", true, true, Typing::pausing, 20),
+                      shard("easter_pause_3", true, true, Typing::pausing, 30),
+                      shard("easter_pause_4", true, true, Typing::pausing, 40),
+                      shard("easter_quiet_0", true, false, Typing::alternating, 50),
+                      shard("easter_quiet_1", true, false, Typing::alternating, 60),
+                      shard("easter_quiet_2", true, false, Typing::alternating, 70),
+                      shard("easter_quiet_3", true, false, Typing::alternating, 80),
+                      shard("easter_quiet_4", true, false, Typing::alternating, 90)),
+    [](const ::testing::TestParamInfo<Shard>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qy::test::desktop
