@@ -5,7 +5,7 @@
 
 #include "contest/checks/call_checks.h"
 #include "contest/checks/dok_checks.h"
-#include "contest/checks/exchange_numbers.h"
+#include "contest/records/exchange_numbers.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/member_list.h"
 #include "contest/records/multi_typ.h"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "contest/checks/exchange_numbers.h"
+#include "contest/records/exchange_numbers.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
 #include "contest/records/exchange_parts.h"

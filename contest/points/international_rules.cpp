@@ -2,7 +2,7 @@
 // and continent against the own ones, which the contest configuration keeps
 // in the header (own DXCC in ANT, own continent in ODXLoc).
 
-#include "contest/checks/exchange_numbers.h"
+#include "contest/records/exchange_numbers.h"
 #include "contest/points/point_checks.h"
 #include "contest/points/point_rule_families.h"
 #include "contest/points/point_text.h"

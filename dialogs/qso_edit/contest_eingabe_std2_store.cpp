@@ -3,7 +3,7 @@
 // locator checked), prefix, DXCC and points derived anew, and whether the
 // change needs a full recount of the log (dosetze).
 
-#include "contest/checks/exchange_numbers.h"
+#include "contest/records/exchange_numbers.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "contest/checks/exchange_numbers.h"
+#include "contest/records/exchange_numbers.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"

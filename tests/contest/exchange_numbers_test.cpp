@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "contest/checks/exchange_numbers.h"
+#include "contest/records/exchange_numbers.h"
 #include "contest/records/multi_typ.h"
 
 namespace qy::test {

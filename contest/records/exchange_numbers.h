@@ -43,6 +43,13 @@ QString storedNumber(QChar typ, int kind, const QString& value);
 // with every number in its stored form.
 QString storedNumbers(QChar typ, const std::array<int, 3>& kinds, const QString& exchange);
 
+// A CQ zone: a number from 1 to 40.
+bool isCqZone(const QString& s);
+// An ITU zone (a number from 1 to 75, at most two digits), or a society's
+// short name of 3 to 6 characters that is no number, which its
+// headquarters station sends in place of a zone.
+bool isItuZoneOrHeadquarters(const QString& s);
+
 // Whether value, in its stored form, names a zone of the part's list; true
 // for a part that is no zone.
 bool zoneAccepted(QChar typ, int kind, const QString& value);

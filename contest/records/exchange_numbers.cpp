@@ -1,6 +1,6 @@
-#include "contest/checks/exchange_numbers.h"
+#include "contest/records/exchange_numbers.h"
 
-#include "contest/log/cont_log_alle.h"
+#include "contest/records/exchange_parts.h"
 #include "contest/records/multi_typ.h"
 #include "foundation/strings/ascii_chars.h"
 
@@ -36,21 +36,41 @@ QString storedNumber(QChar typ, int kind, const QString& value) {
 }
 
 QString storedNumbers(QChar typ, const std::array<int, 3>& kinds, const QString& exchange) {
-  QString s[4];
-  TContLogAlle::ZerlegeRST(exchange, s[0], s[1], s[2], s[3]);
+  ExchangeParts p = splitExchange(exchange);
+  QString* parts[] = {&p.part2, &p.part3, &p.part4};
   bool changed = false;
   for (std::size_t i = 0; i < kinds.size(); ++i) {
-    const QString stored = storedNumber(typ, kinds[i], s[i + 1]);
-    changed = changed || stored != s[i + 1];
-    s[i + 1] = stored;
+    const QString stored = storedNumber(typ, kinds[i], *parts[i]);
+    changed = changed || stored != *parts[i];
+    *parts[i] = stored;
   }
-  return changed ? TContLogAlle::ErstelleRST(s[0], s[1], s[2], s[3]) : exchange;
+  return changed ? joinExchange(p) : exchange;
+}
+
+namespace {
+
+// s is all digits and its number lies in lo..hi.
+bool numberIn(const QString& s, int lo, int hi) {
+  if (!allDigits(s) || s.size() > 9) return false;
+  const int n = s.toInt();
+  return n >= lo && n <= hi;
+}
+
+}  // namespace
+
+bool isCqZone(const QString& s) { return numberIn(s, 1, 40); }
+
+bool isItuZoneOrHeadquarters(const QString& s) {
+  if (s.isEmpty() || s.size() > 6) return false;
+  // A headquarters station sends its society's short name in place of a zone.
+  if (s.size() > 2) return !allDigits(s);
+  return numberIn(s, 1, 75);
 }
 
 bool zoneAccepted(QChar typ, int kind, const QString& value) {
   switch (exchangeNumber(typ, kind).zone) {
-    case ExchangeNumber::Zone::itu: return TContLogAlle::IstITUZoneOderHQ(value.trimmed());
-    case ExchangeNumber::Zone::cq: return TContLogAlle::IstCQZone(value.trimmed());
+    case ExchangeNumber::Zone::itu: return isItuZoneOrHeadquarters(value.trimmed());
+    case ExchangeNumber::Zone::cq: return isCqZone(value.trimmed());
     case ExchangeNumber::Zone::none: return true;
   }
   return true;
