@@ -341,11 +341,9 @@ const NumberCase numberCases[] = {
     // The build's own contest: serial number and AGCW number, 1 point.
     {u'f', 1, {u"001"_s}, {u"815"_s, u"0815"_s, u"00815"_s}, u"000815"_s, u"815"_s,
      {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 1, 1},
-    // IBFD activity day: the IBFD number, 1 point. Its multiplier column
-    // "IBFD" is none of the club-number kind it counts, so the log counts
-    // no multiplier at all.
+    // IBFD activity day: the IBFD number, 1 point, the numbers once.
     {u'n', 0, {}, {u"42"_s, u"042"_s, u"0042"_s}, u"00042"_s, u"42"_s,
-     {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 1, 0},
+     {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 1, 1},
     // AGCW-DL QRP contest: serial number, class and AGCW number; the class
     // QRP scores 3 in the VLP category.
     {u'w', 2, {u"001"_s, u"QRP"_s}, {u"815"_s, u"0815"_s, u"00815"_s}, u"000815"_s, u"815"_s,
