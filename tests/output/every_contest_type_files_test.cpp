@@ -21,7 +21,9 @@
 #include "contest/rules/contest_blocks.h"
 #include "controls/controls_layer.h"
 #include "controls/edits/vqedit.h"
+#include "dialogs/configuration/eing_cont_std_ctrl.h"
 #include "dialogs/configuration/output_job.h"
+#include "dialogs/configuration_window/configuration_window.h"
 #include "dialogs/configuration_window/dialogs_layer.h"
 #include "foundation/windows/foundation_windows_layer.h"
 #include "layout/layout_layer.h"
@@ -29,6 +31,7 @@
 #include "output/window/edi_station_form.h"
 #include "output/window/output_layer.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
 #include "tests/fixtures/logwindow/contest_type_fixture.h"
 #include "tests/fixtures/output/format_readers.h"
 #include "tests/fixtures/recording_memo_editor.h"
@@ -579,6 +582,22 @@ class CountedValues : public EveryContestTypeFiles {
     }
     return values;
   }
+  // The score the configuration's evaluation shows for the log, as the
+  // main window opens the configuration for it; closed by its close box.
+  QString configuredScore() {
+    openLog(logNumber);
+    QString shown = u"(no window)"_s;
+    {
+      TEingContStdCtrl ctrl{QChar(typ())};
+      whenFormShows<ConfigurationWindow>([&](ConfigurationWindow* f) {
+        shown = find<TLabel>(f, u"lpunktegesamt"_s)->Caption().trimmed().section(u' ', 0, 0);
+        closeWindow(f);
+      });
+      ctrl.execute(1, false);
+    }
+    openLog(logNumber);
+    return shown;
+  }
 };
 
 TEST_P(CountedValues, EveryRoadTakesWhatTheRulesCountAndRefusesTheRest) {
@@ -627,6 +646,7 @@ TEST_P(CountedValues, EveryRoadTakesWhatTheRulesCountAndRefusesTheRest) {
   }
   const QString score = QString::number(points * std::max(1, c.multipliers));
   EXPECT_EQ(shownScore(), score) << named(0).toStdString();
+  EXPECT_EQ(configuredScore(), score) << named(0).toStdString() << ": the configuration";
   for (const auto& [file, claim] : claims(logNumber))
     EXPECT_EQ(claim, score) << named(0).toStdString() << ": the " << file.toStdString() << " file";
   if (module.rec.Drucken.contains(outputItem::cabrilloFile)) {
