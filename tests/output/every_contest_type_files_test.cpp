@@ -310,7 +310,7 @@ QString adifRecord(const QString& call, const QDate& day, const QTime& time, con
 
 // Every contest type whose exchange holds a number (a zone, a member
 // number, an age): one value in the form the entry prefills and in others
-// ("8", "08", "008") is one value. Typed, imported (the file's zone field,
+// ("8", "08", "008", "#8") is one value. Typed, imported (the file's zone field,
 // its exchange text), corrected in "QSO ändern", and stored as typed by an
 // older version and opened: each contact stores it in one form, it counts
 // once, and the window and every file claim the score the contest's rules
@@ -352,17 +352,17 @@ const NumberCase numberCases[] = {
      {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 13, 1},
     // DIG QSO party: the DIG number once over all bands, the countries per
     // band ("DL" among them); 10 points a member.
-    {u'7', 0, {}, {u"815"_s, u"0815"_s, u"00815"_s}, u"000815"_s, u"815"_s,
+    {u'7', 0, {}, {u"815"_s, u"0815"_s, u"00815"_s}, u"#000815"_s, u"815"_s,
      {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 10, 2},
     // The build's own contest: serial number and AGCW number, 1 point.
     {u'f', 1, {u"001"_s}, {u"815"_s, u"0815"_s, u"00815"_s}, u"000815"_s, u"815"_s,
      {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 1, 1},
     // IBFD activity day: the IBFD number, 1 point, the numbers once.
-    {u'n', 0, {}, {u"42"_s, u"042"_s, u"0042"_s}, u"00042"_s, u"42"_s,
+    {u'n', 0, {}, {u"42"_s, u"042"_s, u"0042"_s}, u"#00042"_s, u"42"_s,
      {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 1, 1},
     // AGCW-DL QRP contest: serial number, class and AGCW number; the class
     // QRP scores 3 in the VLP category.
-    {u'w', 2, {u"001"_s, u"QRP"_s}, {u"815"_s, u"0815"_s, u"00815"_s}, u"000815"_s, u"815"_s,
+    {u'w', 2, {u"001"_s, u"QRP"_s}, {u"815"_s, u"0815"_s, u"00815"_s}, u"#000815"_s, u"815"_s,
      {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 3, 1},
 };
 
@@ -525,6 +525,16 @@ const CountedCase countedCases[] = {
       {u"W5ARR"_s, u"ARRL"_s, Way::typed, u"ARRL"_s, 1}},
      4,
      u"R4"_s},
+    // CQ-WWDX: the CQ zones, 3 points a contact on another continent; the
+    // zone and the country count.
+    {2,
+     0,
+     {},
+     {{u"W1AW"_s, u"5"_s, Way::typed, u"05"_s, 3},
+      {u"K1ABD"_s, u"005"_s, Way::imported, u"05"_s, 3},
+      {u"W2AAA"_s, u"#5"_s, Way::corrected, u"05"_s, 3}},
+     2,
+     u"41"_s},
     // IBFD activity day: the IBFD numbers, 1 point a contact.
     {u'n',
      0,
@@ -679,7 +689,7 @@ TEST_P(CountedValues, EveryRoadTakesWhatTheRulesCountAndRefusesTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NumberedExchanges, CountedValues,
-                         ::testing::Values(char16_t(7), u'n', char16_t(15), u'f'), contestTypeCode);
+                         ::testing::Values(char16_t(7), char16_t(2), u'n', char16_t(15), u'f'), contestTypeCode);
 
 }  // namespace
 }  // namespace qy::test
