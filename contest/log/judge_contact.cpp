@@ -85,7 +85,8 @@ bool LogJudge::numbersInOneForm(TdbContest& contact) const {
     // older form takes its one form.
     const bool zoneField = kind == mt::postcodeOrAge;
     const QString field = zoneField ? contact.clWAZ() : contact.clCall2();
-    const QString kept = after.*parts[i] != before.*parts[i] ? keptValue(t, kind, after.*parts[i], contact.clCALL()) : QString();
+    const QString kept =
+        after.*parts[i] != before.*parts[i] ? keptValue(t, kind, after.*parts[i], contact.clCALL()) : QString();
     const QString one = kept.isEmpty() ? storedNumber(t, kind, field, contact.clCALL()) : kept;
     if (one == field) continue;
     changed = true;

@@ -427,7 +427,8 @@ QString ContestLogModel::wrongPartNotice(Control field) const {
     if (kinds[i] == mt::dok && contlogalle->IstDLCall(dbContestQSO->clCALL(), &kopf()) &&
         contlogalle->DOKok(t, &kopf()) && t.size() == 3 && t[0] == u'J' && t[1].isDigit())
       return u"Fehler bei DOK-Angabe"_s;
-    if (!zoneAccepted(GetTyp(), kinds[i], storedNumber(GetTyp(), kinds[i], t, fieldText(Control::eCall)))) return u"Fehler bei Zonen-Angabe"_s;
+    if (!zoneAccepted(GetTyp(), kinds[i], storedNumber(GetTyp(), kinds[i], t, fieldText(Control::eCall))))
+      return u"Fehler bei Zonen-Angabe"_s;
   }
   return QString();
 }

@@ -42,8 +42,9 @@ void TAlleRout::Deckblatt_ZaehleGesamt(const TContestRec&, TdbContest* dbContest
       totals_.zcmulti2ges += z.datzuscmulti2[i];
       totals_.zcmulti3ges += z.datzuscmulti3[i];
     }
-    if (const auto weighed = qy::weighedMultipliers(
-            std::uint8_t(k.typ), {z.datzusMulti[0], z.datzusMulti[1], z.datzusMulti[2], z.datzusMulti[3], z.datzusMulti[4]}))
+    if (const auto weighed = qy::weighedMultipliers(std::uint8_t(k.typ), {z.datzusMulti[0], z.datzusMulti[1],
+                                                                          z.datzusMulti[2], z.datzusMulti[3],
+                                                                          z.datzusMulti[4]}))
       totals_.multges = std::int32_t(*weighed);
   }
   // The contacts of a log that scores the distance carry no points: its
