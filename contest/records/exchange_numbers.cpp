@@ -12,7 +12,8 @@ ExchangeNumber exchangeNumber(QChar typ, int kind) {
   using Form = ExchangeNumber::Form;
   using Zone = ExchangeNumber::Zone;
   const char16_t t = typ.unicode();
-  // The IARU HF championship: an ITU zone, or a society's headquarters.
+  // The IARU HF championship: an ITU zone, a society's headquarters or an
+  // official.
   if (t == 7 && kind == mt::clubNumber) return {Form::zone, Zone::itu};
   // CQ-WWDX: a CQ zone.
   if (t == 2 && kind == mt::memberOrZone) return {Form::zone, Zone::cq};
