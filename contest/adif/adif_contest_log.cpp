@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "contest/checks/exchange_numbers.h"
+#include "contest/records/exchange_numbers.h"
 #include "contest/records/multi_typ.h"
 #include "foundation/adif/adif_values.h"
 #include "foundation/dates/vqdates.h"

@@ -5,7 +5,7 @@
 
 #include "contest/checks/call_checks.h"
 #include "contest/checks/dok_checks.h"
-#include "contest/checks/exchange_numbers.h"
+#include "contest/records/exchange_numbers.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/member_list.h"
 #include "contest/records/multi_typ.h"
@@ -67,7 +67,7 @@ void TContLogAlle::SetzeWertInRST(const TContestRec& ContestRec, TdbContest* dbC
                                   TdbContest* dbContestQSO, const QString& found, std::int32_t kind,
                                   bool alsCall2) {
   // A zone or member number from the tables in the form the contact stores.
-  const QString wert = qy::storedNumber(QChar(qy::contestType(dbContestKopf)), kind, found);
+  const QString wert = qy::storedNumber(QChar(qy::contestType(dbContestKopf)), kind, found, dbContestQSO->clCALL());
   QString s1, s2, s3, s4;
   ZerlegeRST(dbContestQSO->clRSTr(), s1, s2, s3, s4);
   if (kind == ContestRec.ZweitRSTr || qy::contestType(dbContestKopf) == 87)

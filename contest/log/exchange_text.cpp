@@ -4,7 +4,6 @@
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/exchange_parts.h"
-#include "foundation/strings/vqstrings.h"
 
 void TContLogAlle::ZerlegeRST(const QString& s, QString& s1, QString& s2, QString& s3,
                               QString& s4) {
@@ -17,8 +16,5 @@ void TContLogAlle::ZerlegeRST(const QString& s, QString& s1, QString& s2, QStrin
 
 QString TContLogAlle::ErstelleRST(const QString& s1, const QString& s2, const QString& s3,
                                   const QString& s4) {
-  QString result = oStrings->PadCut(s1, 3, true) + s2;
-  if (!s3.isEmpty() || !s4.isEmpty()) result += u'/' + s3;
-  if (!s4.isEmpty()) result += u'/' + s4;
-  return result;
+  return qy::joinExchange({s1, s2, s3, s4});
 }

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "contest/checks/exchange_numbers.h"
+#include "contest/records/exchange_numbers.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
 #include "contest/records/exchange_parts.h"
@@ -74,7 +74,7 @@ bool LogJudge::numbersInOneForm(TdbContest& contact) const {
                   [&](int kind) { return exchangeNumber(t, kind).form == ExchangeNumber::Form::text; }))
     return false;
   const QString typed = contact.clRSTr();
-  const QString stored = storedNumbers(t, kinds, typed);
+  const QString stored = storedNumbers(t, kinds, typed, contact.clCALL());
   const ExchangeParts before = splitExchange(typed), after = splitExchange(stored);
   const QString ExchangeParts::*const parts[] = {&ExchangeParts::part2, &ExchangeParts::part3, &ExchangeParts::part4};
   bool changed = stored != typed;
@@ -85,8 +85,9 @@ bool LogJudge::numbersInOneForm(TdbContest& contact) const {
     // older form takes its one form.
     const bool zoneField = kind == mt::postcodeOrAge;
     const QString field = zoneField ? contact.clWAZ() : contact.clCall2();
-    const QString kept = after.*parts[i] != before.*parts[i] ? keptValue(t, kind, after.*parts[i]) : QString();
-    const QString one = kept.isEmpty() ? storedNumber(t, kind, field) : kept;
+    const QString kept =
+        after.*parts[i] != before.*parts[i] ? keptValue(t, kind, after.*parts[i], contact.clCALL()) : QString();
+    const QString one = kept.isEmpty() ? storedNumber(t, kind, field, contact.clCALL()) : kept;
     if (one == field) continue;
     changed = true;
     if (zoneField)

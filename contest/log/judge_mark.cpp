@@ -40,7 +40,10 @@ namespace {
 // the digit.
 // 3: a zone, a member number or an age stored as typed is read in its one
 // form ("8" and "08" are one zone).
-constexpr int judgeVersion = 3;
+// 4: the IARU officials' signs are zones of their list, a "#" before a
+// received number is its number sign, and a serial received in the 10 m
+// contest keeps the serial's form.
+constexpr int judgeVersion = 4;
 
 const QString markTable = u"qy_judge"_s;
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "contest/checks/exchange_numbers.h"
+#include "contest/records/exchange_numbers.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/multipliers/multiplier_rules.h"
 #include "contest/points/prefix_heute.h"

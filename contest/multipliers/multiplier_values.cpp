@@ -8,6 +8,7 @@
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/member_list.h"
+#include "contest/records/exchange_numbers.h"
 
 namespace {
 
@@ -57,14 +58,9 @@ bool TContLogAlle::IstXEStaat(const QString& s) { return s.size() == 3 && oneOf(
 
 bool TContLogAlle::IstITUZone(const QString& s) { return s.size() <= 2 && numberBetween(s, 1, 75); }
 
-bool TContLogAlle::IstCQZone(const QString& s) { return numberBetween(s, 1, 40); }
+bool TContLogAlle::IstCQZone(const QString& s) { return qy::isCqZone(s); }
 
-bool TContLogAlle::IstITUZoneOderHQ(const QString& s) {
-  if (s.isEmpty() || s.size() > 6) return false;
-  // A headquarters station sends its society's short name in place of a zone.
-  if (s.size() > 2) return !numberBetween(s, 0, 999999);
-  return numberBetween(s, 1, 75);
-}
+bool TContLogAlle::IstITUZoneOderHQ(const QString& s) { return qy::isItuZoneOrHeadquarters(s); }
 
 bool TContLogAlle::IstEUKennung(const QString& s) {
   return s.size() == 4 && oneOf(kEuCountries, QStringView(s).left(2)) &&

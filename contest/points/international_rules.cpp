@@ -2,7 +2,7 @@
 // and continent against the own ones, which the contest configuration keeps
 // in the header (own DXCC in ANT, own continent in ODXLoc).
 
-#include "contest/checks/exchange_numbers.h"
+#include "contest/records/exchange_numbers.h"
 #include "contest/points/point_checks.h"
 #include "contest/points/point_rule_families.h"
 #include "contest/points/point_text.h"
@@ -54,10 +54,10 @@ std::int32_t iaruHf(const PointInput& in) {
   // The zone is received in part 2, of the club-number kind.
   const QChar typ(char16_t(7));
   const int kind = multiTyp::clubNumber;
-  const QString zone = storedNumber(typ, kind, exchangePart(in, 2));
+  const QString zone = storedNumber(typ, kind, exchangePart(in, 2), in.qso.clCALL);
   if (zone.isEmpty()) return 0;
   if (zone.size() <= 2 && oStrings->IstZahl(zone, false)) {
-    if (zone == storedNumber(typ, kind, shortText(in.kopf.DOK))) return 1;
+    if (zone == storedNumber(typ, kind, shortText(in.kopf.DOK), QString())) return 1;
     return sameContinent(in) ? 3 : 5;
   }
   return 1;

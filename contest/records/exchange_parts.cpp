@@ -15,4 +15,11 @@ ExchangeParts splitExchange(const QString& s) {
   return p;
 }
 
+QString joinExchange(const ExchangeParts& p) {
+  QString result = p.report.left(3).leftJustified(3, u' ') + p.part2;
+  if (!p.part3.isEmpty() || !p.part4.isEmpty()) result += u'/' + p.part3;
+  if (!p.part4.isEmpty()) result += u'/' + p.part4;
+  return result;
+}
+
 }  // namespace qy

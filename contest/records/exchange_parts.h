@@ -16,5 +16,9 @@ struct ExchangeParts {
 };
 
 ExchangeParts splitExchange(const QString& s);
+// The text of the parts: the report cut or padded to 3 characters, then
+// the parts, a "/" before the third where a third or fourth is given and
+// before the fourth where it is.
+QString joinExchange(const ExchangeParts& p);
 
 }  // namespace qy

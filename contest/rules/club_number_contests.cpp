@@ -109,7 +109,9 @@ void ibfdActivityDay(TContestRec& r, ContestRuleFrame& f) {
   r.ZeitBandAuto = false;
   setExchangeKinds(r, {16});
   setShortText(r.sZweitRSTs, f.positiveOdxText());
-  r.MultiSet = {19};
+  // The IBFD numbers received count, as the column's name says: the
+  // member-number kind the exchange takes them in.
+  r.MultiSet = {16};
   r.cMultiName = "IBFD";
   r.MultiPro = 0;
   r.SchalterAuswertungSichtbar = false;

@@ -37,6 +37,12 @@ bool multipliesByLocatorFields(std::uint8_t typ, std::uint8_t kategorie) {
 
 std::int64_t workedLocatorFields(TdbContest& qso) { return distanceSummary(qso).squares; }
 
+std::optional<std::int64_t> weighedMultipliers(std::uint8_t typ, const std::array<std::int64_t, 5>& firstBands) {
+  constexpr std::uint8_t wae = 3;
+  if (typ != wae) return std::nullopt;
+  return 4 * firstBands[0] + 3 * firstBands[1] + 2 * (firstBands[2] + firstBands[3] + firstBands[4]);
+}
+
 std::int64_t appliedMultipliers(const ScoreCounts& counts) {
   return counts.multipliers == 0 && counts.points > 0 ? 1 : counts.multipliers;
 }

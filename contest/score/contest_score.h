@@ -23,7 +23,9 @@
 // worked times the header's points per km (distance_summary.h), in the
 // window and in every file alike.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "contest/records/contest_kopf_zus.h"
@@ -69,6 +71,13 @@ bool multipliesByLocatorFields(std::uint8_t typ, std::uint8_t kategorie);
 // without regard to case) of the contacts of table qso that are no
 // duplicates; a contact without a locator brings none.
 std::int64_t workedLocatorFields(TdbContest& qso);
+
+// The multipliers of a log of contest type typ weighed by its band, from
+// those of the first five bands of its band list, where the contest weighs
+// them: the WAE contest counts its first band four times, the second three
+// times and the next three twice. Nothing for the other contests, whose
+// multipliers count as they are.
+std::optional<std::int64_t> weighedMultipliers(std::uint8_t typ, const std::array<std::int64_t, 5>& firstBands);
 
 // The multipliers the points are multiplied by where the score is their
 // product: the log's, or one while points stand before the first

@@ -69,6 +69,10 @@ DistanceSummary keptSummary(const TContestKopf& kopf) {
   return s;
 }
 
+ScoreCounts scoreCountsOf(const TContestKopf& kopf, const ScoreCounts& counts) {
+  return scoresDistance(std::uint8_t(kopf.typ)) ? distanceScoreCounts(kopf) : counts;
+}
+
 ScoreCounts distanceScoreCounts(const TContestKopf& kopf, const DistanceSummary& summary) {
   ScoreCounts counts;
   counts.points = summary.km * kopf.PunktepKm;

@@ -56,4 +56,9 @@ inline ScoreCounts distanceScoreCounts(const TContestKopf& kopf) {
   return distanceScoreCounts(kopf, keptSummary(kopf));
 }
 
+// What the score of a log with header kopf is made of: where the log
+// scores the distance worked, the distance the header keeps; else counts,
+// as the place that shows the score counts them.
+ScoreCounts scoreCountsOf(const TContestKopf& kopf, const ScoreCounts& counts);
+
 }  // namespace qy

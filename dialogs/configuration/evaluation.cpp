@@ -91,22 +91,19 @@ void TEingContStdCtrl::fillEvaluation(TEingContStdCtrlRec& R, const TContestKopf
   std::int64_t M = total.multi;
   const std::int64_t P = total.punkte;
   if (rec.MultiPro == 1) M = zusatz ? zus.datzusMulti[0] : kopf.wagKopf1[5];
-  if (zusatz && kopf.typ == 3) {
-    // The first band counts four times, the second three, the next three twice.
+  if (zusatz) {
     const auto m = [&](int i) {
       const int slot = bandSlot(i, rec, kopf, zus);
       return slot > 0 ? std::int64_t(zus.datzusMulti[slot - 1]) : std::int64_t(0);
     };
-    M = 4 * m(1) + 3 * m(2) + 2 * (m(3) + m(4) + m(5));
+    if (const auto weighed = qy::weighedMultipliers(std::uint8_t(kopf.typ), {m(1), m(2), m(3), m(4), m(5)}))
+      M = *weighed;
   }
   R.crstsnichtsperren_c = zusatz ? bool(zus.stdshowRSTs) : bool(kopf.stdeigenbau_ukwrstsnichtsperren);
   R.cdoppelqso_c = kopf.doppelqso < 2;
 
   const bool multis = !rec.MultiSet.empty();
-  // A distance log scores what the header keeps of the distance worked.
-  const std::int64_t S = qy::logScore(rec, qy::scoresDistance(std::uint8_t(kopf.typ))
-                                               ? qy::distanceScoreCounts(kopf)
-                                               : qy::ScoreCounts{P, M, qy::extraBands(zus), 0});
+  const std::int64_t S = qy::logScore(rec, qy::scoreCountsOf(kopf, {P, M, qy::extraBands(zus), 0}));
   if (multis) M = qy::appliedMultipliers({P, M, {}, 0});
 
   R.lQSOtotal_s = number(total.qso) + QStringLiteral(" QSO");

@@ -3,7 +3,7 @@
 // locator checked), prefix, DXCC and points derived anew, and whether the
 // change needs a full recount of the log (dosetze).
 
-#include "contest/checks/exchange_numbers.h"
+#include "contest/records/exchange_numbers.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
@@ -41,7 +41,8 @@ void TContestEingabeStd2Ctrl::speichereAustausch(const TContestEingabeStd2CtrlRe
   dbQSO.setclRSTs(rec.SWLMode ? unten : oben);
   // The numbers received in their one stored form.
   dbQSO.setclRSTr(qy::storedNumbers(QChar(char16_t(qy::contestType(&kopfTab()))),
-                                    {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr}, rec.SWLMode ? oben : unten));
+                                    {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr}, rec.SWLMode ? oben : unten,
+                                    dbQSO.clCALL()));
 }
 
 std::array<QString, 3> TContestEingabeStd2Ctrl::receivedParts(const TContestEingabeStd2CtrlRec& R) {
@@ -55,9 +56,10 @@ bool TContestEingabeStd2Ctrl::zonesValid(const TContestEingabeStd2CtrlRec& R, QS
   const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
   const QString captions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
   const std::array<QString, 3> parts = receivedParts(R), before = receivedParts(shown_);
+  const QString call = qy::storedCall(R.eCall_s);
   for (std::size_t n = 0; n < parts.size(); ++n) {
     // A zone left as it was is no change of the operator's.
-    if (parts[n] == before[n] || qy::zoneAccepted(typ, kinds[n], qy::storedNumber(typ, kinds[n], parts[n])))
+    if (parts[n] == before[n] || qy::zoneAccepted(typ, kinds[n], qy::storedNumber(typ, kinds[n], parts[n], call)))
       continue;
     message = TextDeutschEnglisch(u"Keine gültige Zone im Feld \""_s, u"No valid zone in the field \""_s) + captions[n] +
               u"\": "_s + parts[n].trimmed();
@@ -104,11 +106,11 @@ void TContestEingabeStd2Ctrl::speichereEmpfangeneTeile(const TContestEingabeStd2
       case mt::ldk: dbQSO.setclDOK(t, u'1'); break;
       case mt::usState: dbQSO.setclUSStaat(ContLogAlle.USStaatok(t)); break;
       case mt::postcodeOrAge:
-        if (const QString kept = qy::keptValue(typ, kinds[n], t); !kept.isEmpty()) dbQSO.setclWAZ(kept);
+        if (const QString kept = qy::keptValue(typ, kinds[n], t, call); !kept.isEmpty()) dbQSO.setclWAZ(kept);
         break;
       case mt::memberOrZone:
       case mt::clubNumber:
-        if (const QString kept = qy::keptValue(typ, kinds[n], t); !kept.isEmpty()) dbQSO.setclCall2(kept);
+        if (const QString kept = qy::keptValue(typ, kinds[n], t, call); !kept.isEmpty()) dbQSO.setclCall2(kept);
         break;
       default: break;
     }

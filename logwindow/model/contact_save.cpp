@@ -6,6 +6,7 @@
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
+#include "contest/records/exchange_numbers.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/messages/vqmessage.h"
@@ -56,6 +57,14 @@ bool ContestLogModel::PruefeVorSpeichern() {
                      : refuse(u"Rufzeichen ungültig"_s, u"call not valid"_s);
   if (rec.SWLMode && q.clCall2().trimmed().isEmpty())
     return refuse(u"zweites Rufzeichen fehlt"_s, u"second call missing"_s);
+  // A zone the contest does not count is not stored, however the entry
+  // was left: Enter in its field tells why and keeps it there.
+  const std::array<Control, 3> parts = receivedPartFields();
+  const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    if (exchangeNumber(GetTyp(), kinds[i]).zone != ExchangeNumber::Zone::none &&
+        !fieldText(parts[i]).trimmed().isEmpty() && !wrongPartNotice(parts[i]).isEmpty())
+      return refuse(u"Fehler bei Zonen-Angabe"_s, u"zone not valid"_s);
   // A refused duplicate has told why in its caption.
   if (!checkDuplicates(false)) return false;
   const QString dok = q.clDOK().trimmed();

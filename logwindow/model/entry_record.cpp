@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "contest/checks/exchange_numbers.h"
+#include "contest/records/exchange_numbers.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
@@ -229,11 +229,11 @@ void ContestLogModel::storeReceivedParts() {
       case mt::ldk: q.setclDOK(t, u'1'); break;
       case mt::usState: q.setclUSStaat(log.USStaatok(t)); break;
       case mt::postcodeOrAge:
-        if (const QString kept = keptValue(GetTyp(), kind, t); !kept.isEmpty()) q.setclWAZ(kept);
+        if (const QString kept = keptValue(GetTyp(), kind, t, call); !kept.isEmpty()) q.setclWAZ(kept);
         break;
       case mt::memberOrZone:
       case mt::clubNumber:
-        if (const QString kept = keptValue(GetTyp(), kind, t); !kept.isEmpty()) q.setclCall2(kept);
+        if (const QString kept = keptValue(GetTyp(), kind, t, call); !kept.isEmpty()) q.setclCall2(kept);
         break;
       default: break;
     }
@@ -427,7 +427,8 @@ QString ContestLogModel::wrongPartNotice(Control field) const {
     if (kinds[i] == mt::dok && contlogalle->IstDLCall(dbContestQSO->clCALL(), &kopf()) &&
         contlogalle->DOKok(t, &kopf()) && t.size() == 3 && t[0] == u'J' && t[1].isDigit())
       return u"Fehler bei DOK-Angabe"_s;
-    if (!zoneAccepted(GetTyp(), kinds[i], storedNumber(GetTyp(), kinds[i], t))) return u"Fehler bei Zonen-Angabe"_s;
+    if (!zoneAccepted(GetTyp(), kinds[i], storedNumber(GetTyp(), kinds[i], t, fieldText(Control::eCall))))
+      return u"Fehler bei Zonen-Angabe"_s;
   }
   return QString();
 }

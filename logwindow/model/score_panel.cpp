@@ -96,14 +96,12 @@ void ContestLogModel::ZeigePunkte() {
     counts.bands.push_back(band);
     Q += multipliers_.arrQSO[i];
   }
-  if (typ == QChar(3))
-    counts.multipliers =
-        4 * zeilenMultis[1] + 3 * zeilenMultis[2] + 2 * (zeilenMultis[3] + zeilenMultis[4] + zeilenMultis[5]);
+  if (const auto weighed = weighedMultipliers(
+          std::uint8_t(typ.unicode()),
+          {zeilenMultis[1], zeilenMultis[2], zeilenMultis[3], zeilenMultis[4], zeilenMultis[5]}))
+    counts.multipliers = *weighed;
   const std::int64_t M = counts.multipliers, P = counts.points;
-  // The contacts of a distance log carry no points: its score is the
-  // distance worked, as the judge keeps it in the header.
-  multipliers_.score = logScore(
-      rec, scoresDistance(std::uint8_t(typ.unicode())) ? distanceScoreCounts(kopf().getRecKopf()) : counts);
+  multipliers_.score = logScore(rec, scoreCountsOf(kopf().getRecKopf(), counts));
 
   c(Control::ltotalqso).text = QString::number(Q) + u" QSO"_s;
   QString multi;

@@ -42,20 +42,20 @@ void TAlleRout::Deckblatt_ZaehleGesamt(const TContestRec&, TdbContest* dbContest
       totals_.zcmulti2ges += z.datzuscmulti2[i];
       totals_.zcmulti3ges += z.datzuscmulti3[i];
     }
-    if (std::uint8_t(k.typ) == qy::ctyp::wae)
-      totals_.multges =
-          z.datzusMulti[0] * 4 + z.datzusMulti[1] * 3 + (z.datzusMulti[2] + z.datzusMulti[3] + z.datzusMulti[4]) * 2;
+    if (const auto weighed = qy::weighedMultipliers(std::uint8_t(k.typ), {z.datzusMulti[0], z.datzusMulti[1],
+                                                                          z.datzusMulti[2], z.datzusMulti[3],
+                                                                          z.datzusMulti[4]}))
+      totals_.multges = std::int32_t(*weighed);
   }
   // The contacts of a log that scores the distance carry no points: its
   // points are those of the distance worked, in either layout.
-  if (qy::scoresDistance(std::uint8_t(k.typ))) totals_.pktges = std::int32_t(qy::distanceScoreCounts(k).points);
+  totals_.pktges = std::int32_t(qy::scoreCountsOf(k, {totals_.pktges, 0, {}, 0}).points);
 }
 
 qy::ScoreCounts TAlleRout::scoreCounts(const TContestRec& contestRec, TdbContest* dbContestKopf,
                                        TdbContest* dbContestKopfZus) const {
   const TContestKopf kopf = dbContestKopf->getRecKopf();
   const std::uint8_t typ = qy::contestType(dbContestKopf);
-  if (qy::scoresDistance(typ)) return qy::distanceScoreCounts(kopf);
   qy::ScoreCounts counts{totals_.pktges, totals_.multges, {}, 0};
   if (contestRec.MultiMalPunkteProBand && dbContestKopfZus)
     counts.bands = qy::extraBands(dbContestKopfZus->getRecKopfZus());
@@ -63,7 +63,7 @@ qy::ScoreCounts TAlleRout::scoreCounts(const TContestRec& contestRec, TdbContest
     TdbContest qso(dbContestKopf->GetQSOTyp(), kopf.Nummer);
     counts.locatorFields = qy::workedLocatorFields(qso);
   }
-  return counts;
+  return qy::scoreCountsOf(kopf, counts);
 }
 
 void TAlleRout::Deckblatt_ZaehlePunkte_im_Wertungszeitraum(const TZeitraumVonBis& zvb, TdbContest* dbContestQSO) {

@@ -102,7 +102,7 @@ void TAlleRout::Liste_DruckeKopf_EDI(const TContestRec& contestRec, TdbContest* 
 void TAlleRout::writeEdiHead(const TContestRec& contestRec, TdbContest* dbContestKopf, const qy::EdiStation& f,
                              QChar bandlogband) {
   const TContestKopf kopf = dbContestKopf->getRecKopf();
-  const bool ukw = qy::contestType(dbContestKopf) == qy::ctyp::ukw;
+  const bool ukw = qy::scoresDistance(qy::contestType(dbContestKopf));
   const EdiCounts c = countContacts(dbContestKopf, bandlogband);
   // The file of the VHF contest holds one band, or the whole log, and
   // claims the score of its contacts; the file of any other contest holds

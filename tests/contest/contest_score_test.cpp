@@ -68,4 +68,13 @@ TEST(ContestScore, OnlyTheMachineModeCategoriesOfThe50And70MHzContestMultiplyByL
   }
 }
 
+// The WAE contest weighs the multipliers of its first bands; every other
+// contest counts them as they are.
+TEST(ContestScore, OnlyTheWaeContestWeighsTheMultipliersOfItsFirstBands) {
+  EXPECT_EQ(qy::weighedMultipliers(3, {5, 4, 3, 2, 1}), 4 * 5 + 3 * 4 + 2 * (3 + 2 + 1));
+  EXPECT_EQ(qy::weighedMultipliers(3, {0, 0, 0, 0, 0}), 0);
+  for (const std::uint8_t typ : std::initializer_list<std::uint8_t>{2, 7, 15, 48, 'n'})
+    EXPECT_EQ(qy::weighedMultipliers(typ, {5, 4, 3, 2, 1}), std::nullopt);
+}
+
 }  // namespace

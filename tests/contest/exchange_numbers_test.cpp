@@ -1,10 +1,11 @@
 // The one stored form of a received number: zones in two digits, member
-// numbers and ages without leading zeros, codes and serial numbers as they
-// are; which values a zone part takes; what a part keeps in its field.
+// numbers and ages without leading zeros, serial numbers in at least three
+// digits, codes as they are, "#" before a number its number sign; which
+// values a zone part takes; what a part keeps in its field.
 
 #include <gtest/gtest.h>
 
-#include "contest/checks/exchange_numbers.h"
+#include "contest/records/exchange_numbers.h"
 #include "contest/records/multi_typ.h"
 
 namespace qy::test {
@@ -18,6 +19,8 @@ struct Case {
   int kind;
   const char16_t* value;
   const char16_t* stored;
+  // The worked station's call.
+  const char16_t* call = u"";
 };
 
 std::string named(const Case& c) {
@@ -36,18 +39,32 @@ TEST(ExchangeNumbers, OneValueHasOneStoredForm) {
       {7, mt::clubNumber, u"0", u"00"},
       {7, mt::clubNumber, u"DARC", u"DARC"},
       {7, mt::clubNumber, u"8A", u"8A"},
+      {7, mt::clubNumber, u"#8", u"08"},
+      {7, mt::clubNumber, u"R1", u"R1"},
       {7, mt::clubNumber, u"", u""},
       {2, mt::memberOrZone, u"5", u"05"},
       {2, mt::memberOrZone, u"0005", u"05"},
-      {15, mt::memberOrZone, u"8", u"08"},
-      {15, mt::memberOrZone, u"CA", u"CA"},
-      {15, mt::memberOrZone, u"123", u"123"},
+      // ARRL 10 m: a maritime mobile station's zone, a state, another
+      // station's serial number in the serial's form.
+      {15, mt::memberOrZone, u"8", u"08", u"W1AW/MM"},
+      {15, mt::memberOrZone, u"008", u"08", u"W1AW/MM"},
+      {15, mt::memberOrZone, u"CA", u"CA", u"W6ABC"},
+      {15, mt::memberOrZone, u"123", u"123", u"G4ABC"},
+      {15, mt::memberOrZone, u"001", u"001", u"G4ABC"},
+      {15, mt::memberOrZone, u"5", u"005", u"G4ABC"},
+      {15, mt::memberOrZone, u"#5", u"005", u"G4ABC"},
+      {15, mt::memberOrZone, u"0005", u"0005", u"G4ABC"},
       // Member numbers (DIG, AGCW, IBFD) and the youngsters' age.
       {u'7', mt::memberOrZone, u"0815", u"815"},
       {u'7', mt::memberOrZone, u"815", u"815"},
       {u'7', mt::memberOrZone, u"00", u"0"},
       {u'7', mt::memberOrZone, u"NM", u"NM"},
       {u'f', mt::memberOrZone, u"01234", u"1234"},
+      {u'f', mt::memberOrZone, u"#34", u"34"},
+      {u'f', mt::memberOrZone, u" #034 ", u"34"},
+      {u'f', mt::memberOrZone, u"#", u"#"},
+      {u'f', mt::memberOrZone, u"#3A", u"#3A"},
+      {u'f', mt::memberOrZone, u"3#4", u"3#4"},
       {u'w', mt::memberOrZone, u"007", u"7"},
       {u'n', mt::memberOrZone, u"042", u"42"},
       {11, mt::postcodeOrAge, u"08", u"8"},
@@ -61,19 +78,25 @@ TEST(ExchangeNumbers, OneValueHasOneStoredForm) {
       {u'f', mt::serialOverLog, u"8", u"8"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(storedNumber(QChar(c.typ), c.kind, QString::fromUtf16(c.value)).toStdString(),
+    EXPECT_EQ(storedNumber(QChar(c.typ), c.kind, QString::fromUtf16(c.value), QString::fromUtf16(c.call)).toStdString(),
               QString::fromUtf16(c.stored).toStdString())
         << named(c);
 }
 
 TEST(ExchangeNumbers, AnExchangeTextHoldsItsNumbersInTheirStoredForm) {
-  EXPECT_EQ(storedNumbers(QChar(7), {mt::clubNumber, 0, 0}, u"59 8"_s).toStdString(), "59 08");
-  EXPECT_EQ(storedNumbers(QChar(7), {mt::clubNumber, 0, 0}, u"59 DARC"_s).toStdString(), "59 DARC");
-  EXPECT_EQ(storedNumbers(QChar(u'f'), {mt::serialOverLog, mt::memberOrZone, 0}, u"599001/0815"_s).toStdString(),
+  const QString call = u"DL1AA"_s;
+  EXPECT_EQ(storedNumbers(QChar(7), {mt::clubNumber, 0, 0}, u"59 8"_s, call).toStdString(), "59 08");
+  EXPECT_EQ(storedNumbers(QChar(7), {mt::clubNumber, 0, 0}, u"59 DARC"_s, call).toStdString(), "59 DARC");
+  EXPECT_EQ(storedNumbers(QChar(u'f'), {mt::serialOverLog, mt::memberOrZone, 0}, u"599001/0815"_s, call).toStdString(),
             "599001/815");
-  EXPECT_EQ(storedNumbers(QChar(u'w'), {mt::serialOverLog, mt::freeText, mt::memberOrZone}, u"5997/007/0815"_s)
-                .toStdString(),
-            "5997/007/815");
+  EXPECT_EQ(storedNumbers(QChar(u'f'), {mt::serialOverLog, mt::memberOrZone, 0}, u"599001/#34"_s, call).toStdString(),
+            "599001/34");
+  EXPECT_EQ(
+      storedNumbers(QChar(u'w'), {mt::serialOverLog, mt::freeText, mt::memberOrZone}, u"5997/007/0815"_s, call)
+          .toStdString(),
+      "5997/007/815");
+  EXPECT_EQ(storedNumbers(QChar(15), {mt::memberOrZone, 0, 0}, u"59 5"_s, u"G4ABC"_s).toStdString(), "59 005");
+  EXPECT_EQ(storedNumbers(QChar(15), {mt::memberOrZone, 0, 0}, u"59 5"_s, u"G4ABC/MM"_s).toStdString(), "59 05");
 }
 
 TEST(ExchangeNumbers, AZonePartTakesTheZonesOfItsList) {
@@ -88,6 +111,10 @@ TEST(ExchangeNumbers, AZonePartTakesTheZonesOfItsList) {
       {7, mt::clubNumber, u"", false},     {7, mt::clubNumber, u"123", false}, {2, mt::memberOrZone, u"40", true},
       {2, mt::memberOrZone, u"41", false}, {2, mt::memberOrZone, u"", false},  {15, mt::memberOrZone, u"91", true},
       {15, mt::memberOrZone, u"", true},   {u'7', mt::memberOrZone, u"0", true},
+      // The officials of the IARU: the council and the three regions.
+      {7, mt::clubNumber, u"AC", true},    {7, mt::clubNumber, u"R1", true},   {7, mt::clubNumber, u"R3", true},
+      {7, mt::clubNumber, u"R4", false},   {7, mt::clubNumber, u"R", false},   {7, mt::clubNumber, u"A", false},
+      {7, mt::clubNumber, u"1R", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(zoneAccepted(QChar(c.typ), c.kind, QString::fromUtf16(c.value)), c.accepted)
@@ -104,7 +131,7 @@ TEST(ExchangeNumbers, APartKeepsItsStoredNumberInItsField) {
       {u'7', mt::memberOrZone, u"  ", u""},        {u'7', mt::dok, u"A01", u""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(keptValue(QChar(c.typ), c.kind, QString::fromUtf16(c.value)).toStdString(),
+    EXPECT_EQ(keptValue(QChar(c.typ), c.kind, QString::fromUtf16(c.value), QString::fromUtf16(c.call)).toStdString(),
               QString::fromUtf16(c.stored).toStdString())
         << named(c);
 }

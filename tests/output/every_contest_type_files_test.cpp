@@ -16,11 +16,14 @@
 #include <functional>
 #include <map>
 
+#include "contest/records/exchange_parts.h"
 #include "contest/records/output_items.h"
 #include "contest/rules/contest_blocks.h"
 #include "controls/controls_layer.h"
 #include "controls/edits/vqedit.h"
+#include "dialogs/configuration/eing_cont_std_ctrl.h"
 #include "dialogs/configuration/output_job.h"
+#include "dialogs/configuration_window/configuration_window.h"
 #include "dialogs/configuration_window/dialogs_layer.h"
 #include "foundation/windows/foundation_windows_layer.h"
 #include "layout/layout_layer.h"
@@ -28,6 +31,7 @@
 #include "output/window/edi_station_form.h"
 #include "output/window/output_layer.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
 #include "tests/fixtures/logwindow/contest_type_fixture.h"
 #include "tests/fixtures/output/format_readers.h"
 #include "tests/fixtures/recording_memo_editor.h"
@@ -292,9 +296,21 @@ TEST_P(VhfContestFiles, EveryFileClaimsTheScoreOfTheDistanceWorked) {
 
 INSTANTIATE_TEST_SUITE_P(GenericVhf, VhfContestFiles, ::testing::Values(u'0'), contestTypeCode);
 
+// A record of another program's file: the call worked at time on day, in
+// mode, with value in the field tag.
+QString adifRecord(const QString& call, const QDate& day, const QTime& time, const QString& mode, const QString& tag,
+                   const QString& value) {
+  return u"<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:6>%4<MODE:%5>%6<%7:%8>%9<EOR>"_s.arg(call.size())
+      .arg(call, day.toString(u"yyyyMMdd"_s), time.toString(u"HHmmss"_s))
+      .arg(mode.size())
+      .arg(mode, tag)
+      .arg(value.size())
+      .arg(value);
+}
+
 // Every contest type whose exchange holds a number (a zone, a member
 // number, an age): one value in the form the entry prefills and in others
-// ("8", "08", "008") is one value. Typed, imported (the file's zone field,
+// ("8", "08", "008", "#8") is one value. Typed, imported (the file's zone field,
 // its exchange text), corrected in "QSO ändern", and stored as typed by an
 // older version and opened: each contact stores it in one form, it counts
 // once, and the window and every file claim the score the contest's rules
@@ -336,19 +352,17 @@ const NumberCase numberCases[] = {
      {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 13, 1},
     // DIG QSO party: the DIG number once over all bands, the countries per
     // band ("DL" among them); 10 points a member.
-    {u'7', 0, {}, {u"815"_s, u"0815"_s, u"00815"_s}, u"000815"_s, u"815"_s,
+    {u'7', 0, {}, {u"815"_s, u"0815"_s, u"00815"_s}, u"#000815"_s, u"815"_s,
      {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 10, 2},
     // The build's own contest: serial number and AGCW number, 1 point.
     {u'f', 1, {u"001"_s}, {u"815"_s, u"0815"_s, u"00815"_s}, u"000815"_s, u"815"_s,
      {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 1, 1},
-    // IBFD activity day: the IBFD number, 1 point. Its multiplier column
-    // "IBFD" is none of the club-number kind it counts, so the log counts
-    // no multiplier at all.
-    {u'n', 0, {}, {u"42"_s, u"042"_s, u"0042"_s}, u"00042"_s, u"42"_s,
-     {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 1, 0},
+    // IBFD activity day: the IBFD number, 1 point, the numbers once.
+    {u'n', 0, {}, {u"42"_s, u"042"_s, u"0042"_s}, u"#00042"_s, u"42"_s,
+     {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 1, 1},
     // AGCW-DL QRP contest: serial number, class and AGCW number; the class
     // QRP scores 3 in the VLP category.
-    {u'w', 2, {u"001"_s, u"QRP"_s}, {u"815"_s, u"0815"_s, u"00815"_s}, u"000815"_s, u"815"_s,
+    {u'w', 2, {u"001"_s, u"QRP"_s}, {u"815"_s, u"0815"_s, u"00815"_s}, u"#000815"_s, u"815"_s,
      {u"DL1AA"_s, u"DL2BB"_s, u"DL3CC"_s, u"DL4DD"_s, u"DL5EE"_s}, {}, 3, 1},
 };
 
@@ -419,13 +433,8 @@ TEST_P(NumbersInOneForm, OneValueCountsOnceInEveryForm) {
       const QString tag = field.isEmpty() ? u"SRX_STRING"_s : field;
       const HeardContact h = heard(i, value);
       const QString exchange = field.isEmpty() ? QStringList(h.parts.begin(), h.parts.end()).join(u' ').simplified() : value;
-      const QString time = QTime(0, 0).addSecs(at(seconds += 120)).toString(u"HHmmss"_s);
-      return u"<CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:6>%4<MODE:%5>%6<%7:%8>%9<EOR>"_s.arg(c.calls[i].size())
-          .arg(c.calls[i], QDate(y, m, d).toString(u"yyyyMMdd"_s), time)
-          .arg(window.mode().size())
-          .arg(window.mode(), tag)
-          .arg(exchange.size())
-          .arg(exchange);
+      return adifRecord(c.calls[i], QDate(y, m, d), QTime(0, 0).addSecs(at(seconds += 120)), window.mode(), tag,
+                        exchange);
     };
     EXPECT_EQ(window.importAdif(u"<EOH>"_s + record(3, c.zoneField, c.typed[1]) + record(4, {}, c.typed[2])), 2)
         << named(0).toStdString();
@@ -473,6 +482,214 @@ TEST_P(NumbersInOneForm, OneValueCountsOnceInEveryForm) {
 INSTANTIATE_TEST_SUITE_P(NumberedExchanges, NumbersInOneForm,
                          ::testing::Values(char16_t(7), char16_t(2), char16_t(15), char16_t(11), u'7', u'f', u'n', u'w'),
                          contestTypeCode);
+
+// The values the rules of a contest count in its numeric or club-number
+// part, each reaching the log on one of the operator's roads, and a value
+// the rules do not count, refused on every road. The score is counted
+// here from the rules, contact by contact: the window and every file
+// claim it.
+enum class Way : std::uint8_t { typed, imported, corrected };
+
+struct CountedValue {
+  QString call;
+  QString value;
+  Way road;
+  // The value's stored form and the contact's points by the rules.
+  QString stored;
+  int points;
+};
+
+struct CountedCase {
+  char16_t typ;
+  int part;
+  std::array<QString, 3> others;
+  std::vector<CountedValue> contacts;
+  // The multipliers of the log by the rules.
+  int multipliers;
+  // A value the part does not take (none where every text stands there).
+  QString refused;
+};
+
+const CountedCase countedCases[] = {
+    // IARU HF: zones, the officials (the council, the regions) and
+    // headquarters, each once per band; 5 points for a zone on another
+    // continent, 1 for an official or a headquarters.
+    {7,
+     0,
+     {},
+     {{u"W1AW"_s, u"R1"_s, Way::typed, u"R1"_s, 1},
+      {u"K1ABD"_s, u"8"_s, Way::imported, u"08"_s, 5},
+      {u"W2AAA"_s, u"AC"_s, Way::corrected, u"AC"_s, 1},
+      {u"N2XYZ"_s, u"R1"_s, Way::imported, u"R1"_s, 1},
+      {u"W4XYZ"_s, u"#8"_s, Way::typed, u"08"_s, 5},
+      {u"W5ARR"_s, u"ARRL"_s, Way::typed, u"ARRL"_s, 1}},
+     4,
+     u"R4"_s},
+    // CQ-WWDX: the CQ zones, 3 points a contact on another continent; the
+    // zone and the country count.
+    {2,
+     0,
+     {},
+     {{u"W1AW"_s, u"5"_s, Way::typed, u"05"_s, 3},
+      {u"K1ABD"_s, u"005"_s, Way::imported, u"05"_s, 3},
+      {u"W2AAA"_s, u"#5"_s, Way::corrected, u"05"_s, 3}},
+     2,
+     u"41"_s},
+    // IBFD activity day: the IBFD numbers, 1 point a contact.
+    {u'n',
+     0,
+     {},
+     {{u"DL1AA"_s, u"42"_s, Way::typed, u"42"_s, 1},
+      {u"DL2BB"_s, u"042"_s, Way::imported, u"42"_s, 1},
+      {u"DL3CC"_s, u"17"_s, Way::typed, u"17"_s, 1},
+      {u"DL4DD"_s, u"230"_s, Way::corrected, u"230"_s, 1}},
+     3,
+     {}},
+    // ARRL 10 m in SSB, 2 points: a maritime mobile station's zone, other
+    // stations' serial numbers; the zone and the countries per band and
+    // mode.
+    {15,
+     0,
+     {},
+     {{u"G4ABC"_s, u"001"_s, Way::typed, u"001"_s, 2},
+      {u"F5XYZ"_s, u"5"_s, Way::imported, u"005"_s, 2},
+      {u"W1AW/MM"_s, u"8"_s, Way::typed, u"08"_s, 2},
+      {u"G3XYZ"_s, u"#17"_s, Way::corrected, u"017"_s, 2}},
+     3,
+     {}},
+    // The build's own contest: serial number and AGCW number ("#" its
+    // number sign), 1 point, the numbers once.
+    {u'f',
+     1,
+     {u"001"_s},
+     {{u"DL1AA"_s, u"#34"_s, Way::typed, u"34"_s, 1},
+      {u"DL2BB"_s, u"#34"_s, Way::imported, u"34"_s, 1},
+      {u"DL3CC"_s, u"#815"_s, Way::corrected, u"815"_s, 1},
+      {u"DL4DD"_s, u"0815"_s, Way::typed, u"815"_s, 1}},
+     2,
+     {}},
+};
+
+class CountedValues : public EveryContestTypeFiles {
+ protected:
+  const CountedCase& counted() const {
+    return *std::find_if(std::begin(countedCases), std::end(countedCases),
+                         [this](const CountedCase& c) { return c.typ == typ(); });
+  }
+  HeardContact heard(const QString& call, const QString& value) const {
+    const CountedCase& c = counted();
+    HeardContact h{call, {}, {}};
+    for (int p = 0; p < 3; ++p) h.parts[p] = p == c.part ? value : c.others[p];
+    return h;
+  }
+  // The part of each stored contact that holds the value, in the order of
+  // time.
+  QStringList storedValues() const {
+    QStringList values;
+    for (const StoredContact& s : qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp())) {
+      const ExchangeParts p = splitExchange(s.received);
+      values << (counted().part == 0 ? p.part2 : counted().part == 1 ? p.part3 : p.part4);
+    }
+    return values;
+  }
+  // The score the configuration's evaluation shows for the log, as the
+  // main window opens the configuration for it; closed by its close box.
+  QString configuredScore() {
+    openLog(logNumber);
+    QString shown = u"(no window)"_s;
+    {
+      TEingContStdCtrl ctrl{QChar(typ())};
+      whenFormShows<ConfigurationWindow>([&](ConfigurationWindow* f) {
+        shown = find<TLabel>(f, u"lpunktegesamt"_s)->Caption().trimmed().section(u' ', 0, 0);
+        closeWindow(f);
+      });
+      ctrl.execute(1, false);
+    }
+    openLog(logNumber);
+    return shown;
+  }
+};
+
+TEST_P(CountedValues, EveryRoadTakesWhatTheRulesCountAndRefusesTheRest) {
+  const CountedCase& c = counted();
+  const RoadStart start = detail::startOf(rules);
+  std::int32_t d = 0, m = 0, y = 0;
+  oDates->DateToDMY(start.day, d, m, y);
+  std::int32_t seconds = start.seconds;
+  const auto at = [&](std::int32_t s) {
+    now = QDateTime(QDate(y, m, d), QTime(0, 0).addSecs(s), Qt::UTC);
+    return s;
+  };
+  const auto exchange = [&](const QString& call, const QString& value) {
+    const HeardContact h = heard(call, value);
+    return QStringList(h.parts.begin(), h.parts.end()).join(u' ').simplified();
+  };
+  QStringList expected;
+  int points = 0;
+  {
+    RoadDriver window(view);
+    for (const CountedValue& v : c.contacts) {
+      at(seconds += 120);
+      if (v.road == Way::imported) {
+        EXPECT_EQ(window.importAdif(u"<EOH>"_s + adifRecord(v.call, QDate(y, m, d), QTime(0, 0).addSecs(seconds),
+                                                            window.mode(), u"SRX_STRING"_s,
+                                                            exchange(v.call, v.value))),
+                  1)
+            << named(0).toStdString() << ": " << v.call.toStdString();
+      } else {
+        // A corrected contact was typed with the first value of the table.
+        window.type(heard(v.call, v.road == Way::typed ? v.value : c.contacts.front().value), start.day, seconds);
+        if (v.road == Way::corrected) {
+          const QList<StoredContact> stored = qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp());
+          ASSERT_FALSE(stored.isEmpty()) << named(0).toStdString();
+          EXPECT_TRUE(window.correct(stored.last().ref, [&](TContestEingabeStd2CtrlRec& R) {
+            QString* received[] = {&R.eRSTr2_s, &R.eRSTr3_s, &R.eRSTr4_s};
+            *received[c.part] = v.value;
+          })) << named(0).toStdString() << ": " << v.call.toStdString();
+        }
+      }
+      expected << v.stored;
+      points += v.points;
+    }
+    EXPECT_EQ(storedValues(), expected) << named(0).toStdString();
+    window.close();
+  }
+  const QString score = QString::number(points * std::max(1, c.multipliers));
+  EXPECT_EQ(shownScore(), score) << named(0).toStdString();
+  EXPECT_EQ(configuredScore(), score) << named(0).toStdString() << ": the configuration";
+  for (const auto& [file, claim] : claims(logNumber))
+    EXPECT_EQ(claim, score) << named(0).toStdString() << ": the " << file.toStdString() << " file";
+  if (module.rec.Drucken.contains(outputItem::cabrilloFile)) {
+    const readers::Cabrillo cbr = readers::readCabrillo(written(logNumber, claimingFiles[0]));
+    ASSERT_EQ(cbr.qsos.size(), qsizetype(c.contacts.size())) << named(0).toStdString();
+    for (qsizetype i = 0; i < cbr.qsos.size(); ++i)
+      EXPECT_TRUE(cbr.qsos[i].mid(4 + (cbr.qsos[i].size() - 4) / 2 + 2).contains(expected[i]))
+          << cbr.qsos[i].join(u' ').toStdString();
+  }
+  if (c.refused.isEmpty()) return;
+
+  // The value the rules do not count: typed, Enter in its part refuses it
+  // and nothing is stored; a correction to it is refused; imported, the
+  // contact is stored without it.
+  RoadDriver window(view);
+  window.type(heard(u"K9REF"_s, c.refused), start.day, at(seconds += 120));
+  EXPECT_EQ(storedValues(), expected) << named(0).toStdString() << ": typed";
+  const QList<StoredContact> stored = qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp());
+  EXPECT_FALSE(window.correct(stored.first().ref, [&](TContestEingabeStd2CtrlRec& R) {
+    QString* received[] = {&R.eRSTr2_s, &R.eRSTr3_s, &R.eRSTr4_s};
+    *received[c.part] = c.refused;
+  })) << named(0).toStdString();
+  EXPECT_EQ(storedValues(), expected) << named(0).toStdString() << ": corrected";
+  at(seconds += 120);
+  EXPECT_EQ(window.importAdif(u"<EOH>"_s + adifRecord(u"K8REF"_s, QDate(y, m, d), QTime(0, 0).addSecs(seconds),
+                                                      window.mode(), u"SRX_STRING"_s, exchange({}, c.refused))),
+            1)
+      << named(0).toStdString();
+  EXPECT_EQ(storedValues(), expected + QStringList{QString()}) << named(0).toStdString() << ": imported";
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberedExchanges, CountedValues,
+                         ::testing::Values(char16_t(7), char16_t(2), u'n', char16_t(15), u'f'), contestTypeCode);
 
 }  // namespace
 }  // namespace qy::test
