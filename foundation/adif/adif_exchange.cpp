@@ -25,12 +25,13 @@ bool ofOwnShape(AdifPartKind kind) {
 // them). Whether the zone is one of its list the log's entry judges.
 bool zoneShaped(AdifPartKind kind, const QString& word) {
   if (!word.isEmpty() && word.size() <= 3 && adifIsNumber(word)) return true;
-  return kind == AdifPartKind::ituZone && word.size() >= 3 && word.size() <= 6 &&
-         std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
+  return kind == AdifPartKind::ituZone && word.size() >= 2 && word.size() <= 6 &&
+         std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }) &&
+         std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-// The serial number a word writes with a number sign ("#1431"); empty
-// where it is none.
+// The number a word writes with a number sign ("#1431"); empty where it
+// is none.
 QString signedSerial(const QString& word) {
   return word.size() > 1 && word.startsWith(u'#') && adifIsNumber(word.mid(1)) ? word.mid(1) : QString();
 }
@@ -137,27 +138,23 @@ std::optional<std::size_t> AdifExchange::serialPart() const {
 }
 
 void AdifExchange::placeWords(QStringList words, const QString& field) {
-  // The serial number first: a word with "#" is one, and so is the number
-  // field's value that is no number. Each goes to the serial part alone.
+  // A word with "#" writes a number with its sign: "#1431" is the number
+  // 1431, in whichever part its place gives it.
+  for (QString& w : words)
+    if (const QString number = signedSerial(w); !number.isEmpty()) w = number;
+  // The number field's value that is no number stands for the serial
+  // number: it takes the serial part's place, and is named already as the
+  // number field's.
   std::array<bool, 3> placed{};
-  if (const std::optional<std::size_t> p = serialPart()) {
+  if (const std::optional<std::size_t> p = serialPart(); p && !unfitNumber_.isEmpty())
     for (auto w = words.begin(); w != words.end();) {
-      const QString serial = signedSerial(*w);
-      const bool unfitNumber = !unfitNumber_.isEmpty() && *w == unfitNumber_;
-      if (serial.isEmpty() && !unfitNumber) {
+      if (*w != unfitNumber_) {
         ++w;
         continue;
       }
-      // The unfit number is named already as the number field's.
-      if (!parts_[*p] && !placed[*p]) {
-        placed[*p] = true;
-        if (!unfitNumber) offer(*p, {serial, field});
-      } else if (!unfitNumber && !(parts_[*p] && same(kinds_[*p], parts_[*p]->value, serial))) {
-        offer(*p, {serial, field});
-      }
+      if (!parts_[*p]) placed[*p] = true;
       w = words.erase(w);
     }
-  }
   std::vector<std::size_t> open;
   for (std::size_t i = 0; i < kinds_.size(); ++i)
     if (kinds_[i] != AdifPartKind::none && !parts_[i] && !placed[i]) open.push_back(i);
