@@ -1,5 +1,7 @@
 #include "platform/widgets/typed_ahead.h"
 
+#include "platform/widgets/input_order.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -165,9 +167,6 @@ bool isClick(QEvent::Type type) {
          type == QEvent::MouseButtonRelease;
 }
 
-// Comparison of serials and of X times that survives their wrap.
-bool typedBefore(quint32 time, quint32 than) { return qint32(time - than) < 0; }
-
 // Where every key event passes first: on X as the server sends it, then
 // as the toolkit delivers it to a window. One rule decides for both.
 class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
@@ -205,8 +204,7 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     runs_.append(run);
     // Keys on their way to the window beneath wait further: the form
     // covers it now.
-    for (HeldInput& k : queue_) hold(run, std::move(k));
-    queue_.clear();
+    for (HeldInput& k : queue_.takeHeld()) hold(run, std::move(k));
     // Keys the toolkit has taken from X but not delivered yet would reach
     // a window the form blocks, which drops them. (Beside a window that
     // takes no keys the toolkit holds them itself.)
@@ -231,7 +229,7 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
       return;
     }
     target_ = beneath(run);
-    for (HeldInput& k : run->held) insertInOrder(queue_, std::move(k));
+    for (HeldInput& k : run->held) queue_.hold(std::move(k));
     if (deliveryPosted_) return;
     // Once the step that showed the form is over: the program has
     // focused the control the keys go to.
@@ -269,7 +267,7 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
       if (!typedBefore(run->held[i].serial, run->lateFrom)) late.prepend(run->held.takeAt(i));
     run->lateFrom = 0;
     target_ = run->form;
-    for (HeldInput& k : late) insertInOrder(queue_, std::move(k));
+    for (HeldInput& k : late) queue_.hold(std::move(k));
     sendQueue();
   }
 
@@ -411,22 +409,6 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     return nullptr;
   }
 
-  // Whether a key typed before this one is still on its way: this one
-  // must not overtake it.
-  bool olderOnTheWay(quint32 serial) const {
-    if (!queue_.isEmpty() && typedBefore(queue_.first().serial, serial)) return true;
-    for (const quint32 sent : inFlight_)
-      if (typedBefore(sent, serial)) return true;
-    return false;
-  }
-
-  bool clickOnTheWayBefore(quint32 serial) const {
-    return std::ranges::any_of(queue_, [serial](const HeldInput& c) { return c.click && typedBefore(c.serial, serial); });
-  }
-  bool olderInFlight(quint32 serial) const {
-    return std::ranges::any_of(inFlight_, [serial](quint32 sent) { return typedBefore(sent, serial); });
-  }
-
   // Whether a click is held: while keys are held or on their way, a click
   // on the program's windows waits in its place among them (its release
   // and double click with it), unless it is for the innermost run's own
@@ -443,7 +425,7 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
       if (HeldRun* run = holdingPressOf(c.code)) {
         insertInOrder(run->held, std::move(c));
       } else {
-        insertInOrder(queue_, std::move(c));
+        queue_.hold(std::move(c));
         sendQueue();
       }
       return true;
@@ -457,9 +439,9 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
       hold(run, std::move(c));
       return true;
     }
-    if (!olderOnTheWay(c.serial)) return false;
+    if (!queue_.waitsBehind(c.serial)) return false;
     notePress(c);
-    insertInOrder(queue_, std::move(c));
+    queue_.hold(std::move(c));
     sendQueue();
     return true;
   }
@@ -492,10 +474,10 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     // before this one that did not come back never will (their window
     // went meanwhile).
     if (origin == Origin::sent) {
-      inFlight_.remove(0, inFlight_.indexOf(k.serial) + 1);
+      queue_.arrived(k.serial);
       // A click held behind the keys handed back goes once they are in,
       // after this one.
-      if (x_ && !queue_.isEmpty() && queue_.first().click && !olderInFlight(queue_.first().serial))
+      if (x_ && queue_.clickDue())
         QMetaObject::invokeMethod(this, [this] { sendQueue(); }, Qt::QueuedConnection);
     }
     // A release goes where its press went.
@@ -514,9 +496,9 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     }
     // Behind the keys typed before it that are on their way, in their turn;
     // one that X let pass, behind a click held before it.
-    if (origin == Origin::passedOnX ? clickOnTheWayBefore(k.serial) : olderOnTheWay(k.serial)) {
+    if (origin == Origin::passedOnX ? queue_.clickHeldBefore(k.serial) : queue_.waitsBehind(k.serial)) {
       notePress(k);
-      insertInOrder(queue_, std::move(k));
+      queue_.hold(std::move(k));
       sendQueue();
       return true;
     }
@@ -542,12 +524,6 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     insertInOrder(run->held, std::move(k));
   }
 
-  static void insertInOrder(QList<HeldInput>& keys, HeldInput k) {
-    qsizetype at = keys.size();
-    while (at > 0 && typedBefore(k.serial, keys[at - 1].serial)) --at;
-    keys.insert(at, std::move(k));
-  }
-
   // The window the keys of a closed form go to: the one it was opened
   // over, else the form still shown beneath it, else the active window.
   QWidget* beneath(const HeldRun* run) const {
@@ -560,10 +536,8 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     if (queue_.isEmpty() || deliveryPosted_ || sending_) return;
     sending_ = true;
     while (!queue_.isEmpty()) {
-      if (queue_.first().click) {
-        // After the keys handed back before it have come back.
-        if (olderInFlight(queue_.first().serial)) break;
-        const HeldInput c = queue_.takeFirst();
+      if (queue_.clickDue()) {
+        const HeldInput c = queue_.next().takeFirst();
         if (c.press) heldPresses_.remove(c.code);
         if (c.window && c.window->isVisible()) {
           SentClick click(*c.click);
@@ -574,18 +548,19 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
       QWidget* target = target_ && target_->isVisible() ? target_.data() : QApplication::activeWindow();
       if (!target || !target->windowHandle()) {
         // Nothing of the program takes keys.
-        queue_.clear();
+        queue_.drop();
         break;
       }
       if (x_) {
-        sendThroughX(target);
+        sendThroughX(target, queue_.next());
         break;
       }
       // Without X in turn, each as the toolkit hands on a key typed: one
       // may show a form, which holds the rest.
-      inFlight_.append(queue_.first().serial);
-      SentKey key(queue_.takeFirst());
-      QCoreApplication::sendEvent(target->windowHandle(), &key);
+      const QList<HeldInput> key = queue_.next(1);
+      if (key.isEmpty()) break;  // a click waits for keys handed back
+      SentKey sent(key.first());
+      QCoreApplication::sendEvent(target->windowHandle(), &sent);
     }
     sending_ = false;
   }
@@ -593,11 +568,9 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
   // Hands the keys back through the X server, which puts them behind the
   // keys typed before them, so that the toolkit reads each as the key
   // typed, and delivers them to the window that has the keyboard.
-  void sendThroughX(QWidget* target) {
+  void sendThroughX(QWidget* target, const QList<HeldInput>& keys) {
     handKeyboardTo(target);
-    // Up to the first click, which waits for them to come back.
-    while (!queue_.isEmpty() && !queue_.first().click) {
-      const HeldInput k = queue_.takeFirst();
+    for (const HeldInput& k : keys) {
       std::array<std::uint8_t, 32> bytes = k.x;
       auto* e = reinterpret_cast<xcb_key_press_event_t*>(bytes.data());
       e->response_type = k.press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
@@ -606,7 +579,6 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
       e->pad0 = sentMark;
       e->same_screen = 1;
       xcb_send_event(x_, 0, e->event, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(bytes.data()));
-      inFlight_.append(k.serial);
     }
     xcb_flush(x_);
   }
@@ -712,13 +684,11 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
   QSet<xcb_window_t> marked_;
   // Innermost last.
   QList<HeldRun*> runs_;
-  // Keys on their way to target_, not sent yet, in the order typed.
-  QList<HeldInput> queue_;
+  // Keys and clicks on their way to target_, in the order given.
+  InputOrder<HeldInput> queue_;
   QPointer<QWidget> target_;
   bool deliveryPosted_ = false;
   bool sending_ = false;
-  // The keys handed back and not come back yet.
-  QList<quint32> inFlight_;
   quint32 nextSerial_ = 1;
   // On X: the keys let pass that the toolkit has not delivered yet.
   QList<HeldInput> passed_;

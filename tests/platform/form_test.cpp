@@ -286,7 +286,9 @@ TEST_F(Forms, CharactersANoticeCannotTakeGoToTheFieldFocusedAfterIt) {
     QApplication::processEvents();
     EXPECT_EQ(report->Text(), c.report);
     EXPECT_EQ(call->Text(), u"DL1ABC"_s);
-    if (reply) EXPECT_EQ(reply->Text(), c.reply);
+    if (reply) {
+      EXPECT_EQ(reply->Text(), c.reply);
+    }
     notice->Free();
   }
   form->Free();
