@@ -1,5 +1,6 @@
 #include "platform/widgets/typed_ahead.h"
 
+#include "platform/widgets/holding_rule.h"
 #include "platform/widgets/input_order.h"
 
 #include <xcb/xcb.h>
@@ -378,24 +379,22 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     return type;
   }
 
-  // The run that holds this key: the innermost, while its form has not
-  // taken keys (the key was typed before it showed) or has been answered.
+  // The innermost run when it holds the key.
   HeldRun* holding(const HeldInput& k) const {
     if (runs_.isEmpty()) return nullptr;
     HeldRun* run = runs_.last();
-    if (holdsAll(run)) return run;
-    if (k.time && run->tookKeysAt && typedBefore(k.time, run->tookKeysAt)) return run;
-    return nullptr;
+    return runHoldsKey(state(run, k.character), k.time, k.character) ? run : nullptr;
   }
-  static bool holdsAll(const HeldRun* run) { return !run->form || !run->takesKeys || run->isAnswered(); }
+  static bool holdsAll(const HeldRun* run) { return runHoldsKey(state(run, false), 0, false); }
 
-  // A character typed while a form shows that has nothing to type it into
-  // (a notice of buttons) belongs to the window beneath, as the keys
-  // typed after the answer do: the run of that form holds it.
-  HeldRun* beneathsCharacter(const HeldInput& k) const {
-    if (!k.character || runs_.isEmpty()) return nullptr;
-    HeldRun* run = runs_.last();
-    return run->form && !takesText(run->form) ? run : nullptr;
+  // The run's state as the rule reads it; whether its form takes text
+  // only when asked for a character.
+  static InnermostRun state(const HeldRun* run, bool forCharacter) {
+    return {.form = bool(run->form),
+            .takesKeys = run->takesKeys,
+            .answered = run->isAnswered(),
+            .takesText = forCharacter && run->form && takesText(run->form),
+            .tookKeysAt = run->tookKeysAt};
   }
 
   // The run that holds the press of the key, unreleased: its release
@@ -430,14 +429,15 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
       }
       return true;
     }
-    const auto holdsKeys = [](const HeldRun* run) { return !run->held.isEmpty(); };
-    if (std::ranges::any_of(runs_, holdsKeys)) {
+    if (!runs_.isEmpty()) {
       HeldRun* run = runs_.last();
-      // The run's own window (a blocking one without a form) takes it.
+      const auto holdsInput = [](const HeldRun* r) { return !r->held.isEmpty(); };
+      // The run's own window: its form, else the window that blocks the others.
       const bool itsWindow = run->form ? run->form->windowHandle() == window : window == QGuiApplication::modalWindow();
-      if (itsWindow && !run->isAnswered()) return false;
-      hold(run, std::move(c));
-      return true;
+      if (runHoldsClick(state(run, false), std::ranges::any_of(runs_, holdsInput), itsWindow)) {
+        hold(run, std::move(c));
+        return true;
+      }
     }
     if (!queue_.waitsBehind(c.serial)) return false;
     notePress(c);
@@ -490,7 +490,7 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
       hold(run, std::move(k));
       return true;
     }
-    if (HeldRun* run = k.press ? beneathsCharacter(k) : holdingPressOf(k.code)) {
+    if (HeldRun* run = k.press ? nullptr : holdingPressOf(k.code)) {
       hold(run, std::move(k));
       return true;
     }
