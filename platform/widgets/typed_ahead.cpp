@@ -1,7 +1,11 @@
 #include "platform/widgets/typed_ahead.h"
 
+#include "platform/widgets/holding_rule.h"
+#include "platform/widgets/input_order.h"
+
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +21,7 @@
 #include <QComboBox>
 #include <QByteArray>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -82,14 +87,14 @@ bool isCharacter(const QKeyEvent& key) {
 
 }  // namespace
 
-// One key event as it reached the program, held for later.
-struct HeldKey {
+// One key or click event as it reached the program, held for later.
+struct HeldInput {
   // Its place among the key events the program got: held keys go on in
   // this order.
   quint32 serial = 0;
   bool press = true;
-  // The X key code, or the toolkit's key: a release goes where the press
-  // of the same code went.
+  // The X key code, or the toolkit's key, or a click's button negated: a
+  // release goes where the press of the same code went.
   int code = 0;
   // When it was typed, in the X server's time (0 without X).
   quint32 time = 0;
@@ -97,6 +102,10 @@ struct HeldKey {
   std::array<std::uint8_t, 32> x{};
   // As the toolkit had it, without X.
   std::shared_ptr<const QKeyEvent> qt;
+  // A click (press, double click or release) as the toolkit had it, and
+  // the window it was for; none for a key.
+  std::shared_ptr<const QMouseEvent> click;
+  QPointer<QWindow> window;
   // Taken over by a form's run while the toolkit still had it to deliver.
   bool takenOver = false;
   // A character typed (no Ctrl, Alt or Meta; not a blank), as the toolkit
@@ -121,7 +130,7 @@ struct HeldRun {
   // The first key held after the answer, 0 when none.
   quint32 lateFrom = 0;
   // In the order typed.
-  QList<HeldKey> held;
+  QList<HeldInput> held;
   // Keys pressed into the form and not released yet.
   QSet<int> pressedIntoForm;
 
@@ -137,15 +146,27 @@ constexpr std::uint8_t sentMark = 0xA7;
 // A held key handed back without X.
 class SentKey : public QKeyEvent {
  public:
-  explicit SentKey(HeldKey k)
+  explicit SentKey(HeldInput k)
       : QKeyEvent(k.qt->type(), k.qt->key(), k.qt->modifiers(), k.qt->text(), k.qt->isAutoRepeat(),
                   ushort(k.qt->count())),
         key(std::move(k)) {}
-  HeldKey key;
+  HeldInput key;
 };
 
-// Comparison of serials and of X times that survives their wrap.
-bool typedBefore(quint32 time, quint32 than) { return qint32(time - than) < 0; }
+// A held click handed on.
+class SentClick : public QMouseEvent {
+ public:
+  explicit SentClick(const QMouseEvent& e)
+      : QMouseEvent(e.type(), e.position(), e.scenePosition(), e.globalPosition(), e.button(), e.buttons(),
+                    e.modifiers(), e.pointingDevice()) {
+    setTimestamp(e.timestamp());
+  }
+};
+
+bool isClick(QEvent::Type type) {
+  return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+         type == QEvent::MouseButtonRelease;
+}
 
 // Where every key event passes first: on X as the server sends it, then
 // as the toolkit delivers it to a window. One rule decides for both.
@@ -184,16 +205,15 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     runs_.append(run);
     // Keys on their way to the window beneath wait further: the form
     // covers it now.
-    for (HeldKey& k : queue_) hold(run, std::move(k));
-    queue_.clear();
+    for (HeldInput& k : queue_.takeHeld()) hold(run, std::move(k));
     // Keys the toolkit has taken from X but not delivered yet would reach
     // a window the form blocks, which drops them. (Beside a window that
     // takes no keys the toolkit holds them itself.)
     if (!run->form && !run->blocksOthers) return;
-    for (HeldKey& k : passed_)
+    for (HeldInput& k : passed_)
       if (!k.takenOver) {
         k.takenOver = true;
-        HeldKey copy = k;
+        HeldInput copy = k;
         copy.takenOver = false;
         hold(run, std::move(copy));
       }
@@ -206,11 +226,11 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     for (int code : std::as_const(run->pressedIntoForm)) pressedIntoClosedForms_.insert(code);
     if (run->held.isEmpty()) return;
     if (HeldRun* below = runs_.isEmpty() ? nullptr : runs_.last(); below && holdsAll(below)) {
-      for (HeldKey& k : run->held) hold(below, std::move(k));
+      for (HeldInput& k : run->held) hold(below, std::move(k));
       return;
     }
     target_ = beneath(run);
-    for (HeldKey& k : run->held) insertInOrder(queue_, std::move(k));
+    for (HeldInput& k : run->held) queue_.hold(std::move(k));
     if (deliveryPosted_) return;
     // Once the step that showed the form is over: the program has
     // focused the control the keys go to.
@@ -243,12 +263,12 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
 
   void lateKeysToForm(HeldRun* run) {
     if (!runs_.contains(run) || !run->lateFrom) return;
-    QList<HeldKey> late;
+    QList<HeldInput> late;
     for (qsizetype i = run->held.size() - 1; i >= 0; --i)
       if (!typedBefore(run->held[i].serial, run->lateFrom)) late.prepend(run->held.takeAt(i));
     run->lateFrom = 0;
     target_ = run->form;
-    for (HeldKey& k : late) insertInOrder(queue_, std::move(k));
+    for (HeldInput& k : late) queue_.hold(std::move(k));
     sendQueue();
   }
 
@@ -258,9 +278,10 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     auto* event = static_cast<xcb_generic_event_t*>(message);
     const auto kind = std::uint8_t(event->response_type & 0x7f);
     if (kind == XCB_PROPERTY_NOTIFY) return formTookKeys(reinterpret_cast<xcb_property_notify_event_t*>(event));
-    if (kind == XCB_BUTTON_PRESS) {
+    if (kind == XCB_BUTTON_PRESS || kind == XCB_BUTTON_RELEASE) {
+      // Press and release share their layout.
       const auto* press = reinterpret_cast<const xcb_button_press_event_t*>(event);
-      clickedInto(press->event, press->time);
+      clicked(kind == XCB_BUTTON_PRESS, press->detail, press->event, press->time);
       return false;
     }
     if (kind == XCB_GE_GENERIC) {
@@ -268,13 +289,16 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
       // device's button press names its window and time where the
       // extension's events keep them.
       const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
-      if (inputExtension_ && generic->extension == inputExtension_ && generic->event_type == xiButtonPress) {
+      if (inputExtension_ && generic->extension == inputExtension_ &&
+          (generic->event_type == xiButtonPress || generic->event_type == xiButtonRelease)) {
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(event);
         quint32 time = 0;
+        quint32 button = 0;
         xcb_window_t window = XCB_NONE;
         std::memcpy(&time, bytes + 12, sizeof time);
+        std::memcpy(&button, bytes + 16, sizeof button);
         std::memcpy(&window, bytes + 24, sizeof window);
-        clickedInto(window, time);
+        clicked(generic->event_type == xiButtonPress, button, window, time);
       }
       return false;
     }
@@ -282,7 +306,7 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     // Press and release share their layout.
     auto* e = reinterpret_cast<xcb_key_press_event_t*>(event);
     const bool sent = (event->response_type & 0x80) && e->pad0 == sentMark;
-    HeldKey k;
+    HeldInput k;
     k.serial = sent ? e->child : nextSerial_++;
     k.press = kind == XCB_KEY_PRESS;
     k.code = e->detail;
@@ -316,9 +340,12 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
       if (auto* window = qobject_cast<QWindow*>(watched)) exposureChanged(window);
       return false;
     }
-    if (type == QEvent::MouseButtonPress && !x_) {
-      if (auto* window = qobject_cast<QWindow*>(watched)) clickedInto(window, 0);
-      return false;
+    if (isClick(type)) {
+      auto* window = qobject_cast<QWindow*>(watched);
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (!window || dynamic_cast<SentClick*>(mouse)) return false;
+      if (type == QEvent::MouseButtonPress && !x_) clickedInto(window, 0);
+      return holdsClick(window, *mouse);
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     // Input reaches a window first, which hands it to its focused widget.
@@ -326,13 +353,13 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     auto* key = static_cast<QKeyEvent*>(event);
     if (auto* sent = dynamic_cast<SentKey*>(key)) return takes(sent->key, Origin::sent);
     if (x_) {
-      std::optional<HeldKey> k = takePassed(*key);
+      std::optional<HeldInput> k = takePassed(*key);
       if (!k) return false;
       if (k->takenOver) return true;
       k->character = isCharacter(*key);
       return takes(*k, Origin::passedOnX);
     }
-    HeldKey k;
+    HeldInput k;
     k.serial = nextSerial_++;
     k.press = type == QEvent::KeyPress;
     k.character = isCharacter(*key);
@@ -352,53 +379,107 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     return type;
   }
 
-  // The run that holds this key: the innermost, while its form has not
-  // taken keys (the key was typed before it showed) or has been answered.
-  HeldRun* holding(const HeldKey& k) const {
+  // The innermost run when it holds the key.
+  HeldRun* holding(const HeldInput& k) const {
     if (runs_.isEmpty()) return nullptr;
     HeldRun* run = runs_.last();
-    if (holdsAll(run)) return run;
-    if (k.time && run->tookKeysAt && typedBefore(k.time, run->tookKeysAt)) return run;
-    return nullptr;
+    return runHoldsKey(state(run, k.character), k.time, k.character) ? run : nullptr;
   }
-  static bool holdsAll(const HeldRun* run) { return !run->form || !run->takesKeys || run->isAnswered(); }
+  static bool holdsAll(const HeldRun* run) { return runHoldsKey(state(run, false), 0, false); }
 
-  // A character typed while a form shows that has nothing to type it into
-  // (a notice of buttons) belongs to the window beneath, as the keys
-  // typed after the answer do: the run of that form holds it.
-  HeldRun* beneathsCharacter(const HeldKey& k) const {
-    if (!k.character || runs_.isEmpty()) return nullptr;
-    HeldRun* run = runs_.last();
-    return run->form && !takesText(run->form) ? run : nullptr;
+  // The run's state as the rule reads it; whether its form takes text
+  // only when asked for a character.
+  static InnermostRun state(const HeldRun* run, bool forCharacter) {
+    return {.form = bool(run->form),
+            .takesKeys = run->takesKeys,
+            .answered = run->isAnswered(),
+            .takesText = forCharacter && run->form && takesText(run->form),
+            .tookKeysAt = run->tookKeysAt};
   }
 
   // The run that holds the press of the key, unreleased: its release
   // joins it.
   HeldRun* holdingPressOf(int code) const {
     for (qsizetype i = runs_.size() - 1; i >= 0; --i) {
-      const QList<HeldKey>& held = runs_[i]->held;
+      const QList<HeldInput>& held = runs_[i]->held;
       for (qsizetype j = held.size() - 1; j >= 0; --j)
         if (held[j].code == code) return held[j].press ? runs_[i] : nullptr;
     }
     return nullptr;
   }
 
-  // Whether a key typed before this one is still on its way: this one
-  // must not overtake it.
-  bool olderOnTheWay(quint32 serial) const {
-    if (!queue_.isEmpty() && typedBefore(queue_.first().serial, serial)) return true;
-    for (const quint32 sent : inFlight_)
-      if (typedBefore(sent, serial)) return true;
-    return false;
+  // Whether a click is held: while keys are held or on their way, a click
+  // on the program's windows waits in its place among them (its release
+  // and double click with it), unless it is for the innermost run's own
+  // window, not answered yet. Else it passes at once.
+  bool holdsClick(QWindow* window, const QMouseEvent& mouse) {
+    HeldInput c;
+    c.serial = clickSerial(mouse);
+    c.press = mouse.type() == QEvent::MouseButtonPress;
+    c.code = -int(mouse.button());
+    c.click.reset(static_cast<QMouseEvent*>(mouse.clone()));
+    c.window = window;
+    if (!c.press) {
+      if (!heldPresses_.contains(c.code)) return false;
+      if (HeldRun* run = holdingPressOf(c.code)) {
+        insertInOrder(run->held, std::move(c));
+      } else {
+        queue_.hold(std::move(c));
+        sendQueue();
+      }
+      return true;
+    }
+    if (!runs_.isEmpty()) {
+      HeldRun* run = runs_.last();
+      const auto holdsInput = [](const HeldRun* r) { return !r->held.isEmpty(); };
+      // The run's own window: its form, else the window that blocks the others.
+      const bool itsWindow = run->form ? run->form->windowHandle() == window : window == QGuiApplication::modalWindow();
+      if (runHoldsClick(state(run, false), std::ranges::any_of(runs_, holdsInput), itsWindow)) {
+        hold(run, std::move(c));
+        return true;
+      }
+    }
+    if (!queue_.waitsBehind(c.serial)) return false;
+    notePress(c);
+    queue_.hold(std::move(c));
+    sendQueue();
+    return true;
+  }
+
+  // A click's place among the keys: on X where the server sent it.
+  quint32 clickSerial(const QMouseEvent& mouse) {
+    const bool press = mouse.type() != QEvent::MouseButtonRelease;
+    for (qsizetype i = 0; i < clicks_.size(); ++i)
+      if (clicks_[i].press == press && clicks_[i].time == quint32(mouse.timestamp())) {
+        const quint32 serial = clicks_[i].serial;
+        clicks_.remove(0, i + 1);
+        return serial;
+      }
+    return nextSerial_++;
+  }
+
+  // X sends a button's press or release: it takes its place among the
+  // keys. (The wheel's buttons are no clicks.)
+  void clicked(bool press, quint32 button, xcb_window_t window, quint32 time) {
+    if (press) clickedInto(window, time);
+    if (button >= 4 && button <= 7) return;
+    if (clicks_.size() >= 64) clicks_.removeFirst();
+    clicks_.append({nextSerial_++, time, press});
   }
 
   // Whether the key is taken from the toolkit: held, or dropped; else it
   // passes on to the window it is for.
-  bool takes(HeldKey& k, Origin origin) {
+  bool takes(HeldInput& k, Origin origin) {
     // The keys come back in the order handed back: those handed back
     // before this one that did not come back never will (their window
     // went meanwhile).
-    if (origin == Origin::sent) inFlight_.remove(0, inFlight_.indexOf(k.serial) + 1);
+    if (origin == Origin::sent) {
+      queue_.arrived(k.serial);
+      // A click held behind the keys handed back goes once they are in,
+      // after this one.
+      if (x_ && queue_.clickDue())
+        QMetaObject::invokeMethod(this, [this] { sendQueue(); }, Qt::QueuedConnection);
+    }
     // A release goes where its press went.
     if (!k.press && !heldPresses_.contains(k.code)) {
       if (origin != Origin::sent && pressedIntoClosedForms_.remove(k.code)) return true;
@@ -409,14 +490,15 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
       hold(run, std::move(k));
       return true;
     }
-    if (HeldRun* run = k.press ? beneathsCharacter(k) : holdingPressOf(k.code)) {
+    if (HeldRun* run = k.press ? nullptr : holdingPressOf(k.code)) {
       hold(run, std::move(k));
       return true;
     }
-    // Behind the keys typed before it that are on their way, in their turn.
-    if (origin != Origin::passedOnX && olderOnTheWay(k.serial)) {
+    // Behind the keys typed before it that are on their way, in their turn;
+    // one that X let pass, behind a click held before it.
+    if (origin == Origin::passedOnX ? queue_.clickHeldBefore(k.serial) : queue_.waitsBehind(k.serial)) {
       notePress(k);
-      insertInOrder(queue_, std::move(k));
+      queue_.hold(std::move(k));
       sendQueue();
       return true;
     }
@@ -430,22 +512,16 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
   }
 
   // A held press: its release is held with it, and no form got it.
-  void notePress(const HeldKey& k) {
+  void notePress(const HeldInput& k) {
     if (!k.press) return;
     heldPresses_.insert(k.code);
     for (HeldRun* run : std::as_const(runs_)) run->pressedIntoForm.remove(k.code);
   }
 
-  void hold(HeldRun* run, HeldKey k) {
+  void hold(HeldRun* run, HeldInput k) {
     notePress(k);
     if (run->form && run->takesKeys && run->isAnswered() && !run->lateFrom) run->lateFrom = k.serial;
     insertInOrder(run->held, std::move(k));
-  }
-
-  static void insertInOrder(QList<HeldKey>& keys, HeldKey k) {
-    qsizetype at = keys.size();
-    while (at > 0 && typedBefore(k.serial, keys[at - 1].serial)) --at;
-    keys.insert(at, std::move(k));
   }
 
   // The window the keys of a closed form go to: the one it was opened
@@ -460,21 +536,31 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     if (queue_.isEmpty() || deliveryPosted_ || sending_) return;
     sending_ = true;
     while (!queue_.isEmpty()) {
+      if (queue_.clickDue()) {
+        const HeldInput c = queue_.next().takeFirst();
+        if (c.press) heldPresses_.remove(c.code);
+        if (c.window && c.window->isVisible()) {
+          SentClick click(*c.click);
+          QCoreApplication::sendEvent(c.window, &click);
+        }
+        continue;
+      }
       QWidget* target = target_ && target_->isVisible() ? target_.data() : QApplication::activeWindow();
       if (!target || !target->windowHandle()) {
         // Nothing of the program takes keys.
-        queue_.clear();
+        queue_.drop();
         break;
       }
       if (x_) {
-        sendThroughX(target);
+        sendThroughX(target, queue_.next());
         break;
       }
       // Without X in turn, each as the toolkit hands on a key typed: one
       // may show a form, which holds the rest.
-      inFlight_.append(queue_.first().serial);
-      SentKey key(queue_.takeFirst());
-      QCoreApplication::sendEvent(target->windowHandle(), &key);
+      const QList<HeldInput> key = queue_.next(1);
+      if (key.isEmpty()) break;  // a click waits for keys handed back
+      SentKey sent(key.first());
+      QCoreApplication::sendEvent(target->windowHandle(), &sent);
     }
     sending_ = false;
   }
@@ -482,9 +568,9 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
   // Hands the keys back through the X server, which puts them behind the
   // keys typed before them, so that the toolkit reads each as the key
   // typed, and delivers them to the window that has the keyboard.
-  void sendThroughX(QWidget* target) {
+  void sendThroughX(QWidget* target, const QList<HeldInput>& keys) {
     handKeyboardTo(target);
-    for (const HeldKey& k : std::as_const(queue_)) {
+    for (const HeldInput& k : keys) {
       std::array<std::uint8_t, 32> bytes = k.x;
       auto* e = reinterpret_cast<xcb_key_press_event_t*>(bytes.data());
       e->response_type = k.press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
@@ -493,20 +579,18 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
       e->pad0 = sentMark;
       e->same_screen = 1;
       xcb_send_event(x_, 0, e->event, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(bytes.data()));
-      inFlight_.append(k.serial);
     }
-    queue_.clear();
     xcb_flush(x_);
   }
 
   // The toolkit delivers a key that X let pass: the one it was, taken
   // from those passed; the ones before it never reached a window.
-  std::optional<HeldKey> takePassed(const QKeyEvent& key) {
+  std::optional<HeldInput> takePassed(const QKeyEvent& key) {
     const bool press = key.type() == QEvent::KeyPress;
     for (qsizetype i = 0; i < passed_.size(); ++i) {
-      const HeldKey& k = passed_[i];
+      const HeldInput& k = passed_[i];
       if (k.press != press || k.code != int(key.nativeScanCode()) || k.time != quint32(key.timestamp())) continue;
-      HeldKey found = passed_[i];
+      HeldInput found = passed_[i];
       passed_.remove(0, i + 1);
       return found;
     }
@@ -587,20 +671,27 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
   // The input extension, through which the toolkit takes the mouse.
   std::uint8_t inputExtension_ = 0;
   static constexpr std::uint16_t xiButtonPress = 4;
+  static constexpr std::uint16_t xiButtonRelease = 5;
+  // On X: the button presses and releases sent, by their serial, until
+  // the toolkit delivers them.
+  struct ClickSent {
+    quint32 serial = 0;
+    quint32 time = 0;
+    bool press = true;
+  };
+  QList<ClickSent> clicks_;
   // The windows that carry the mark.
   QSet<xcb_window_t> marked_;
   // Innermost last.
   QList<HeldRun*> runs_;
-  // Keys on their way to target_, not sent yet, in the order typed.
-  QList<HeldKey> queue_;
+  // Keys and clicks on their way to target_, in the order given.
+  InputOrder<HeldInput> queue_;
   QPointer<QWidget> target_;
   bool deliveryPosted_ = false;
   bool sending_ = false;
-  // The keys handed back and not come back yet.
-  QList<quint32> inFlight_;
   quint32 nextSerial_ = 1;
   // On X: the keys let pass that the toolkit has not delivered yet.
-  QList<HeldKey> passed_;
+  QList<HeldInput> passed_;
   QSet<int> heldPresses_;
   QSet<int> pressedIntoClosedForms_;
 };

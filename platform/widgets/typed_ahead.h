@@ -32,9 +32,14 @@
 // On X the keys are held as the X server sent them and handed back
 // through it, so that the toolkit reads each one as the key that was
 // typed; a key X sent to a window that the form blocks (the keyboard had
-// not come to the form yet) goes to the form. Mouse clicks are not held:
-// a click on a window that a form blocks is lost, as the operator sees it
-// is.
+// not come to the form yet) goes to the form.
+//
+// Clicks are held together with the keys or not at all: while keys are
+// held or on their way back, a click (its press, double click and
+// release) on a window of the program waits in its place among them and
+// goes on, as the toolkit had it, to the window it was for once the keys
+// typed before it have arrived; a click into the innermost form before it
+// is answered is the form's. With nothing held a click passes at once.
 
 #include <functional>
 #include <memory>

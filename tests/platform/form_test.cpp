@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
 #include <stdexcept>
@@ -285,7 +286,71 @@ TEST_F(Forms, CharactersANoticeCannotTakeGoToTheFieldFocusedAfterIt) {
     QApplication::processEvents();
     EXPECT_EQ(report->Text(), c.report);
     EXPECT_EQ(call->Text(), u"DL1ABC"_s);
-    if (reply) EXPECT_EQ(reply->Text(), c.reply);
+    if (reply) {
+      EXPECT_EQ(reply->Text(), c.reply);
+    }
+    notice->Free();
+  }
+  form->Free();
+}
+
+// Clicks the control as the window system queues a click: after the
+// keys and clicks queued before it.
+void clickAhead(TControl* control) {
+  QWidget* widget = qy::qtWidget(control);
+  QWidget* window = widget->window();
+  const QPoint point = widget->mapTo(window, widget->rect().center());
+  for (const auto& [type, held] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                   std::pair{QEvent::MouseButtonRelease, Qt::NoButton}})
+    QCoreApplication::postEvent(window->windowHandle(), new QMouseEvent(type, point, window->mapToGlobal(point),
+                                                                        Qt::LeftButton, held, Qt::NoModifier));
+}
+
+// The operator answers a notice and goes on at once: types a name, clicks
+// the street and types it, before the keys held over the notice have gone
+// on. The click keeps its place among the keys: each text lands in the
+// field it was typed for.
+TEST_F(Forms, AClickAfterKeysHeldOverANoticeKeepsItsPlaceAmongThem) {
+  auto* form = qy::createForm<TForm>(Application);
+  form->SetBounds(100, 100, 300, 200);
+  auto* name = qy::build<TEdit>(form, "name", form, {8, 8, 120, 0});
+  auto* street = qy::build<TEdit>(form, "street", form, {8, 40, 120, 0});
+  qy::test::showForm(form);
+  const struct {
+    const char* name;
+    QString overNotice;  // typed while the notice shows, Return answering it
+    bool clickWhileNoticeShows;
+    QString name_, street;
+  } cases[] = {
+      {"click while the notice shows", u"\rHans"_s, true, u"Hans"_s, u"Haupt"_s},
+      {"click once it has closed", u"\rHans"_s, false, u"Hans"_s, u"Haupt"_s},
+      {"nothing typed over the notice", u"\r"_s, false, QString(), u"Haupt"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    name->SetText(QString());
+    street->SetText(QString());
+    qy::test::focus(name);
+    auto* notice = qy::createForm<TForm>(Application);
+    notice->SetBounds(150, 150, 260, 120);
+    auto* ok = qy::build<TButton>(notice, "ok", notice, {8, 60, 75, 25}, u"OK"_s);
+    ok->SetModalResult(mrOk);
+    ok->SetDefault(true);
+    const auto onToTheStreet = [&] {
+      clickAhead(street);
+      qy::test::typeAhead(form, u"Haupt"_s);
+    };
+    qy::test::whenModalShows([&](QWidget*) {
+      qy::test::typeAhead(notice, c.overNotice);
+      if (c.clickWhileNoticeShows) onToTheStreet();
+    });
+    EXPECT_EQ(notice->ShowModal(), mrOk);
+    name->SetFocus();  // what the program does once the notice is answered
+    if (!c.clickWhileNoticeShows) onToTheStreet();
+    qy::test::processEventsUntil([&] { return street->Text() == c.street; });
+    EXPECT_EQ(name->Text(), c.name_);
+    EXPECT_EQ(street->Text(), c.street);
+    EXPECT_EQ(qy::qtWidget(form)->focusWidget(), qy::qtWidget(street));
     notice->Free();
   }
   form->Free();
