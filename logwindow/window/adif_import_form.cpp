@@ -2,8 +2,12 @@
 
 #include "logwindow/window/adif_import_form.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QStyle>
+#include <algorithm>
 #include <utility>
 
 #include "controls/buttons/vqbitbtn.h"
@@ -138,6 +142,30 @@ void TContestAdifimportForm::FormCreate() {
 void TContestAdifimportForm::showLists(const QStringList& leftList, const QStringList* rightList) {
   ListeLinks->Items()->Assign(leftList);
   if (rightList) ListeRechtsLB->Items()->Assign(*rightList);
+  showEntriesWhole();
+}
+
+void TContestAdifimportForm::showEntriesWhole() {
+  const QFontMetrics metrics(ListeRechtsLB->Font()->qfont());
+  int widest = 0;
+  for (const TListBox* list : {ListeLinks, ListeRechtsLB})
+    for (const QString& entry : list->Items()->toStringList())
+      widest = std::max(widest, metrics.horizontalAdvance(entry));
+  // The list's frame and the item's margins on both sides, and a scroll
+  // bar beside the items.
+  constexpr int margins = 16;
+  const int needed = widest + margins + QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int grow = needed - ListeRechtsLB->Width();
+  if (grow <= 0) return;
+  ListeLinks->SetWidth(ListeLinks->Width() + grow);
+  ListeRechtsLB->SetBounds(ListeRechtsLB->Left() + grow, ListeRechtsLB->Top(), ListeRechtsLB->Width() + grow,
+                           ListeRechtsLB->Height());
+  Label4->SetLeft(Label4->Left() + grow);
+  Label1->SetWidth(Label1->Width() + 2 * grow);
+  PageControl1->SetWidth(PageControl1->Width() + 2 * grow);
+  for (TControl* button : {static_cast<TControl*>(btnimportstart), static_cast<TControl*>(BitBtn1)})
+    button->SetLeft(button->Left() + 2 * grow);
+  SetClientWidth(ClientWidth() + 2 * grow);
 }
 
 void TContestAdifimportForm::DatenInForm(const TContestAdifimportCtrlRec& R) {
@@ -145,6 +173,7 @@ void TContestAdifimportForm::DatenInForm(const TContestAdifimportCtrlRec& R) {
     const QStringList listed = ListeRechtsLB->Items()->toStringList();
     if (!listed.contains(field, Qt::CaseInsensitive)) ListeRechtsLB->Items()->Add(field);
   }
+  showEntriesWhole();
   btndatei->SetVisible(R.btndatei_v);
   if (R.btndatei_v) return;
   // A file preset by the import of a log file is read at once.
@@ -198,6 +227,7 @@ void TContestAdifimportForm::ListeRechtsLBDragDrop(TObject* Source, int X, int Y
   ListeRechtsLB->Items()->SetStrings(target, entry + u" ("_s + ListeLinks->Items()->Strings(tag) + u')');
   btnimportstart->SetEnabled(true);
   ListeLinks->Items()->Delete(tag);
+  showEntriesWhole();
 }
 
 void TContestAdifimportForm::takeBack(TObject* Source) {

@@ -92,6 +92,9 @@ class TContestAdifimportForm : public TvqForm {
  private:
   // Shows the lists a file read returned.
   void showLists(const QStringList& links, const QStringList* rechts);
+  // Widens both lists, and the form with them, where an entry is wider
+  // than a list shows: every field and tag is read whole.
+  void showEntriesWhole();
   // Names the file read beside its button.
   void showFile(const QString& file);
   // Lets the items of from be dragged onto onto, whose client point a

@@ -64,17 +64,23 @@ TEST(AdifFieldDrag, ADiagonalDragAssignsTheTagItBeganOn) {
   ASSERT_FALSE(file.isEmpty());
   const WindowId import = o.chooseImportFile(file);
   ASSERT_NE(import, 0u);
-  const QRect window = log.session().area(import);
   // The two lists side by side: the file's tags on the left half, the
-  // log's fields on the right.
-  const QRect tags(window.x(), window.y(), window.width() / 2, window.height());
-  const QRect fields(window.x() + window.width() / 2, window.y(), window.width() / 2, window.height());
+  // log's fields on the right. The window widens where an assigned entry
+  // is wider than its list, so the halves are measured anew after a drag.
+  QRect tags, fields;
+  const auto measure = [&] {
+    const QRect window = log.session().area(import);
+    tags = QRect(window.x(), window.y(), window.width() / 2, window.height());
+    fields = QRect(window.x() + window.width() / 2, window.y(), window.width() / 2, window.height());
+  };
+  measure();
   QString why;
   const QRect top = readWord(log.x(), tags, u"APP_FIELDLOG_MBR"_s, patienceMs, &why);
   ASSERT_FALSE(top.isEmpty()) << why.toStdString() << " (" << log.session().picture(u"without_tag"_s).toStdString()
                               << ")";
   const QRect field = readWord(log.x(), fields, u"SRX_STRING"_s, patienceMs, &why);
   ASSERT_FALSE(field.isEmpty()) << why.toStdString();
+  log.session().picture(u"listed"_s);
   // From the tag's first letters down across the tags below it, as a hand
   // drags.
   ASSERT_GT(field.center().y() - top.center().y(), 3 * top.height()) << "the drag would not cross the other tags";
@@ -88,12 +94,12 @@ TEST(AdifFieldDrag, ADiagonalDragAssignsTheTagItBeganOn) {
   };
   const QRegularExpression assigned(u"SRX_STRING\\s*\\(\\s*APP_FIELDLOG_MBR\\s*\\)"_s);
   dragUntil(QPoint(top.left() + 4, top.center().y()), field.center(), fields, assigned, u"dragged_onto_srx_string"_s);
+  measure();
 
-  // Dragged back onto the file's tags: the field is free, the tag listed
-  // again at the foot of the tags, from where it is dragged once more.
-  const QRect other = readWord(log.x(), tags, u"CQZ"_s, patienceMs, &why);
-  ASSERT_FALSE(other.isEmpty()) << why.toStdString();
-  log.x().drag(field.center(), other.center());
+  // Dragged back onto the file's tags, onto the row the tag stood on, which
+  // the next tag fills now: the field is free, the tag listed again at the
+  // foot of the tags, from where it is dragged once more.
+  log.x().drag(field.center(), top.center());
   // The field pressed stays selected, which hides its text from the
   // reader: another one is clicked first.
   const QRect last = readWord(log.x(), fields, u"STX_STRING"_s, patienceMs, &why);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -212,6 +213,41 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
     click(btnadifimport);
     EXPECT_TRUE(presenter.messages.isEmpty());
     EXPECT_EQ(TdbContest(module.kopf.GetQSOTyp(), logNumber).UsedRecs(), 3);
+    click(ctl(u"MenueBeenden"_s));
+  });
+}
+
+// Every field and tag of both lists is read whole, a long tag assigned to
+// a long field too: the lists widen, and the form with them.
+TEST_F(AdifImportWindowTest, EveryEntryIsShownWhole) {
+  TContestRec r = simpleRules(u'b', u"CW"_s);
+  r.RST2caption = u"lfd.Nr. / DOK"_s;
+  r.ZweitRSTr = multiTyp::serialOverLog;
+  openLogWindowWith(r, u"Feld-Contest"_s);
+  const QString adif = adifFile(u"feldlog.adi"_s, u"<EOH>\n<CALL:5>DL1AA <QSO_DATE:8>20240115 <TIME_ON:4>1000 "
+                                                  "<APP_FIELDLOG_MEMBER_NUMBER:4>1234 <APP_FIELDLOG_RIG:6>IC7300 <EOR>\n"_s);
+  showModal([&] {
+    whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
+      chooser.answer = adif;
+      click(d->btndatei);
+      const int srxString = d->ListeRechtsLB->Items()->IndexOf(u"SRX_STRING"_s);
+      ASSERT_GE(srxString, 0);
+      d->ListeRechtsLB->SetTopIndex(srxString);
+      drag(d->ListeLinks, d->ListeLinks->ItemRect(0).center(), d->ListeRechtsLB,
+           d->ListeRechtsLB->ItemRect(srxString).center());
+      ASSERT_EQ(d->ListeRechtsLB->Items()->Strings(srxString), u"SRX_STRING (APP_FIELDLOG_MEMBER_NUMBER)"_s);
+      d->ListeRechtsLB->SetTopIndex(0);
+      for (TListBox* list : {d->ListeLinks, d->ListeRechtsLB}) {
+        const QFontMetrics metrics(list->Font()->qfont());
+        for (int i = 0; i < list->Count(); ++i)
+          EXPECT_LE(metrics.horizontalAdvance(list->Items()->Strings(i)) + 6, list->ItemRect(i).width())
+              << list->Items()->Strings(i).toStdString();
+      }
+      EXPECT_LE(d->BitBtn1->Left() + d->BitBtn1->Width(), d->ClientWidth());
+      saveScreen(d, u"adif_import_long_entries"_s);
+      click(d->BitBtn1);
+    });
+    click(ctl<TvqBitBtn>(u"btnadifimport"_s));
     click(ctl(u"MenueBeenden"_s));
   });
 }
