@@ -178,11 +178,12 @@ bool ContestLogModel::btnSpeichernaClick(bool imported) {
   // A typed or preset number is kept, and the numbers the entry holds
   // since the operator began the contact; the others, where Enter came
   // before the hold, are the ones the save takes inside its write, which
-  // no other program has stored or holds.
+  // no other program has stored or holds. Numbers the log refused to hold
+  // were shown all the same, and are kept.
   request.ownNumbers = contact_.ownNumberTyped || setup.NaechsteLfdNr > 0;
   if (contact_.begun)
     for (const int kind : heldKinds())
-      if (judge().holds().number(heldScope(kind, bandMode_.aktBand, bandMode_.aktMode)) > 0)
+      if (contact_.unheld || judge().holds().number(heldScope(kind, bandMode_.aktBand, bandMode_.aktMode)) > 0)
         request.shownKinds.push_back(kind);
   request.lfd = contact_.aktlfdnummer;
   request.onBand = contact_.aktnraufband;

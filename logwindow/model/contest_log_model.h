@@ -470,7 +470,8 @@ class ContestLogModel {
   // "QSO-Partner", shown, in the label's neutral colour.
   void neutralPartnerCaption();
   // lNummer: the number of the contact being typed, or the serial number
-  // it sends.
+  // it sends, once the entry holds it (or the operator preset it, or the
+  // log refused the hold); empty before.
   void showEntryNumber();
   // While the entry is empty: another program stored or deleted contacts,
   // or began or emptied its entry, since the entry took its numbers

@@ -1,6 +1,7 @@
 // The multiplier grid: the lists of all kinds merged into one sorted list,
 // the look of its cells, and the row of the value marked last.
 
+#include "contest/log/log_judge.h"
 #include "contest/records/counted_multi_kinds.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
@@ -34,15 +35,31 @@ constexpr std::int32_t workedBackground = 0x35BE18;  // RGB 24, 190, 53
 
 void ContestLogModel::showEntryNumber() {
   const TContestRec& rec = contestRec();
-  c(Control::lNummer).text = QString::number(multipliers_.wagQSO);
-  if (rec.SWLMode || !dbContestQSO) return;
+  // The number shown: the serial number the contact sends, else its
+  // number in the log (kind 0).
   const auto sendsKind = [&rec](int k) { return rec.ZweitRSTs == k || rec.DrittRSTs == k; };
-  if (sendsKind(mt::serialOverLog))
-    c(Control::lNummer).text = QString::number(dbContestQSO->cllfdNummer());
-  else if (sendsKind(mt::serialPerBand))
-    c(Control::lNummer).text = QString::number(dbContestQSO->clNrAufBand());
-  else if (sendsKind(mt::serialPerMode))
-    c(Control::lNummer).text = QString::number(dbContestQSO->clNrAufMode());
+  int kind = 0;
+  if (!rec.SWLMode && dbContestQSO)
+    for (const int k : {mt::serialOverLog, mt::serialPerBand, mt::serialPerMode})
+      if (sendsKind(k)) {
+        kind = k;
+        break;
+      }
+  // Another program may take a number the entry does not hold: the entry
+  // shows none until its hold has it, unless the operator preset it or
+  // the log refused the hold.
+  const std::vector<int> held = heldKinds();
+  const bool preset = kind != 0 && std::find(held.begin(), held.end(), kind) == held.end();
+  const bool holds =
+      contact_.begun && judge_ && judge().holds().number(heldScope(kind, bandMode_.aktBand, bandMode_.aktMode)) > 0;
+  if (!preset && !holds && !contact_.unheld) {
+    c(Control::lNummer).text.clear();
+    return;
+  }
+  c(Control::lNummer).text = QString::number(kind == mt::serialOverLog   ? dbContestQSO->cllfdNummer()
+                                             : kind == mt::serialPerBand ? dbContestQSO->clNrAufBand()
+                                             : kind == mt::serialPerMode ? dbContestQSO->clNrAufMode()
+                                                                         : multipliers_.wagQSO);
 }
 
 void ContestLogModel::AktualisiereMultiesUndPunkteImEditor(bool erzwingen) {

@@ -60,7 +60,7 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   // The contact before is stored or gone: what its entry held goes back.
   judge().holds().giveBack();
   c(Control::TimerHoldNumbers).enabled = false;
-  contact_.begun = contact_.imported = false;
+  contact_.begun = contact_.imported = contact_.unheld = false;
   contact_.enamemanuell = contact_.eqthmanuell = false;
   contact_.partTyped = {};
   contact_.sentExchangeFromFile = false;
@@ -225,7 +225,11 @@ void ContestLogModel::holdTimerTick() {
   // Another program writes the log: the next tick tries again.
   if (hold == HeldNumbers::Outcome::busy) return;
   c(Control::TimerHoldNumbers).enabled = false;
-  if (hold != HeldNumbers::Outcome::held) return;
+  if (hold != HeldNumbers::Outcome::held) {
+    contact_.unheld = true;
+    showEntryNumber();
+    return;
+  }
   std::int32_t lfd = contact_.aktlfdnummer, onBand = contact_.aktnraufband, inMode = contact_.aktnraufmode;
   for (const int kind : kinds) {
     const std::int32_t n = judge().holds().number(heldScope(kind, band, mode));

@@ -64,6 +64,10 @@ struct TypedContact {
   // numbers the entry shows stay put, held in the log, until the contact
   // is stored with them or the entry is emptied.
   bool begun = false;
+  // The log refused the hold (its table of holds is a file's that cannot
+  // be written): the entry shows its numbers unheld, the only ones its
+  // operator has to send, and the save keeps them.
+  bool unheld = false;
   // The contact is an imported record, which takes the log's next numbers
   // when it is stored.
   bool imported = false;

@@ -150,11 +150,11 @@ TEST_F(ContactSaveTest, TheSentSerialFollowsAnotherProgramsSave) {
     m.c(Control::eRSTs2).visible = c.sentShown;
     typeCall(u"F5ABC"_s, u"1"_s);
     ASSERT_TRUE(m.btnSpeichernaClick());
-    EXPECT_EQ(m.c(Control::lNummer).text, u"2"_s);
+    EXPECT_EQ(m.c(Control::lNummer).text, u""_s);
     addContact(u"G4OTH"_s, u'b', u"CW"_s, 2);
     if (c.tick) {
       m.clockTick();
-      EXPECT_EQ(m.c(Control::lNummer).text, u"3"_s);
+      EXPECT_EQ(m.c(Control::lNummer).text, u""_s);
       EXPECT_EQ(m.c(Control::eRSTs2).text, u"003"_s);
     }
     typeCall(u"DL1XYZ"_s, u"2"_s);

@@ -208,9 +208,8 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     pressKey(list, Qt::Key_Delete);
     EXPECT_EQ(storedContacts(), 3);
     EXPECT_EQ(listedRows(), 3);
-    // The entry shows the number the next contact is stored with: the one
-    // after the deleted last contact's, until the log is closed.
-    EXPECT_EQ(ctl<TLabel>(u"lNummer"_s)->Caption(), u"5"_s);
+    // The empty entry holds no number and shows none.
+    EXPECT_EQ(ctl<TLabel>(u"lNummer"_s)->Caption(), u""_s);
     saveScreen(&w, u"log_list_last_deleted"_s);
 
     // The call search: list mode, the focus in the search bar.

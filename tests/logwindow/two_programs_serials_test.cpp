@@ -98,6 +98,10 @@ class TwoProgramsSerials : public ::testing::Test {
  protected:
   void SetUp() override {
     std::signal(SIGPIPE, SIG_IGN);
+    newLog();
+  }
+  // The log of the 60 contacts, new.
+  void newLog() {
     services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
     log = storeLog(60, [](int i, TdbContest& q) {
       q.setclCALL(u"DL"_s + QString::number(i % 10) + QChar(u'A' + i % 26) + QChar(u'A' + i / 26) + u"S"_s);
@@ -172,8 +176,59 @@ TEST_F(TwoProgramsSerials, TheNumberShownAtTheFirstKeyIsTheNumberStored) {
   EXPECT_EQ(a.finish(), 0);
 }
 
+// The other program holds the next number (its operator has begun a
+// contact) or stores a contact with it, after this entry was emptied and
+// before its hold: the entry shows no number until it holds one, neither
+// empty nor after the first key, and its contact is stored with the
+// number it then shows.
+TEST_F(TwoProgramsSerials, TheEntryShowsOnlyTheNumberItHolds) {
+  const ProgramProcess::Road holds = [](Program& p, ProgramProcess& steps) {
+    if (beginContact(p.model, u"G"_s) != u"61") return 1;
+    steps.reached();
+    return steps.await() ? 0 : 2;
+  };
+  const ProgramProcess::Road stores = [](Program& p, ProgramProcess& steps) {
+    if (typeContact(p, u"G4OTH"_s, serialsMinute(1)) != 61) return 1;
+    steps.reached();
+    return steps.await() ? 0 : 2;
+  };
+  for (const auto& [other, road] : {std::pair{"holds", holds}, std::pair{"stores", stores}}) {
+    SCOPED_TRACE(other);
+    newLog();
+    ProgramProcess entry(log, rec, [](Program& p, ProgramProcess& steps) {
+      ContestLogModel& m = p.model;
+      m.clockTick();
+      if (!m.c(Control::lNummer).text.isEmpty()) return 1;
+      m.setText(Control::eCall, u"D"_s);
+      if (!m.c(Control::lNummer).text.isEmpty()) return 2;
+      steps.reached();
+      if (!steps.await()) return 3;
+      m.clockTick();
+      if (!m.c(Control::lNummer).text.isEmpty()) return 4;
+      holdTimerRuns(m);
+      const int shown = m.c(Control::lNummer).text.toInt();
+      if (shown != 62 || m.c(Control::eRSTs2).text.toInt() != shown) return 5;
+      m.setText(Control::eCall, u"DN1AAC"_s);
+      m.setText(Control::eDatumD, oDates->DateToDateString(serialsDay, DefaultDatePicture));
+      m.setText(Control::eZeitD, u"08:02"_s);
+      m.setText(Control::eRSTr2, u"7"_s);
+      m.clockTick();
+      if (!m.btnSpeichernaClick() || !p.messages().isEmpty()) return 6;
+      return storedAsShown(p, u"DN1AAC"_s, shown, 7);
+    });
+    ASSERT_TRUE(entry.started());
+    ASSERT_TRUE(entry.waitFor());
+    ProgramProcess another(log, rec, road);
+    ASSERT_TRUE(another.waitFor());
+    entry.go();
+    EXPECT_EQ(entry.finish(), 0);
+    another.go();
+    EXPECT_EQ(another.finish(), 0);
+  }
+}
+
 // An entry emptied (Escape) gives its number back: the other program's
-// empty entry shows it again at its next tick, and its contact takes it.
+// next contact takes it.
 TEST_F(TwoProgramsSerials, AnEntryEmptiedGivesItsNumberBack) {
   ProgramProcess a(log, rec, [](Program& p, ProgramProcess& steps) {
     if (beginContact(p.model, u"OK"_s) != u"61") return 1;
@@ -187,11 +242,11 @@ TEST_F(TwoProgramsSerials, AnEntryEmptiedGivesItsNumberBack) {
   ASSERT_TRUE(a.waitFor());
   ProgramProcess b(log, rec, [](Program& p, ProgramProcess& steps) {
     p.model.clockTick();
-    if (p.model.c(Control::lNummer).text != u"62") return 1;
+    if (beginContact(p.model, u"S"_s) != u"62") return 1;
+    p.model.btnCleara1Click(false);
     steps.reached();
     if (!steps.await()) return 2;
     p.model.clockTick();
-    if (p.model.c(Control::lNummer).text != u"61") return 3;
     const int shown = typeContact(p, u"SP9ZZ"_s, serialsMinute(2));
     return shown == 61 ? storedAsShown(p, u"SP9ZZ"_s, shown, 4) : 5;
   });
@@ -228,7 +283,7 @@ TEST_F(TwoProgramsSerials, ABandChangeHoldsTheNewBandsNumber) {
     if (shown != 1 || sentBy(p, u"G4OTH"_s).inExchange != 1) return 3;
     // Back on 80 m the number given back is free again.
     m.WechsleBand(u'b', true);
-    return m.c(Control::lNummer).text == u"2" ? 0 : 4;
+    return beginContact(m, u"S"_s) == u"2" ? 0 : 4;
   });
   EXPECT_EQ(b.finish(), 0);
   EXPECT_EQ(a.finish(), 0);
@@ -296,19 +351,19 @@ TEST_F(TwoProgramsSerials, TypingWithoutPausesEveryContactSendsTheNumberShown) {
 }
 
 // A contact typed without a pause: Enter comes before the hold's timer
-// ticks. The serial number the entry showed at the first key, or -1 when
-// the save failed.
+// ticks. 0, or -1 when the entry showed a number it does not hold or the
+// save failed.
 int typeBeforeTheHold(Program& p, const QString& call, std::int32_t time) {
   ContestLogModel& m = p.model;
   m.setText(Control::eCall, call);
-  const int shown = m.c(Control::lNummer).text.toInt();
+  if (!m.c(Control::lNummer).text.isEmpty()) return -1;
   m.setText(Control::eDatumD, oDates->DateToDateString(serialsDay, DefaultDatePicture));
   m.setText(Control::eZeitD, oDates->TimeToTimeString(time, u"hh:mm"_s));
   m.setText(Control::eRSTr2, u"5"_s);
   const bool saved = m.btnSpeichernaClick();
   m.btnCleara1Click(true);
   m.clockTick();
-  return saved ? shown : -1;
+  return saved ? 0 : -1;
 }
 
 // Three operators type without pauses, each Enter before the hold's timer
@@ -453,7 +508,7 @@ TEST_F(TwoProgramsSerials, AnImportNamesTheNumbersAnotherContactSent) {
 }
 
 // A program that ends without emptying its entry (killed, crashed) leaves
-// its number held; the other program's entry passes it by, and takes it
+// its number held; the other program's contact passes it by, and takes it
 // once the hold has run out, ten minutes later.
 TEST_F(TwoProgramsSerials, ACrashedProgramsNumberIsFreedInTime) {
   ProgramProcess crashed(log, rec, [](Program& p, ProgramProcess&) {
@@ -465,12 +520,12 @@ TEST_F(TwoProgramsSerials, ACrashedProgramsNumberIsFreedInTime) {
   ASSERT_EQ(crashed.finish(), 0);
   ProgramProcess other(log, rec, [](Program& p, ProgramProcess&) {
     p.model.clockTick();
-    if (p.model.c(Control::lNummer).text != u"62") return 1;
+    if (beginContact(p.model, u"S"_s) != u"62") return 1;
+    p.model.btnCleara1Click(false);
     p.model.judge().holds().clock = [] { return QDateTime::currentSecsSinceEpoch() + 11 * 60; };
     p.model.clockTick();
-    if (p.model.c(Control::lNummer).text != u"61") return 2;
     const int shown = typeContact(p, u"SP9ZZ"_s, serialsMinute(2));
-    return storedAsShown(p, u"SP9ZZ"_s, shown, 3);
+    return shown == 61 ? storedAsShown(p, u"SP9ZZ"_s, shown, 2) : 3;
   });
   EXPECT_EQ(other.finish(), 0);
 }

@@ -267,9 +267,9 @@ TEST_F(TwoPrograms, AChangeOfAContactAnotherProgramChangedIsRefused) {
 }
 
 // The other program saves a contact while this one's entry is prepared for
-// the next: at the clock's next tick the entry shows the number the
-// contact then gets, and it is stored with it.
-TEST_F(TwoPrograms, TheEntryShowsTheNumberLeftAfterAnotherProgramsSave) {
+// the next: the entry shows no number it does not hold, and its contact
+// takes the number left.
+TEST_F(TwoPrograms, TheNextContactTakesTheNumberLeftAfterAnotherProgramsSave) {
   ProgramProcess a(log, dokContest(), [](Program& p, ProgramProcess& steps) {
     const QString before = p.model.c(Control::lNummer).text;
     steps.reached();
@@ -278,7 +278,7 @@ TEST_F(TwoPrograms, TheEntryShowsTheNumberLeftAfterAnotherProgramsSave) {
     const QString shown = p.model.c(Control::lNummer).text;
     if (!p.save(u"DF7NEW"_s, contestDay, minuteOf(62), u"A14"_s)) return 2;
     const QString stored = QString::number(p.rowOf(u"DF7NEW"_s));
-    if (before == u"61" && shown == u"62" && stored == shown) return 0;
+    if (before.isEmpty() && shown.isEmpty() && stored == u"62") return 0;
     std::fprintf(stderr, "before %s, shown %s, stored %s\n", qPrintable(before), qPrintable(shown),
                  qPrintable(stored));
     return 3;
@@ -292,10 +292,10 @@ TEST_F(TwoPrograms, TheEntryShowsTheNumberLeftAfterAnotherProgramsSave) {
   EXPECT_EQ(a.finish(), 0);
 }
 
-// One program deletes the last contacts and closes the log while the other
-// shows the number of its next contact: the closing moves no row and
-// numbers nothing anew, and at its next tick the other's entry shows the
-// number its contact then gets. Where the other stores a contact between a
+// One program deletes the last contacts and closes the log while the
+// other's entry is empty: the closing moves no row and numbers nothing
+// anew, the other's entry shows no number it does not hold, and its next
+// contact takes the number then free. Where the other stores a contact between a
 // deletion and the closing, the closing numbers the log anew, the other's
 // contact moving into the free number.
 TEST_F(TwoPrograms, TheLastContactsDeletedAndTheLogClosedWhileAnotherProgramTypes) {
@@ -311,7 +311,7 @@ TEST_F(TwoPrograms, TheLastContactsDeletedAndTheLogClosedWhileAnotherProgramType
       const QString call = u"G4N"_s + QString::number(i) + u"EW"_s;
       if (!p.save(call, contestDay, minuteOf(61 + i), u"A13"_s)) return 2;
       const int stored = p.rowOf(call);
-      if (shown != QString::number(stored) || stored != storedAs[i]) {
+      if (!shown.isEmpty() || stored != storedAs[i]) {
         std::fprintf(stderr, "%s shown as %s, stored as %d\n", qPrintable(call), qPrintable(shown), stored);
         return 3;
       }

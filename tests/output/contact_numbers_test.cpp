@@ -13,6 +13,7 @@
 #include <span>
 
 #include "logwindow/model/log_list_rows.h"
+#include "settings/setups.h"
 #include "tests/fixtures/contest/test_doubles.h"
 #include "tests/fixtures/output/format_readers.h"
 #include "tests/output/operator_road_fixture.h"
@@ -99,15 +100,21 @@ const Road roads[] = {
 
 class ContactNumbers : public OperatorRoadTest {
  protected:
+  // The hold's timer run on the contact begun: the number the entry then
+  // shows.
+  QString heldNumber() {
+    while (c(Control::TimerHoldNumbers).enabled) model->holdTimerTick();
+    return c(Control::lNummer).text;
+  }
   // The entry's number, the contact typed and stored; one made late is
   // typed a minute after the last.
   void type(const Road& road, const Step& s) {
     const QDate day = QDate::fromString(road.day, u"dd.MM.yyyy"_s);
     now = QDateTime(day, road.start.addSecs(60 * (s.kind == Step::late ? 9 : s.minute)), Qt::UTC);
-    const QString shown = c(Control::lNummer).text;
     model->setText(Control::eDatumD, road.day);
     model->setText(Control::eZeitD, road.start.addSecs(60 * s.minute).toString(u"hh:mm"_s));
     model->setText(Control::eCall, s.call);
+    const QString shown = heldNumber();
     model->wagPost_Edit(Control::eCall);
     // A German station sends its DOK, any other a number.
     model->setText(Control::eRSTr2, s.call.startsWith(u'D') ? u"A01"_s : QString::number(s.minute + 1));
@@ -213,7 +220,13 @@ TEST_F(ContactNumbers, StandInTimeOrderOrKeptOverLateEntriesDeletionsAndOpenings
       if (HasFatalFailure()) return;
       model->preeingabe(0, false);
       EXPECT_EQ(listNumbers(), road.numbers[n]);
-      EXPECT_EQ(c(Control::lNummer).text, QString::number(road.entry[n]));
+      // The empty entry shows no number but one the operator kept for the
+      // next contact; its next contact holds this one.
+      EXPECT_EQ(c(Control::lNummer).text,
+                oSetups->getContest()->NaechsteLfdNr > 0 ? QString::number(road.entry[n]) : QString());
+      model->setText(Control::eCall, u"X"_s);
+      EXPECT_EQ(heldNumber(), QString::number(road.entry[n]));
+      model->btnCleara1Click(true);
       if (road.serials) {
         EXPECT_EQ(sentSerials(), road.numbers[n]);
       }

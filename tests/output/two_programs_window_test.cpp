@@ -86,7 +86,8 @@ TEST_F(TwoProgramsWindow, TheNumberShownFromTheFirstKeyStaysAndIsStored) {
     focus(eCall);
     tippe(u"G4AAA{Enter}{Pause}1{Enter}25.05.2024{Enter}10:00{Enter}"_s);
     advanceClock(2000);
-    EXPECT_EQ(shownNumber(), u"2"_s);
+    // The empty entry holds no number and shows none.
+    EXPECT_EQ(shownNumber(), u""_s);
     // The operator begins the next contact; meanwhile the other program
     // stores one, and the window's clock ticks on.
     tippe(u"D"_s);
@@ -100,11 +101,10 @@ TEST_F(TwoProgramsWindow, TheNumberShownFromTheFirstKeyStaysAndIsStored) {
     EXPECT_EQ(shownNumber(), shown) << "the number changed under the operator";
     tippe(u"N1AAC{Enter}{Pause}7{Enter}25.05.2024{Enter}10:02{Enter}"_s);
     EXPECT_EQ(sentSerial(logNumber, kind, u"DN1AAC"_s), 2);
-    // The other program's contact took the next number; the empty entry
-    // shows the one after it.
+    // The other program's contact took the next number.
     EXPECT_EQ(sentSerial(logNumber, kind, u"OK1OTH"_s), 3);
     advanceClock(2000);
-    EXPECT_EQ(shownNumber(), u"4"_s);
+    EXPECT_EQ(shownNumber(), u""_s);
     EXPECT_TRUE(presenter.messages.isEmpty());
     click(ctl(u"MenueBeenden"_s));
   });
