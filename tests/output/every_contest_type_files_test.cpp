@@ -108,6 +108,27 @@ const ClaimingFile claimingFiles[] = {
 
 class EveryContestTypeFiles : public ContestTypeTest {
  protected:
+  // The contest's first day and the second of it the test's clock
+  // stands at.
+  struct ContestClock {
+    std::int32_t day;
+    QDate date;
+    std::int32_t seconds;
+  };
+  ContestClock contestStart() const {
+    const RoadStart start = detail::startOf(rules);
+    std::int32_t d = 0, m = 0, y = 0;
+    oDates->DateToDMY(start.day, d, m, y);
+    return {start.day, QDate(y, m, d), start.seconds};
+  }
+  // Moves the clock on two minutes, as between two contacts; the second
+  // of the day it then stands at.
+  std::int32_t nextContact(ContestClock& clock) {
+    clock.seconds += 120;
+    now = QDateTime(clock.date, QTime(0, 0).addSecs(clock.seconds), Qt::UTC);
+    return clock.seconds;
+  }
+
   // The claimed score of the file the contest's output writes for log
   // `log`: the Cabrillo file, or the EDI file where the contest offers one.
   QString claimedScore(std::int32_t log) {
@@ -410,17 +431,10 @@ class NumbersInOneForm : public EveryContestTypeFiles {
 
 TEST_P(NumbersInOneForm, OneValueCountsOnceInEveryForm) {
   const NumberCase& c = number();
-  const RoadStart start = detail::startOf(rules);
-  std::int32_t d = 0, m = 0, y = 0;
-  oDates->DateToDMY(start.day, d, m, y);
-  std::int32_t seconds = start.seconds;
-  const auto at = [&](std::int32_t s) {
-    now = QDateTime(QDate(y, m, d), QTime(0, 0).addSecs(s), Qt::UTC);
-    return s;
-  };
+  ContestClock clock = contestStart();
   {
     RoadDriver window(view);
-    for (int i = 0; i < 3; ++i) window.type(heard(i, c.typed[i]), start.day, at(seconds += 120));
+    for (int i = 0; i < 3; ++i) window.type(heard(i, c.typed[i]), clock.day, nextContact(clock));
     // "QSO ändern" on the second contact: its number in yet another form.
     const QList<StoredContact> typed = qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp());
     ASSERT_EQ(typed.size(), 3) << named(0).toStdString();
@@ -433,7 +447,7 @@ TEST_P(NumbersInOneForm, OneValueCountsOnceInEveryForm) {
       const QString tag = field.isEmpty() ? u"SRX_STRING"_s : field;
       const HeardContact h = heard(i, value);
       const QString exchange = field.isEmpty() ? QStringList(h.parts.begin(), h.parts.end()).join(u' ').simplified() : value;
-      return adifRecord(c.calls[i], QDate(y, m, d), QTime(0, 0).addSecs(at(seconds += 120)), window.mode(), tag,
+      return adifRecord(c.calls[i], clock.date, QTime(0, 0).addSecs(nextContact(clock)), window.mode(), tag,
                         exchange);
     };
     EXPECT_EQ(window.importAdif(u"<EOH>"_s + record(3, c.zoneField, c.typed[1]) + record(4, {}, c.typed[2])), 2)
@@ -612,14 +626,7 @@ class CountedValues : public EveryContestTypeFiles {
 
 TEST_P(CountedValues, EveryRoadTakesWhatTheRulesCountAndRefusesTheRest) {
   const CountedCase& c = counted();
-  const RoadStart start = detail::startOf(rules);
-  std::int32_t d = 0, m = 0, y = 0;
-  oDates->DateToDMY(start.day, d, m, y);
-  std::int32_t seconds = start.seconds;
-  const auto at = [&](std::int32_t s) {
-    now = QDateTime(QDate(y, m, d), QTime(0, 0).addSecs(s), Qt::UTC);
-    return s;
-  };
+  ContestClock clock = contestStart();
   const auto exchange = [&](const QString& call, const QString& value) {
     const HeardContact h = heard(call, value);
     return QStringList(h.parts.begin(), h.parts.end()).join(u' ').simplified();
@@ -629,16 +636,16 @@ TEST_P(CountedValues, EveryRoadTakesWhatTheRulesCountAndRefusesTheRest) {
   {
     RoadDriver window(view);
     for (const CountedValue& v : c.contacts) {
-      at(seconds += 120);
+      nextContact(clock);
       if (v.road == Way::imported) {
-        EXPECT_EQ(window.importAdif(u"<EOH>"_s + adifRecord(v.call, QDate(y, m, d), QTime(0, 0).addSecs(seconds),
+        EXPECT_EQ(window.importAdif(u"<EOH>"_s + adifRecord(v.call, clock.date, QTime(0, 0).addSecs(clock.seconds),
                                                             window.mode(), u"SRX_STRING"_s,
                                                             exchange(v.call, v.value))),
                   1)
             << named(0).toStdString() << ": " << v.call.toStdString();
       } else {
         // A corrected contact was typed with the first value of the table.
-        window.type(heard(v.call, v.road == Way::typed ? v.value : c.contacts.front().value), start.day, seconds);
+        window.type(heard(v.call, v.road == Way::typed ? v.value : c.contacts.front().value), clock.day, clock.seconds);
         if (v.road == Way::corrected) {
           const QList<StoredContact> stored = qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp());
           ASSERT_FALSE(stored.isEmpty()) << named(0).toStdString();
@@ -672,7 +679,7 @@ TEST_P(CountedValues, EveryRoadTakesWhatTheRulesCountAndRefusesTheRest) {
   // and nothing is stored; a correction to it is refused; imported, the
   // contact is stored without it.
   RoadDriver window(view);
-  window.type(heard(u"K9REF"_s, c.refused), start.day, at(seconds += 120));
+  window.type(heard(u"K9REF"_s, c.refused), clock.day, nextContact(clock));
   EXPECT_EQ(storedValues(), expected) << named(0).toStdString() << ": typed";
   const QList<StoredContact> stored = qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp());
   EXPECT_FALSE(window.correct(stored.first().ref, [&](TContestEingabeStd2CtrlRec& R) {
@@ -680,8 +687,8 @@ TEST_P(CountedValues, EveryRoadTakesWhatTheRulesCountAndRefusesTheRest) {
     *received[c.part] = c.refused;
   })) << named(0).toStdString();
   EXPECT_EQ(storedValues(), expected) << named(0).toStdString() << ": corrected";
-  at(seconds += 120);
-  EXPECT_EQ(window.importAdif(u"<EOH>"_s + adifRecord(u"K8REF"_s, QDate(y, m, d), QTime(0, 0).addSecs(seconds),
+  nextContact(clock);
+  EXPECT_EQ(window.importAdif(u"<EOH>"_s + adifRecord(u"K8REF"_s, clock.date, QTime(0, 0).addSecs(clock.seconds),
                                                       window.mode(), u"SRX_STRING"_s, exchange({}, c.refused))),
             1)
       << named(0).toStdString();
