@@ -2,8 +2,8 @@
 // exchanges: each value is stored in a part of its own kind (a serial
 // number never as a zone or member number, a zone from SRX_STRING, ITUZ or
 // CQZ), the closing message names what the log could not take and every
-// part a contact is stored without, and the multipliers are those the
-// file is worth.
+// part a contact is stored without, and the log's score is what the
+// file is worth by the contest's rules, counted here contact by contact.
 
 #include <QRegularExpression>
 #include <numeric>
@@ -33,8 +33,11 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
     // Each stored contact's call and received exchange.
     QString rows;
     QStringList changed;
-    // The multipliers the file's contacts are worth, counted by hand.
-    std::int64_t multipliers = -1;
+    // What the file's contacts are worth, counted by hand from the
+    // contest's rules: the sum of their points and the multipliers (none
+    // where the score is the sum of the points).
+    std::int64_t points;
+    std::int64_t multipliers;
   };
   const Contest contests[] = {
       {102, "serial and member number in a field of the logger's own, the serial with \"#\"", u"80M"_s,
@@ -45,27 +48,45 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
        {u"Datensatz 3 (PA7ZV): Teil 3 des Austauschs: nicht im Datensatz, leer gespeichert"_s,
         u"Datensatz 4 (DL5EEE): Teil 2 des Austauschs: nicht im Datensatz, leer gespeichert"_s,
         u"Datensatz 4 (DL5EEE): Teil 3 des Austauschs: nicht im Datensatz, leer gespeichert"_s},
-       2},
+       // 1 point a contact, the empty ones too; member numbers 2876 and
+       // 2875 on the band.
+       4, 2},
       {102, "serial and member number, a serial field that is no number", u"80M"_s,
        {{u"DL2BBB"_s, u"<SRX:2>A1 <SRX_STRING:7>A1 2347"_s}, {u"DL3CCC"_s, u"<SRX:2>-5 <SRX_STRING:7>-5 2348"_s}},
        u"SRX_STRING"_s, u"DL2BBB 599/2347 | DL3CCC 599/2348"_s,
        {u"Datensatz 1 (DL2BBB): SRX „A1“: keine Nummer, ohne Nummer gespeichert"_s,
         u"Datensatz 2 (DL3CCC): SRX „-5“: keine Nummer, ohne Nummer gespeichert"_s},
-       2},
+       2, 2},
       {7, "an ITU zone from ITUZ or SRX_STRING, never from SRX", u"20M"_s,
-       {{u"W3ABC"_s, u"<SRX:1>5 <ITUZ:2>07"_s}, {u"K1ABD"_s, u"<SRX:3>123 <SRX_STRING:2>08"_s}}, u"SRX_STRING"_s,
-       u"W3ABC 59907 | K1ABD 59908"_s,
+       {{u"W3ABC"_s, u"<SRX:1>5 <ITUZ:2>07"_s}, {u"K1ABD"_s, u"<SRX:3>123 <SRX_STRING:2>08"_s},
+        {u"OE1XA"_s, u"<SRX:2>17 <SRX_STRING:2>R1"_s}},
+       u"SRX_STRING"_s, u"W3ABC 59907 | K1ABD 59908 | OE1XA 599R1"_s,
        {},
-       -1},
+       // A zone of another continent 5 points each, an official 1; zones
+       // 07 and 08 and the official R1.
+       11, 3},
       {2, "a CQ zone from CQZ, never from SRX", u"20M"_s, {{u"W6XYZ"_s, u"<SRX:3>123 <CQZ:1>3"_s}}, u"SRX_STRING"_s,
        u"W6XYZ 59903"_s,
        {},
-       -1},
-      {15, "a station abroad's serial number", u"10M"_s, {{u"DL1ABC"_s, u"<SRX:3>123"_s}}, u"SRX_STRING"_s,
-       u"DL1ABC 599123"_s, {}, -1},
+       // Another continent 3 points; zone 03 and the country K.
+       3, 2},
+      {15, "a station abroad's serial number, a state", u"10M"_s,
+       {{u"DL1ABC"_s, u"<SRX:3>123"_s}, {u"W1AW"_s, u"<SRX:2>#5 <SRX_STRING:2>CT"_s}}, u"SRX_STRING"_s,
+       u"DL1ABC 599123 | W1AW 599CT"_s, {},
+       // CW 4 points each; the country DL and the state CT, no state from
+       // a serial number and no country K.
+       8, 2},
       {116, "a DOK, or a serial number from abroad", u"80M"_s,
        {{u"DL1ABC"_s, u"<SRX:2>12 <SRX_STRING:3>B36"_s}, {u"OK1ABC"_s, u"<SRX:2>12"_s}}, u"SRX_STRING"_s,
-       u"DL1ABC 599B36 | OK1ABC 59912"_s, {}, -1},
+       u"DL1ABC 599B36 | OK1ABC 59912"_s, {},
+       // 1 point a contact; the prefixes DL1 and OK1 and the DOK B36.
+       2, 3},
+      {18, "a locator from GRIDSQUARE or SRX_STRING, a serial with \"#\"", u"2M"_s,
+       {{u"DL1AA"_s, u"<SRX:1>1 <GRIDSQUARE:6>JO31OX"_s}, {u"DK3CC"_s, u"<SRX:3>#12 <GRIDSQUARE:6>JO73AB"_s},
+        {u"G4CD"_s, u"<SRX:1>3 <SRX_STRING:8>3 IO91WM"_s}},
+       u"SRX_STRING"_s, u"DL1AA 599001/JO31OX | DK3CC 599012/JO73AB | G4CD 599003/IO91WM"_s, {},
+       // The km from the own locator JO62QM, no multipliers.
+       424 + 75 + 928, 0},
   };
   for (const Contest& c : contests) {
     SCOPED_TRACE(c.what);
@@ -91,10 +112,10 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
     QStringList changed;
     for (const AdifImportCounts::Change& d : z.changed) changed << d.line();
     EXPECT_EQ(changed, c.changed) << z.message().toStdString();
-    if (c.multipliers >= 0) {
-      const TArrLongint255& counted = m.multipliers().arrMulties;
-      EXPECT_EQ(std::accumulate(counted.begin(), counted.end(), std::int64_t(0)), c.multipliers);
-    }
+    const TArrLongint255& counted = m.multipliers().arrMulties;
+    EXPECT_EQ(std::accumulate(counted.begin(), counted.end(), std::int64_t(0)), c.multipliers);
+    const std::int64_t score = c.multipliers > 0 ? c.points * c.multipliers : c.points;
+    EXPECT_EQ(m.c(Control::ltotal).text, u"%1 Pkt."_s.arg(score));
     model.reset();
   }
 }
