@@ -5,7 +5,7 @@
 
 #include "contest/checks/call_checks.h"
 #include "contest/checks/dok_checks.h"
-#include "contest/checks/eu_members.h"
+#include "contest/records/eu_members.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/strings/vqstrings.h"

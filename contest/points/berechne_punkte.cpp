@@ -1,6 +1,6 @@
 #include "contest/points/berechne_punkte.h"
 
-#include "contest/checks/eu_members.h"
+#include "contest/records/eu_members.h"
 #include "contest/points/contact_from_table.h"
 #include "contest/points/point_rules.h"
 #include "contest/points/prefix_heute.h"

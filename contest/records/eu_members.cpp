@@ -1,4 +1,4 @@
-#include "contest/checks/eu_members.h"
+#include "contest/records/eu_members.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "contest/checks/call_checks.h"
-#include "contest/checks/eu_members.h"
+#include "contest/records/eu_members.h"
 
 namespace qy::test {
 namespace {
