@@ -212,7 +212,12 @@ TEST_F(CallCheckTest, TheDuplicateNoticeOfAPauseMovesTheEntryOn) {
     m.setText(Control::eCall, u"DL1ABC"_s);
     m.TimerCallChangeTimer();
     EXPECT_EQ(attentions().size(), f.suppressed || f.rule == CallBandModeHinweis ? 0 : 1);
-    EXPECT_EQ(view.movedOnFrom, f.movesOn ? QList{Control::eCall} : QList<Control>());
+    // (Two empty lists are not compared: Qt compares their null data
+    // with memcmp.)
+    if (f.movesOn)
+      EXPECT_EQ(view.movedOnFrom, QList{Control::eCall});
+    else
+      EXPECT_TRUE(view.movedOnFrom.isEmpty());
     // The call field left, the call is not checked again.
     m.eCallExit(Control::eCall);
     EXPECT_TRUE(attentions().isEmpty());
