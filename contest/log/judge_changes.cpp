@@ -174,16 +174,14 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
       if (kind == mt::serialPerBand) onBand = r.onBand;
       if (kind == mt::serialPerMode) inMode = r.inMode;
     }
-    const bool changed = lfd != r.lfd || onBand != r.onBand || inMode != r.inMode;
-    if (changed) {
-      // Another program took numbers meanwhile, or an imported record is
-      // on another band or mode than the entry was prepared for: the sent
-      // text follows, unless it came from the file.
-      r.lfd = lfd;
-      r.onBand = onBand;
-      r.inMode = inMode;
-    }
-    if (changed && !r.keepSentExchange) {
+    // Another program may have taken numbers meanwhile, or an imported
+    // record be on another band or mode than the entry was prepared for;
+    // and the entry shows no number before it holds it: the sent text
+    // takes the numbers stored, unless it came from the file.
+    r.lfd = lfd;
+    r.onBand = onBand;
+    r.inMode = inMode;
+    if (!r.keepSentExchange) {
       const auto number = [&](int kind) { return kind == mt::serialPerBand ? onBand : kind == mt::serialPerMode ? inMode : lfd; };
       QString s1, s2, s3, s4;
       TContLogAlle::ZerlegeRST(q.clRSTs(), s1, s2, s3, s4);
