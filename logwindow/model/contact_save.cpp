@@ -11,6 +11,7 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/strings/ascii_chars.h"
+#include "foundation/strings/vqstrings.h"
 #include "foundation/trace/language.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/callbook/call_lookup.h"
@@ -112,10 +113,14 @@ void ContestLogModel::normaliseReceivedNumbers() {
   }
   const auto completePart = [&](int receivedKind, Control received, Control sent, int sentKind) {
     // A serial number received in its stored form; one missing is "000"
-    // where the contest asks so.
+    // where the contest asks so. A text that reads as a number only with
+    // its blanks or separators ("12,") is the operator's to mend: it
+    // stays as typed.
     if (receivedKind == mt::serialOverLog) {
-      const QString t = storedPart(GetTyp(), receivedKind, fieldText(received), QString());
-      setText(received, allDigits(t) ? t : rec.LfdNr000 ? u"000"_s : t);
+      const QString typed = fieldText(received);
+      const QString t = storedPart(GetTyp(), receivedKind, typed, QString());
+      const bool missing = typed.trimmed().isEmpty() || typed == u"NM" || !oStrings->IstZahl(typed, false);
+      setText(received, allDigits(t) ? t : missing && rec.LfdNr000 ? u"000"_s : typed);
     }
     // A number typed into the sent part is this contact's number. The
     // number the entry put there is the log's next, which the save takes

@@ -85,9 +85,11 @@ TEST_F(ContactSaveTest, ASaveAddsOneRow) {
   EXPECT_EQ(c(Control::eCall).text, QString());
 }
 
-// Received serial numbers: padded, "NM" kept, or "000" where the contest
-// enters missing numbers so; a number in part 3 padded whatever part 2
-// holds; digits typed into the sent number become the running number.
+// Received serial numbers: padded ("#" the number sign), "NM" kept, or
+// "000" where the contest enters missing numbers so, but a number typed
+// with a separator kept for the operator to mend; a number in part 3
+// padded whatever part 2 holds; digits typed into the sent number become
+// the running number.
 TEST_F(ContactSaveTest, SerialNumbers) {
   struct Case {
     bool lfdNr000;
@@ -95,7 +97,8 @@ TEST_F(ContactSaveTest, SerialNumbers) {
     QString stored;
   };
   for (const Case& f : {Case{false, u"7"_s, u"007"_s}, Case{false, u"NM"_s, u"NM"_s}, Case{true, u"NM"_s, u"000"_s},
-                        Case{true, u"ABC"_s, u"000"_s}, Case{false, u"1234"_s, u"1234"_s}}) {
+                        Case{true, u"ABC"_s, u"000"_s}, Case{false, u"1234"_s, u"1234"_s},
+                        Case{true, u"#5"_s, u"005"_s}, Case{true, u"12,"_s, u"12,"_s}}) {
     TContestRec r = rules(u"b"_s, {});
     r.ZweitRSTr = mt::serialOverLog;
     r.ZweitRSTs = mt::serialOverLog;
