@@ -11,6 +11,7 @@
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/contact_identity.h"
 #include "contest/log/log_judge.h"
+#include "contest/records/exchange_numbers.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "contest/tables/held_numbers.h"
@@ -35,25 +36,6 @@ namespace mt = multiTyp;
 // middle loses at most these, and other programs on the log see an import
 // grow in steps.
 constexpr int batchSize = 1000;
-
-// A serial number of one or two digits with leading zeros to three.
-QString paddedNumber(const QString& s) {
-  const QString t = s.trimmed();
-  if ((t.size() == 1 || t.size() == 2) && oStrings->IstZahl(t, true)) return t.rightJustified(3, u'0');
-  return s;
-}
-
-// The part of an exchange text that carries a serial number, padded.
-QString paddedNumberParts(const QString& text, int second, int third) {
-  if (!mt::isSerial(second) && !mt::isSerial(third)) return text;
-  QString s1, s2, s3, s4;
-  TContLogAlle::ZerlegeRST(text, s1, s2, s3, s4);
-  if (mt::isSerial(second))
-    s2 = paddedNumber(s2);
-  else
-    s3 = paddedNumber(s3);
-  return TContLogAlle::ErstelleRST(s1, s2, s3, s4);
-}
 
 // Whether a stored contact comes after the contact of q's row in the log's
 // order of time (date, time, then row); true when that cannot be read.
@@ -192,16 +174,14 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
       if (kind == mt::serialPerBand) onBand = r.onBand;
       if (kind == mt::serialPerMode) inMode = r.inMode;
     }
-    const bool changed = lfd != r.lfd || onBand != r.onBand || inMode != r.inMode;
-    if (changed) {
-      // Another program took numbers meanwhile, or an imported record is
-      // on another band or mode than the entry was prepared for: the sent
-      // text follows, unless it came from the file.
-      r.lfd = lfd;
-      r.onBand = onBand;
-      r.inMode = inMode;
-    }
-    if (changed && !r.keepSentExchange) {
+    // Another program may have taken numbers meanwhile, or an imported
+    // record be on another band or mode than the entry was prepared for;
+    // and the entry shows no number before it holds it: the sent text
+    // takes the numbers stored, unless it came from the file.
+    r.lfd = lfd;
+    r.onBand = onBand;
+    r.inMode = inMode;
+    if (!r.keepSentExchange) {
       const auto number = [&](int kind) { return kind == mt::serialPerBand ? onBand : kind == mt::serialPerMode ? inMode : lfd; };
       QString s1, s2, s3, s4;
       TContLogAlle::ZerlegeRST(q.clRSTs(), s1, s2, s3, s4);
@@ -235,8 +215,8 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
     q.setclRSTr(received);
     points = std::uint16_t(pointFunction()(rec_, &kopf_, &q, nullptr, nullptr, nullptr, nullptr));
     q.setclPkt(std::uint16_t(points));
-    q.setclRSTs(paddedNumberParts(sent, rec_.ZweitRSTs, rec_.DrittRSTs));
-    q.setclRSTr(paddedNumberParts(received, rec_.ZweitRSTr, rec_.DrittRSTr));
+    q.setclRSTs(storedSerials({rec_.ZweitRSTs, rec_.DrittRSTs, rec_.ViertRSTs}, sent));
+    q.setclRSTr(storedNumbers(typ(), {rec_.ZweitRSTr, rec_.DrittRSTr, rec_.ViertRSTr}, received, q.clCALL()));
   };
   // The highest number the table gave before, which a row taking its
   // number held does not lower.

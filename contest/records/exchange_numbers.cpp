@@ -42,16 +42,29 @@ QString storedNumber(QChar typ, int kind, const QString& value, const QString& c
   return form == Form::zone ? number.rightJustified(2, u'0') : number;
 }
 
+QString storedPart(QChar typ, int kind, const QString& value, const QString& call) {
+  if (!mt::isSerial(kind)) return storedNumber(typ, kind, value, call);
+  QString digits = value.trimmed();
+  if (digits.startsWith(u'#')) digits.remove(0, 1);
+  return allDigits(digits) ? digits.rightJustified(3, u'0') : value;
+}
+
 QString storedNumbers(QChar typ, const std::array<int, 3>& kinds, const QString& exchange, const QString& call) {
   ExchangeParts p = splitExchange(exchange);
   QString* parts[] = {&p.part2, &p.part3, &p.part4};
   bool changed = false;
   for (std::size_t i = 0; i < kinds.size(); ++i) {
-    const QString stored = storedNumber(typ, kinds[i], *parts[i], call);
+    const QString stored = storedPart(typ, kinds[i], *parts[i], call);
     changed = changed || stored != *parts[i];
     *parts[i] = stored;
   }
   return changed ? joinExchange(p) : exchange;
+}
+
+QString storedSerials(const std::array<int, 3>& kinds, const QString& exchange) {
+  std::array<int, 3> serials{};
+  for (std::size_t i = 0; i < kinds.size(); ++i) serials[i] = mt::isSerial(kinds[i]) ? kinds[i] : mt::none;
+  return storedNumbers(QChar(), serials, exchange, QString());
 }
 
 namespace {

@@ -5,8 +5,8 @@
 // storedNumber: the entry, the judge, the import, the correction, the
 // files. A zone is stored in two digits, as the entry prefills it from the
 // prefix data; a member number or an age without leading zeros, as the
-// call tables and the sent presets give them. Serial numbers keep their
-// own form (three digits, padded on saving); postcodes and club numbers are
+// call tables and the sent presets give them. A serial number is stored
+// in at least three digits (storedPart); postcodes and club numbers are
 // codes, whose every character counts. A leading "#" is the number sign
 // some operators and programs write before a number: "#34" is the number
 // 34 wherever a number is read.
@@ -45,9 +45,21 @@ ExchangeNumber exchangeNumber(QChar typ, int kind);
 // part that takes no number, stays as it is.
 QString storedNumber(QChar typ, int kind, const QString& value, const QString& call);
 
+// The stored form of a part of an exchange of that kind, the one rule of
+// every road that stores a part (the entry, the import, the correction,
+// the judge): a serial number in at least three digits ("5", "#5" and
+// " 5" are "005"), a zone, member number or age as storedNumber gives it,
+// and a value that is no number as it is.
+QString storedPart(QChar typ, int kind, const QString& value, const QString& call);
+
 // A received exchange text from call (the report, then parts 2 to 4 of
-// these kinds) with every number in its stored form.
+// these kinds) with every part in its stored form.
 QString storedNumbers(QChar typ, const std::array<int, 3>& kinds, const QString& exchange, const QString& call);
+
+// A sent exchange text (the report, then parts 2 to 4 of these kinds) with
+// its serial numbers in their stored form; its other parts are the
+// station's own and stay as they were sent.
+QString storedSerials(const std::array<int, 3>& kinds, const QString& exchange);
 
 // A CQ zone: a number from 1 to 40.
 bool isCqZone(const QString& s);

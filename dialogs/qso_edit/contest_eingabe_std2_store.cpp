@@ -19,27 +19,13 @@
 using namespace Qt::StringLiterals;
 namespace mt = qy::multiTyp;
 
-namespace {
-
-// A part of exchange kind 7 (serial number) trimmed and filled with
-// leading zeros to three characters; other parts as they are.
-QString serienTeil(const QString& s, int kind) {
-  return kind == mt::serialOverLog ? s.trimmed().rightJustified(3, u'0') : s;
-}
-
-}  // namespace
-
 void TContestEingabeStd2Ctrl::speichereAustausch(const TContestEingabeStd2CtrlRec& R) {
   const TContestRec& rec = rules();
-  const auto joined = [&](const QString& s1, const QString& s2, const QString& s3, const QString& s4, bool padded) {
-    if (!padded) return TContLogAlle::ErstelleRST(s1, s2, s3, s4);
-    return TContLogAlle::ErstelleRST(s1, serienTeil(s2, rec.ZweitRSTr), serienTeil(s3, rec.DrittRSTr),
-                                     serienTeil(s4, rec.ViertRSTr));
-  };
-  const QString oben = joined(R.eRSTs1_s, R.eRSTs2_s, R.eRSTs3_s, R.eRSTs4_s, !rec.SWLMode);
-  const QString unten = joined(R.eRSTr1_s, R.eRSTr2_s, R.eRSTr3_s, R.eRSTr4_s, !rec.SWLMode);
-  dbQSO.setclRSTs(rec.SWLMode ? unten : oben);
-  // The numbers received in their one stored form.
+  const QString oben = TContLogAlle::ErstelleRST(R.eRSTs1_s, R.eRSTs2_s, R.eRSTs3_s, R.eRSTs4_s);
+  const QString unten = TContLogAlle::ErstelleRST(R.eRSTr1_s, R.eRSTr2_s, R.eRSTr3_s, R.eRSTr4_s);
+  // The serial numbers sent and every number received in their one stored
+  // form.
+  dbQSO.setclRSTs(qy::storedSerials({rec.ZweitRSTs, rec.DrittRSTs, rec.ViertRSTs}, rec.SWLMode ? unten : oben));
   dbQSO.setclRSTr(qy::storedNumbers(QChar(char16_t(qy::contestType(&kopfTab()))),
                                     {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr}, rec.SWLMode ? oben : unten,
                                     dbQSO.clCALL()));

@@ -76,7 +76,7 @@ void ContestLogModel::WechsleMode(const QString& m) {
     if (typ != u'j') r = report;
     if (rec.ZweitRSTs == mt::serialPerMode || rec.DrittRSTs == mt::serialPerMode) {
       TContestRec& rules = contestRec();
-      const QString serialText = oStrings->NullStr(contact_.aktnraufmode, 3);
+      const QString serialText = sentSerial(mt::serialPerMode);
       if (rec.ZweitRSTs == mt::serialPerMode) setShortText(rules.sZweitRSTs, serialText);
       if (rec.DrittRSTs == mt::serialPerMode) setShortText(rules.sDrittRSTs, serialText);
       rest = shortText(rec.sZweitRSTs);

@@ -10,6 +10,7 @@
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/messages/vqmessage.h"
+#include "foundation/strings/ascii_chars.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/trace/language.h"
 #include "logwindow/model/contest_log_model.h"
@@ -111,13 +112,15 @@ void ContestLogModel::normaliseReceivedNumbers() {
     setText(Control::eRSTr4, t);
   }
   const auto completePart = [&](int receivedKind, Control received, Control sent, int sentKind) {
+    // A serial number received in its stored form; one missing is "000"
+    // where the contest asks so. A text that reads as a number only with
+    // its blanks or separators ("12,") is the operator's to mend: it
+    // stays as typed.
     if (receivedKind == mt::serialOverLog) {
-      QString t = fieldText(received);
-      if (!t.isEmpty() && t != u"NM" && oStrings->IstZahl(t, false))
-        t = t.rightJustified(3, u'0');
-      else if (rec.LfdNr000)
-        t = u"000"_s;
-      setText(received, t);
+      const QString typed = fieldText(received);
+      const QString t = storedPart(GetTyp(), receivedKind, typed, QString());
+      const bool missing = typed.trimmed().isEmpty() || typed == u"NM" || !oStrings->IstZahl(typed, false);
+      setText(received, allDigits(t) ? t : missing && rec.LfdNr000 ? u"000"_s : typed);
     }
     // A number typed into the sent part is this contact's number. The
     // number the entry put there is the log's next, which the save takes

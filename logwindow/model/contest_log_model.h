@@ -469,9 +469,16 @@ class ContestLogModel {
   // The caption under the call as a contact without a warning has it:
   // "QSO-Partner", shown, in the label's neutral colour.
   void neutralPartnerCaption();
+  // Whether the entry shows its number of that serial kind (0: its row):
+  // once it holds it, or where the operator preset it, or where the log
+  // refused the hold. Another program may take a number the entry does not
+  // hold, so that the operator would send a number the contact may not get.
+  bool showsNumber(int kind) const;
+  // The sent part of a serial kind as the entry fills it: the number in
+  // three digits where it shows it (showsNumber), else empty.
+  QString sentSerial(int kind) const;
   // lNummer: the number of the contact being typed, or the serial number
-  // it sends, once the entry holds it (or the operator preset it, or the
-  // log refused the hold); empty before.
+  // it sends, where the entry shows it (showsNumber); empty before.
   void showEntryNumber();
   // While the entry is empty: another program stored or deleted contacts,
   // or began or emptied its entry, since the entry took its numbers
@@ -488,7 +495,7 @@ class ContestLogModel {
   // timer holds them, off the key's path (holdTimerTick).
   void holdEntryNumbers();
   // The entry shows these serial numbers: in the record, in the sent parts
-  // that still hold the entry's own, and in lNummer.
+  // that still hold what the entry filled in (sentSerial), and in lNummer.
   void showNumbers(std::int32_t lfd, std::int32_t onBand, std::int32_t inMode);
   // Fills the exchange from the call tables into the record and shows the
   // station's country, heading and distance; the caller shows the record

@@ -5,6 +5,7 @@
 #include "contest/records/counted_multi_kinds.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
+#include "foundation/strings/vqstrings.h"
 #include "logwindow/model/contest_log_model.h"
 
 namespace qy {
@@ -33,6 +34,17 @@ constexpr std::int32_t workedBackground = 0x35BE18;  // RGB 24, 190, 53
 
 }  // namespace
 
+bool ContestLogModel::showsNumber(int kind) const {
+  const std::vector<int> held = heldKinds();
+  const bool preset = kind != 0 && std::find(held.begin(), held.end(), kind) == held.end();
+  return preset || contact_.unheld ||
+         (contact_.begun && judge_ && judge().holds().number(heldScope(kind, bandMode_.aktBand, bandMode_.aktMode)) > 0);
+}
+
+QString ContestLogModel::sentSerial(int kind) const {
+  return showsNumber(kind) ? oStrings->NullStr(contact_.serialNumber(kind), 3) : QString();
+}
+
 void ContestLogModel::showEntryNumber() {
   const TContestRec& rec = contestRec();
   // The number shown: the serial number the contact sends, else its
@@ -45,14 +57,7 @@ void ContestLogModel::showEntryNumber() {
         kind = k;
         break;
       }
-  // Another program may take a number the entry does not hold: the entry
-  // shows none until its hold has it, unless the operator preset it or
-  // the log refused the hold.
-  const std::vector<int> held = heldKinds();
-  const bool preset = kind != 0 && std::find(held.begin(), held.end(), kind) == held.end();
-  const bool holds =
-      contact_.begun && judge_ && judge().holds().number(heldScope(kind, bandMode_.aktBand, bandMode_.aktMode)) > 0;
-  if (!preset && !holds && !contact_.unheld) {
+  if (!showsNumber(kind)) {
     c(Control::lNummer).text.clear();
     return;
   }

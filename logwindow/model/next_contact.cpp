@@ -111,20 +111,21 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   contact_.AltCall.clear();
 
   // The sent exchange: the report and the fixed texts of the parts, the
-  // numbers of the parts that count filled in.
+  // serial numbers filled in where the entry shows them (a preset one at
+  // once, the others once held); an exchange without parts sends the
+  // contact's number.
   const QString bericht = defaultReport(q.clMode());
+  const bool sendsSerial = mt::isSerial(rec.ZweitRSTs) || mt::isSerial(rec.DrittRSTs);
   if (!rec.SWLMode) {
-    if (mt::isSerial(rec.ZweitRSTs))
-      setShortText(rec.sZweitRSTs, oStrings->NullStr(contact_.serialNumber(rec.ZweitRSTs), 3));
-    if (mt::isSerial(rec.DrittRSTs))
-      setShortText(rec.sDrittRSTs, oStrings->NullStr(contact_.serialNumber(rec.DrittRSTs), 3));
+    if (mt::isSerial(rec.ZweitRSTs)) setShortText(rec.sZweitRSTs, sentSerial(rec.ZweitRSTs));
+    if (mt::isSerial(rec.DrittRSTs)) setShortText(rec.sDrittRSTs, sentSerial(rec.DrittRSTs));
   }
   QString rest = shortText(rec.sZweitRSTs);
   if (!shortText(rec.sDrittRSTs).isEmpty()) rest += u'/' + shortText(rec.sDrittRSTs);
   if (!shortText(rec.sViertRSTs).isEmpty()) rest += u'/' + shortText(rec.sViertRSTs);
   if (rec.SWLMode)
     rest.clear();
-  else if (rest.isEmpty() && typ != u'7' && typ != u'p')
+  else if (rest.isEmpty() && !sendsSerial && typ != u'7' && typ != u'p')
     rest = oStrings->NullStr(contact_.aktlfdnummer, 3);
   q.setclRSTs(oStrings->PadCut(bericht, 3, true) + rest);
   q.setclRSTr(oStrings->PadCut(bericht, 3, true) + (typ == u'9' && wie == 0 ? u"000"_s : QString()));
@@ -173,18 +174,25 @@ void ContestLogModel::showNumbers(std::int32_t lfd, std::int32_t onBand, std::in
   const auto number = [&](int kind) {
     return kind == mt::serialPerBand ? onBand : kind == mt::serialPerMode ? inMode : lfd;
   };
-  bool shown = false;
+  // The sent parts as the entry filled them (empty, or its number before)
+  // follow; a number the operator typed there stays.
+  std::vector<std::pair<Control, int>> filled;
   if (!rec.SWLMode)
     for (const auto& [kind, edit] :
-         {std::pair{int(rec.ZweitRSTs), Control::eRSTs2}, std::pair{int(rec.DrittRSTs), Control::eRSTs3}})
-      if (mt::isSerial(kind) && number(kind) != contact_.serialNumber(kind) &&
-          fieldText(edit).trimmed() == oStrings->NullStr(contact_.serialNumber(kind), 3)) {
-        setText(edit, oStrings->NullStr(number(kind), 3));
-        shown = true;
-      }
+         {std::pair{int(rec.ZweitRSTs), Control::eRSTs2}, std::pair{int(rec.DrittRSTs), Control::eRSTs3}}) {
+      const QString t = fieldText(edit).trimmed();
+      if (mt::isSerial(kind) && (t.isEmpty() || t == oStrings->NullStr(contact_.serialNumber(kind), 3)))
+        filled.emplace_back(edit, kind);
+    }
   contact_.aktlfdnummer = lfd;
   contact_.aktnraufband = onBand;
   contact_.aktnraufmode = inMode;
+  bool shown = false;
+  for (const auto& [edit, kind] : filled)
+    if (const QString s = sentSerial(kind); s != fieldText(edit)) {
+      setText(edit, s);
+      shown = true;
+    }
   q.setcllfdNummer(lfd);
   q.setclNrAufBand(onBand);
   q.setclNrAufMode(std::uint16_t(inMode));
@@ -227,7 +235,7 @@ void ContestLogModel::holdTimerTick() {
   c(Control::TimerHoldNumbers).enabled = false;
   if (hold != HeldNumbers::Outcome::held) {
     contact_.unheld = true;
-    showEntryNumber();
+    showNumbers(contact_.aktlfdnummer, contact_.aktnraufband, contact_.aktnraufmode);
     return;
   }
   std::int32_t lfd = contact_.aktlfdnummer, onBand = contact_.aktnraufband, inMode = contact_.aktnraufmode;

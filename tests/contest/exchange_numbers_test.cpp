@@ -94,9 +94,36 @@ TEST(ExchangeNumbers, AnExchangeTextHoldsItsNumbersInTheirStoredForm) {
   EXPECT_EQ(
       storedNumbers(QChar(u'w'), {mt::serialOverLog, mt::freeText, mt::memberOrZone}, u"5997/007/0815"_s, call)
           .toStdString(),
-      "5997/007/815");
+      "599007/007/815");
   EXPECT_EQ(storedNumbers(QChar(15), {mt::memberOrZone, 0, 0}, u"59 5"_s, u"G4ABC"_s).toStdString(), "59 005");
   EXPECT_EQ(storedNumbers(QChar(15), {mt::memberOrZone, 0, 0}, u"59 5"_s, u"G4ABC/MM"_s).toStdString(), "59 05");
+}
+
+// A part's stored form on every road: serial numbers of each kind in at
+// least three digits, with the number sign read; the other numbers as
+// above.
+TEST(ExchangeNumbers, APartHasOneStoredForm) {
+  const Case cases[] = {
+      {u'f', mt::serialOverLog, u"5", u"005"},       {u'f', mt::serialOverLog, u"#5", u"005"},
+      {u'f', mt::serialOverLog, u" 42 ", u"042"},    {u'f', mt::serialOverLog, u"1234", u"1234"},
+      {u'x', mt::serialPerBand, u"#17", u"017"},     {u'x', mt::serialPerMode, u"9", u"009"},
+      {u'f', mt::serialOverLog, u"NM", u"NM"},       {u'f', mt::serialOverLog, u"", u""},
+      {u'f', mt::serialOverLog, u"#", u"#"},         {u'f', mt::serialOverLog, u"5A", u"5A"},
+      {u'f', mt::memberOrZone, u"#034", u"34"},      {7, mt::clubNumber, u"#8", u"08"},
+      {15, mt::memberOrZone, u"#5", u"005", u"G4ABC"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(storedPart(QChar(c.typ), c.kind, QString::fromUtf16(c.value), QString::fromUtf16(c.call)).toStdString(),
+              QString::fromUtf16(c.stored).toStdString())
+        << named(c);
+}
+
+// A sent exchange: only its serial numbers take their stored form, the
+// station's own other parts (a postcode, a member number) stay as sent.
+TEST(ExchangeNumbers, ASentExchangeHasItsSerialsInTheirStoredForm) {
+  EXPECT_EQ(storedSerials({mt::serialOverLog, mt::memberOrZone, 0}, u"599#5/0815"_s).toStdString(), "599005/0815");
+  EXPECT_EQ(storedSerials({mt::postcodeOrAge, mt::serialPerBand, 0}, u"59 01234/7"_s).toStdString(), "59 01234/007");
+  EXPECT_EQ(storedSerials({mt::dok, 0, 0}, u"59 B01"_s).toStdString(), "59 B01");
 }
 
 TEST(ExchangeNumbers, AZonePartTakesTheZonesOfItsList) {

@@ -167,8 +167,10 @@ TEST_F(QsoEditTest, FreeModeTextAndTypedMultiplierWin) {
   EXPECT_EQ(stored().clPrefix(), u"TM5"_s);
 }
 
-// Serial numbers of kind 7 are padded to three places in both rows; a
-// listener log keeps its rows as typed.
+// Serial numbers are stored in at least three digits in both rows, as a
+// save stores them: "#" before one is its number sign, and a row without
+// a number gets none. A listener log's rows are the two stations' sent
+// exchanges, each with its serial number.
 TEST_F(QsoEditTest, SerialNumbersArePaddedToThreePlaces) {
   const struct {
     bool swl;
@@ -177,14 +179,16 @@ TEST_F(QsoEditTest, SerialNumbersArePaddedToThreePlaces) {
   } cases[] = {
       {false, u"7"_s, u"599007"_s, u"579007"_s},
       {false, u"1234"_s, u"5991234"_s, u"5791234"_s},
-      {false, u""_s, u"599000"_s, u"579000"_s},
+      {false, u"#7"_s, u"599007"_s, u"579007"_s},
+      {false, u""_s, u"599"_s, u"579"_s},
       {false, u" 42 "_s, u"599042"_s, u"579042"_s},
-      {true, u"7"_s, u"5997"_s, u"5797"_s},
+      {true, u"7"_s, u"599007"_s, u"579007"_s},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
     openLog(u'x', [&](TContestRec& r) {
       kinds(mt::serialOverLog, 0, 0)(r);
+      r.ZweitRSTs = mt::serialOverLog;
       r.SWLMode = c.swl;
     }, {});
     ASSERT_TRUE(run([&](TContestEingabeStd2CtrlRec& R) {

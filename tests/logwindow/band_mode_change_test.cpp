@@ -65,7 +65,8 @@ TEST_F(BandModeTest, AModeListWithoutAChoiceGivesTheFocusBack) {
 }
 
 // A mode change: the next number of a serial-per-mode contest in the sent
-// exchange, default reports, "-01" for FT8, the frequency of type 'u'.
+// exchange once the entry holds it, default reports, "-01" for FT8, the
+// frequency of type 'u'.
 TEST_F(BandModeTest, ModeChange) {
   TContestRec r = rules(u"bc"_s, {});
   r.ZweitRSTs = mt::serialPerMode;
@@ -75,11 +76,16 @@ TEST_F(BandModeTest, ModeChange) {
   create(0);
   ContestLogModel& m = *model;
   m.WechsleMode(u"SSB"_s);
-  EXPECT_EQ(qso().clRSTs(), u"59 001"_s);
+  EXPECT_EQ(qso().clRSTs(), u"59"_s);
+  EXPECT_EQ(qso().clNrAufMode(), 1);
   m.WechsleMode(u"CW"_s);
-  EXPECT_EQ(qso().clRSTs(), u"599007"_s);
+  EXPECT_EQ(qso().clRSTs(), u"599"_s);
   EXPECT_EQ(qso().clRSTr(), u"599"_s);
   EXPECT_EQ(qso().clNrAufMode(), 7);
+  m.setText(Control::eCall, u"F"_s);
+  m.holdTimerTick();
+  EXPECT_EQ(qso().clRSTs(), u"599007"_s);
+  m.btnCleara1Click(true);
 
   m.c(Control::emode).visible = true;
   m.c(Control::emode).text = u"FT8"_s;

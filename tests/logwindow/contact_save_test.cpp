@@ -85,9 +85,11 @@ TEST_F(ContactSaveTest, ASaveAddsOneRow) {
   EXPECT_EQ(c(Control::eCall).text, QString());
 }
 
-// Received serial numbers: padded, "NM" kept, or "000" where the contest
-// enters missing numbers so; a number in part 3 padded whatever part 2
-// holds; digits typed into the sent number become the running number.
+// Received serial numbers: padded ("#" the number sign), "NM" kept, or
+// "000" where the contest enters missing numbers so, but a number typed
+// with a separator kept for the operator to mend; a number in part 3
+// padded whatever part 2 holds; digits typed into the sent number become
+// the running number.
 TEST_F(ContactSaveTest, SerialNumbers) {
   struct Case {
     bool lfdNr000;
@@ -95,7 +97,8 @@ TEST_F(ContactSaveTest, SerialNumbers) {
     QString stored;
   };
   for (const Case& f : {Case{false, u"7"_s, u"007"_s}, Case{false, u"NM"_s, u"NM"_s}, Case{true, u"NM"_s, u"000"_s},
-                        Case{true, u"ABC"_s, u"000"_s}, Case{false, u"1234"_s, u"1234"_s}}) {
+                        Case{true, u"ABC"_s, u"000"_s}, Case{false, u"1234"_s, u"1234"_s},
+                        Case{true, u"#5"_s, u"005"_s}, Case{true, u"12,"_s, u"12,"_s}}) {
     TContestRec r = rules(u"b"_s, {});
     r.ZweitRSTr = mt::serialOverLog;
     r.ZweitRSTs = mt::serialOverLog;
@@ -126,21 +129,24 @@ TEST_F(ContactSaveTest, SerialNumbers) {
   EXPECT_EQ(m.contact().aktlfdnummer, 18);
 }
 
-// Another program stores a contact with the serial number the empty entry
-// shows: at the clock's next tick the entry shows the next one, in its
-// number and in the sent part, and the contact is stored with it. Begun
-// before the tick, the contact takes the next free number at the first
-// key in its call: no serial number is sent twice.
+// Another program stores a contact while the entry is empty: the entry
+// shows no number, neither in lNummer nor in the sent part, until it holds
+// one, which the first key in a call begins; then both show the next free
+// number, 3, and the contact is stored with it. Saved before its hold, the
+// contact is stored with the free number the save takes, which its sent
+// exchange then holds.
 TEST_F(ContactSaveTest, TheSentSerialFollowsAnotherProgramsSave) {
   const struct {
     const char* what;
     std::uint8_t kind;
     bool sentShown;
     bool tick;
+    bool held = true;
   } cases[] = {{"over the log", mt::serialOverLog, false, true},
                {"over the log, the sent part shown", mt::serialOverLog, true, true},
                {"on the band", mt::serialPerBand, false, true},
-               {"over the log, the sent part shown, saved before the tick", mt::serialOverLog, true, false}};
+               {"over the log, the sent part shown, saved before the tick", mt::serialOverLog, true, false},
+               {"over the log, the sent part shown, saved before the hold", mt::serialOverLog, true, true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TContestRec r = rules(u"b"_s, {});
@@ -148,16 +154,28 @@ TEST_F(ContactSaveTest, TheSentSerialFollowsAnotherProgramsSave) {
     r.ZweitRSTs = c.kind;
     ContestLogModel& m = open(u'x', r);
     m.c(Control::eRSTs2).visible = c.sentShown;
+    EXPECT_EQ(m.c(Control::eRSTs2).text, u""_s);
     typeCall(u"F5ABC"_s, u"1"_s);
+    EXPECT_EQ(m.c(Control::lNummer).text, u"1"_s);
+    EXPECT_EQ(m.c(Control::eRSTs2).text, u"001"_s);
     ASSERT_TRUE(m.btnSpeichernaClick());
     EXPECT_EQ(m.c(Control::lNummer).text, u""_s);
+    EXPECT_EQ(m.c(Control::eRSTs2).text, u""_s);
     addContact(u"G4OTH"_s, u'b', u"CW"_s, 2);
     if (c.tick) {
       m.clockTick();
       EXPECT_EQ(m.c(Control::lNummer).text, u""_s);
-      EXPECT_EQ(m.c(Control::eRSTs2).text, u"003"_s);
+      EXPECT_EQ(m.c(Control::eRSTs2).text, u""_s);
     }
-    typeCall(u"DL1XYZ"_s, u"2"_s);
+    if (c.held) {
+      typeCall(u"DL1XYZ"_s, u"2"_s);
+      EXPECT_EQ(m.c(Control::lNummer).text, u"3"_s);
+      EXPECT_EQ(m.c(Control::eRSTs2).text, u"003"_s);
+    } else {
+      m.setText(Control::eCall, u"DL1XYZ"_s);
+      m.setText(Control::eRSTr2, u"2"_s);
+      EXPECT_EQ(m.c(Control::eRSTs2).text, u""_s);
+    }
     ASSERT_TRUE(m.btnSpeichernaClick());
     auto t = saved(3);
     QString s1, s2, s3, s4;

@@ -137,8 +137,10 @@ TEST_F(EntryRecordTest, TheNextContactIsPrepared) {
     QString received;
   };
   const Case cases[] = {
-      {u'x', u"CW"_s, mt::serialOverLog, 0, u"599001"_s, u"599"_s},
-      {u'x', u"SSB"_s, mt::serialOverLog, 0, u"59 001"_s, u"59"_s},
+      // A serial number sent is shown once the entry holds it; a preset
+      // one at once.
+      {u'x', u"CW"_s, mt::serialOverLog, 0, u"599"_s, u"599"_s},
+      {u'x', u"SSB"_s, mt::serialOverLog, 0, u"59"_s, u"59"_s},
       {u'x', u"CW"_s, mt::serialOverLog, 7, u"599007"_s, u"599"_s},
       {u'x', u"CW"_s, mt::serialPerBand, 7, u"599007"_s, u"599"_s},
       // Without sent parts the running number; none in types '7' and 'p'.
@@ -180,14 +182,19 @@ TEST_F(EntryRecordTest, NumbersFollowTheLogAndTheEntryGetsTheFocus) {
   EXPECT_EQ(m.bandMode().aktBand, u'c');
   EXPECT_EQ(m.contact().aktnraufband, 3);
   EXPECT_EQ(m.contact().aktnraufmode, 3);
-  EXPECT_EQ(qso().clRSTs(), u"599003"_s);
-  EXPECT_EQ(c(Control::eRSTs2).text, u"003"_s);
-  EXPECT_EQ(c(Control::lRSTs2_).text, u"003"_s);
+  EXPECT_EQ(qso().clRSTs(), u"599"_s);
+  EXPECT_EQ(c(Control::eRSTs2).text, u""_s);
   EXPECT_EQ(c(Control::lQSLs).text, u"&QSL senden: ja"_s);
   EXPECT_EQ(m.contact().aktqsls, u'Y');
   EXPECT_EQ(view.focused, QList<Control>{Control::eCall});
   EXPECT_EQ(m.focus().active, Control::eCall);
   EXPECT_TRUE(view.entryModes.last());
+  // The first key in the call holds the number: the sent part shows it.
+  m.setText(Control::eCall, u"F"_s);
+  m.holdTimerTick();
+  EXPECT_EQ(qso().clRSTs(), u"599003"_s);
+  EXPECT_EQ(c(Control::eRSTs2).text, u"003"_s);
+  EXPECT_EQ(c(Control::lRSTs2_).text, u"003"_s);
 }
 
 TEST_F(EntryRecordTest, TheClockFillsDateAndTime) {

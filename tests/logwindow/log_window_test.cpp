@@ -45,13 +45,16 @@ TEST_F(LogWindowTest, AContactTypedByKeys) {
     EXPECT_EQ(ctl(u"lRSTr2Name"_s)->Caption(), u"&1 : DOK "_s);
     EXPECT_EQ(ctl(u"lRSTr3Name"_s)->Caption(), u"&2 : LOC "_s);
     EXPECT_TRUE(ctl(u"btnBanda2"_s)->Visible());
-    EXPECT_EQ(ctl<TEdit>(u"eRSTs2"_s)->Text(), u"001"_s);
+    // No serial number is sent before the entry holds it.
+    EXPECT_EQ(ctl<TEdit>(u"eRSTs2"_s)->Text(), u""_s);
     // The call field is the control the window focuses; the operator
     // starts there.
     EXPECT_EQ(w.ActiveControl(), ctl(u"eCall"_s));
     focus(ctl<TWinControl>(u"eCall"_s));
 
     typeText(ctl(u"eCall"_s), u"dl1xyz"_s);
+    // The first key holds the number, which the sent part then shows.
+    EXPECT_TRUE(processEventsUntil([&] { return ctl<TEdit>(u"eRSTs2"_s)->Text() == u"001"_s; }));
     pressKey(&w, Qt::Key_Tab);
     EXPECT_TRUE(ctl<TWinControl>(u"eRSTr1"_s)->Focused());
     typeText(ctl(u"eRSTr1"_s), u"57"_s);

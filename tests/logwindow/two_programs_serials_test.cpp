@@ -178,9 +178,9 @@ TEST_F(TwoProgramsSerials, TheNumberShownAtTheFirstKeyIsTheNumberStored) {
 
 // The other program holds the next number (its operator has begun a
 // contact) or stores a contact with it, after this entry was emptied and
-// before its hold: the entry shows no number until it holds one, neither
-// empty nor after the first key, and its contact is stored with the
-// number it then shows.
+// before its hold: the entry shows no number, in its label or its sent
+// part, until it holds one, neither empty nor after the first key, and its
+// contact is stored with the number it then shows.
 TEST_F(TwoProgramsSerials, TheEntryShowsOnlyTheNumberItHolds) {
   const ProgramProcess::Road holds = [](Program& p, ProgramProcess& steps) {
     if (beginContact(p.model, u"G"_s) != u"61") return 1;
@@ -198,13 +198,13 @@ TEST_F(TwoProgramsSerials, TheEntryShowsOnlyTheNumberItHolds) {
     ProgramProcess entry(log, rec, [](Program& p, ProgramProcess& steps) {
       ContestLogModel& m = p.model;
       m.clockTick();
-      if (!m.c(Control::lNummer).text.isEmpty()) return 1;
+      if (!m.c(Control::lNummer).text.isEmpty() || !m.c(Control::eRSTs2).text.isEmpty()) return 1;
       m.setText(Control::eCall, u"D"_s);
-      if (!m.c(Control::lNummer).text.isEmpty()) return 2;
+      if (!m.c(Control::lNummer).text.isEmpty() || !m.c(Control::eRSTs2).text.isEmpty()) return 2;
       steps.reached();
       if (!steps.await()) return 3;
       m.clockTick();
-      if (!m.c(Control::lNummer).text.isEmpty()) return 4;
+      if (!m.c(Control::lNummer).text.isEmpty() || !m.c(Control::eRSTs2).text.isEmpty()) return 4;
       holdTimerRuns(m);
       const int shown = m.c(Control::lNummer).text.toInt();
       if (shown != 62 || m.c(Control::eRSTs2).text.toInt() != shown) return 5;
@@ -356,7 +356,7 @@ TEST_F(TwoProgramsSerials, TypingWithoutPausesEveryContactSendsTheNumberShown) {
 int typeBeforeTheHold(Program& p, const QString& call, std::int32_t time) {
   ContestLogModel& m = p.model;
   m.setText(Control::eCall, call);
-  if (!m.c(Control::lNummer).text.isEmpty()) return -1;
+  if (!m.c(Control::lNummer).text.isEmpty() || !m.c(Control::eRSTs2).text.isEmpty()) return -1;
   m.setText(Control::eDatumD, oDates->DateToDateString(serialsDay, DefaultDatePicture));
   m.setText(Control::eZeitD, oDates->TimeToTimeString(time, u"hh:mm"_s));
   m.setText(Control::eRSTr2, u"5"_s);

@@ -582,6 +582,55 @@ const CountedCase countedCases[] = {
       {u"DL4DD"_s, u"0815"_s, Way::typed, u"815"_s, 1}},
      2,
      {}},
+    // Youngsters On The Air: the age, 13 points under 12, 12 from 12 to
+    // 16, 11 from 17 to 21, 10 from 22 to 25, above that 1 on the own
+    // continent and 3 on another; the ages per band.
+    {11,
+     0,
+     {},
+     {{u"DL1AA"_s, u"8"_s, Way::typed, u"8"_s, 13},
+      {u"DL2BB"_s, u"08"_s, Way::imported, u"8"_s, 13},
+      {u"DL3CC"_s, u"16"_s, Way::corrected, u"16"_s, 12},
+      {u"K5ABC"_s, u"30"_s, Way::typed, u"30"_s, 3},
+      {u"W1AW"_s, u"#22"_s, Way::typed, u"22"_s, 10}},
+     4,
+     {}},
+    // DIG QSO party: the DIG numbers once over all bands, the countries
+    // per band ("DL" among them); 10 points a member, 1 for "NM", which
+    // counts no number.
+    {u'7',
+     0,
+     {},
+     {{u"DL1AA"_s, u"815"_s, Way::typed, u"815"_s, 10},
+      {u"DL2BB"_s, u"0815"_s, Way::imported, u"815"_s, 10},
+      {u"DL3CC"_s, u"#4711"_s, Way::corrected, u"4711"_s, 10},
+      {u"DL4DD"_s, u"NM"_s, Way::typed, u"NM"_s, 1}},
+     3,
+     {}},
+    // DARC Easter contest, mixed: a German station's DOK, another
+    // station's serial number; the DOKs and the prefixes per band and
+    // mode, 1 point a contact.
+    {u't',
+     0,
+     {},
+     {{u"DL1AA"_s, u"B01"_s, Way::typed, u"B01"_s, 1},
+      {u"DL2BB"_s, u"B01"_s, Way::imported, u"B01"_s, 1},
+      {u"DL3CC"_s, u"C03"_s, Way::corrected, u"C03"_s, 1},
+      {u"G4ABC"_s, u"005"_s, Way::typed, u"005"_s, 1}},
+     6,
+     {}},
+    // AGCW-DL QRP contest in the class VLP: serial number, class and
+    // AGCW number; a QRP station scores 3, the AGCW numbers per band, "NM"
+    // none.
+    {u'w',
+     2,
+     {u"001"_s, u"QRP"_s},
+     {{u"DL1AA"_s, u"#815"_s, Way::typed, u"815"_s, 3},
+      {u"DL2BB"_s, u"0815"_s, Way::imported, u"815"_s, 3},
+      {u"DL3CC"_s, u"17"_s, Way::corrected, u"17"_s, 3},
+      {u"DL4DD"_s, u"NM"_s, Way::typed, u"NM"_s, 3}},
+     2,
+     {}},
 };
 
 class CountedValues : public EveryContestTypeFiles {
@@ -696,7 +745,9 @@ TEST_P(CountedValues, EveryRoadTakesWhatTheRulesCountAndRefusesTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NumberedExchanges, CountedValues,
-                         ::testing::Values(char16_t(7), char16_t(2), u'n', char16_t(15), u'f'), contestTypeCode);
+                         ::testing::Values(char16_t(7), char16_t(2), u'n', char16_t(15), u'f', char16_t(11), u'7',
+                                           u't', u'w'),
+                         contestTypeCode);
 
 }  // namespace
 }  // namespace qy::test

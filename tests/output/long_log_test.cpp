@@ -69,11 +69,14 @@ TEST_F(LongLog, NumbersPast9999KeepTheirDigits) {
   open();
   showForm(caller.get());
   showModal([&] {
-    // The entry offers the next serial number whole.
+    // The entry offers the next serial number whole, once the first key
+    // in the call has held it.
     focus(ctl<TWinControl>(u"eCall"_s));
+    EXPECT_EQ(ctl<TEdit>(u"eRSTs2"_s)->Text(), u""_s);
+    tippe(u"dk9zz{Pause}"_s);
     EXPECT_EQ(ctl<TEdit>(u"eRSTs2"_s)->Text(), u"12000"_s);
     EXPECT_TRUE(ctl(u"lRSTs2_"_s)->Caption().startsWith(u"12000"_s)) << ctl(u"lRSTs2_"_s)->Caption().toStdString();
-    tippe(u"dk9zz{Enter}{Pause}815{Enter}jo40hc{Enter}25.08.2024{Enter}23:59{Enter}"_s);
+    tippe(u"{Enter}{Pause}815{Enter}jo40hc{Enter}25.08.2024{Enter}23:59{Enter}"_s);
     TdbContest last(module.kopf.GetQSOTyp(), logNumber);
     ASSERT_TRUE(last.Letzte(keyNummer, eDBLimit1));
     EXPECT_EQ(last.clCALL(), u"DK9ZZ"_s);

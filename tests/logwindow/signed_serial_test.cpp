@@ -1,0 +1,52 @@
+// A serial number received with its number sign ("#5") on each of the
+// operator's roads: typed into the entry, put in by "QSO ändern" and read
+// from another program's file, it is stored in the serial's form.
+
+#include "contest/records/exchange_parts.h"
+#include "tests/fixtures/logwindow/contest_type_fixture.h"
+#include "tests/fixtures/logwindow/road_driver.h"
+
+namespace qy::test {
+namespace {
+
+using SignedSerial = ContestTypeTest;
+
+TEST_P(SignedSerial, EveryRoadStoresItInTheSerialsForm) {
+  const RoadStart start = detail::startOf(rules);
+  std::int32_t d = 0, m = 0, y = 0;
+  oDates->DateToDMY(start.day, d, m, y);
+  const QDate date(y, m, d);
+  std::int32_t seconds = start.seconds;
+  const auto nextMinutes = [&] {
+    seconds += 120;
+    now = QDateTime(date, QTime(0, 0).addSecs(seconds), Qt::UTC);
+    return seconds;
+  };
+  RoadDriver window(view);
+  window.type({u"DL1AA"_s, {}, {u"#5"_s, u"34"_s, {}}}, start.day, nextMinutes());
+  window.type({u"DL2BB"_s, {}, {u"1"_s, u"34"_s, {}}}, start.day, nextMinutes());
+  const QList<StoredContact> typed = qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp());
+  ASSERT_EQ(typed.size(), 2);
+  EXPECT_TRUE(window.correct(typed[1].ref, [](TContestEingabeStd2CtrlRec& R) { R.eRSTr2_s = u"#7"_s; }));
+  const QString call = u"DL3CC"_s, exchange = u"#6 34"_s, mode = window.mode();
+  nextMinutes();
+  EXPECT_EQ(window.importAdif(u"<EOH><CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:6>%4<MODE:%5>%6<SRX_STRING:%7>%8<EOR>"_s
+                                  .arg(call.size())
+                                  .arg(call, date.toString(u"yyyyMMdd"_s),
+                                       QTime(0, 0).addSecs(seconds).toString(u"HHmmss"_s))
+                                  .arg(mode.size())
+                                  .arg(mode)
+                                  .arg(exchange.size())
+                                  .arg(exchange)),
+            1);
+  QStringList serials;
+  for (const StoredContact& s : qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp()))
+    serials << splitExchange(s.received).part2;
+  EXPECT_EQ(serials, (QStringList{u"005"_s, u"007"_s, u"006"_s}));
+}
+
+// The build's own contest: a serial number, then the AGCW number.
+INSTANTIATE_TEST_SUITE_P(SerialAndNumber, SignedSerial, ::testing::Values(u'f'), contestTypeCode);
+
+}  // namespace
+}  // namespace qy::test
