@@ -61,8 +61,8 @@ class TApplication : public TComponent {
 extern TApplication* Application;
 
 namespace qy {
-// Runs a dialog of the toolkit modally (its exec), its lists of files
-// telling their entries by name (file_listing.h); rejected at once while
-// the session ends.
+// Runs a dialog of the toolkit as the program's forms run (modal_run.h),
+// its lists of files telling their entries by name (file_listing.h);
+// rejected at once while the session ends.
 int execDialog(QDialog& dialog);
 }  // namespace qy
