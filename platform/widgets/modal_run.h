@@ -1,6 +1,6 @@
 #pragma once
 // One modal run of a window that waits for the operator's answer: a form
-// (TForm::ShowModal) or a dialog of the toolkit (execDialog). Both run
+// (TForm::ShowModal) or a dialog of the toolkit (execDialog, below). Both run
 // alike:
 //
 // - while the session ends no run begins: the caller answers cancelled
@@ -32,6 +32,7 @@
 #include "platform/operator_wait.h"
 #include "platform/widgets/typed_ahead.h"
 
+class QDialog;
 class QWidget;
 
 namespace qy {
@@ -83,5 +84,11 @@ class ModalRun {
 // Once the window is shown, comes back when the screen shows it painted
 // (TForm::AwaitPainted), or after timeoutMs.
 void awaitPainted(QWidget* window, int timeoutMs);
+
+// Runs a dialog of the toolkit (a message box, a chooser, the print
+// dialog) in a modal run, its lists of files telling their entries by
+// name (file_listing.h); rejected at once, unseen, while the session
+// ends.
+int execDialog(QDialog& dialog);
 
 }  // namespace qy
