@@ -6,7 +6,6 @@
 #include <QScopeGuard>
 #include <stdexcept>
 
-#include "platform/widgets/file_listing.h"
 #include "platform/widgets/form.h"
 
 TApplication* Application = nullptr;
@@ -48,12 +47,6 @@ void TApplication::EndSession() {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) dialog->reject();
   if (mainLoop_) mainLoop_->quit();
-}
-
-int qy::execDialog(QDialog& dialog) {
-  if (Application && Application->SessionEnding()) return QDialog::Rejected;
-  listFilesByNames(dialog);
-  return dialog.exec();
 }
 
 void TApplication::HandleException(std::exception_ptr error) {

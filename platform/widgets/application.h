@@ -10,7 +10,6 @@
 
 #include "platform/widgets/component.h"
 
-class QDialog;
 class QEventLoop;
 class TForm;
 
@@ -59,10 +58,3 @@ class TApplication : public TComponent {
 
 // Created by the window layer (window_layer.h); nullptr outside it.
 extern TApplication* Application;
-
-namespace qy {
-// Runs a dialog of the toolkit modally (its exec), its lists of files
-// telling their entries by name (file_listing.h); rejected at once while
-// the session ends.
-int execDialog(QDialog& dialog);
-}  // namespace qy

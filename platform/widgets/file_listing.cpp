@@ -20,7 +20,7 @@
 #include <sys/stat.h>
 
 #include "platform/hook.h"
-#include "platform/widgets/application.h"
+#include "platform/widgets/modal_run.h"
 #include "platform/widgets/chooser_look.h"
 #include "platform/widgets/standard_dialogs.h"
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/widgets/application.h"
+#include "platform/widgets/modal_run.h"
 
 namespace {
 

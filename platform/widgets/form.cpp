@@ -2,17 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 
-#include "platform/operator_wait.h"
 #include "platform/widgets/form_widget.h"
 #include "platform/widgets/message_event.h"
+#include "platform/widgets/modal_run.h"
 #include "platform/widgets/typed_ahead.h"
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new qy::FormWidget) {
@@ -27,7 +23,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new qy::FormWidget) {
 TForm::~TForm() {
   if (Screen) Screen->removeForm(this);
   if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
-  if (window()->modalLoop) window()->modalLoop->quit();
+  if (window()->modalRun) window()->modalRun->quit();
 }
 
 qy::FormWidget* TForm::window() const { return static_cast<qy::FormWidget*>(qy::qtWidget(this)); }
@@ -138,94 +134,49 @@ void qy::FormWidget::closeEvent(QCloseEvent* e) {
 
 void TForm::SetModalResult(TModalResult result) {
   modalResult_ = result;
-  if (modal_ && result != mrNone && window()->modalLoop) window()->modalLoop->quit();
+  if (modal_ && result != mrNone && window()->modalRun) window()->modalRun->quit();
 }
 
-namespace {
-unsigned modalRuns = 0;
-// How long a modal form waits at most for the screen to show it before its
-// loop begins; one shown later takes keys once it has painted.
-constexpr int modalPaintMs = 2000;
-}  // namespace
-
-unsigned TForm::ModalRunsBegun() { return modalRuns; }
+unsigned TForm::ModalRunsBegun() { return qy::ModalRun::begun(); }
 
 int TForm::ShowModal() {
   qy::FormWidget* w = window();
   if (modal_ || w->isVisible()) throw std::logic_error("ShowModal: the form is shown already");
   // While the session ends no one answers: the run is cancelled unseen.
-  if (Application && Application->SessionEnding()) return mrCancel;
-  ++modalRuns;
+  if (!qy::ModalRun::mayBegin()) return mrCancel;
   AfterConstruction();
-  // Keys the operator typed before the form shows, and those typed after
-  // it is answered, belong to the window beneath it.
-  std::optional<qy::TypedAhead> keys(std::in_place, w, [this] { return modalResult_ != mrNone; });
   QPointer<QWidget> alive(w);
-  // The window active before the form gets the activation back when the
-  // form closes, before the held keys are delivered: a window left
-  // inactive gets no focus events, so its controls would move the focus
-  // without OnExit and OnEnter.
-  const QPointer<QWidget> opener = QApplication::activeWindow();
-  const auto giveBack = [&] {
-    if (!opener || opener == w || !opener->isVisible() || opener->isActiveWindow()) return;
-    opener->activateWindow();
-    QApplication::setActiveWindow(opener);
-  };
-  // Over a window that blocks the others (a run's progress window), the
-  // form blocks nothing itself: that window stays usable beside it, and
-  // the others stay blocked by that window.
-  QPointer<qy::FormWidget> run = dynamic_cast<qy::FormWidget*>(QApplication::activeModalWidget());
-  if (run && !run->blocksOthers) run = nullptr;
-  if (run) {
-    run->modalOver = w;
-    if (TForm* under = run->form()) under->ModalFormShowsOver();
-  }
-  // No write transaction stays open while the form waits for the operator.
-  const qy::OperatorWait wait;
-  QEventLoop loop;
-  modal_ = true;
-  modalResult_ = mrNone;
-  w->modalLoop = &loop;
-  w->setWindowModality(run ? Qt::WindowModal : Qt::ApplicationModal);
-  Show();
-  // The modal form takes the keyboard: the active control, or the first
-  // control in tab order, has the focus.
-  w->activateWindow();
-  // It paints before it takes keys: the operator answers what the screen
-  // shows.
-  AwaitPainted(modalPaintMs);
-  keys->formTakesKeys();
   TModalResult result = mrCancel;
-  for (;;) {
-    if (modalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);
-    if (!alive) {  // the form was destroyed meanwhile
-      giveBack();
-      return result;
-    }
-    if (modalResult_ == mrNone) {
-      // The event loop was ended from outside: the program is closing.
-      modalResult_ = mrCancel;
-      w->QWidget::setVisible(false);
-      setVisibleFlag(false);
-      break;
-    }
-    if (closeModal(opener != w ? opener.data() : nullptr)) break;
-    // The form stays: the keys typed since the answer are its own.
-    keys->lateKeysToForm();
-    if (Application && Application->SessionEnding()) {
-      // The form would stay; the end of the session takes it away.
-      modalResult_ = mrCancel;
-      Hide();
-      break;
+  {
+    qy::ModalRun run(w, [this] { return modalResult_ != mrNone; });
+    modal_ = true;
+    modalResult_ = mrNone;
+    w->modalRun = &run;
+    run.show([this] { Show(); });
+    for (;;) {
+      if (modalResult_ == mrNone) run.exec();
+      if (!alive) return result;  // the form was destroyed meanwhile
+      if (modalResult_ == mrNone) {
+        // The event loop was ended from outside: the program is closing.
+        modalResult_ = mrCancel;
+        w->QWidget::setVisible(false);
+        setVisibleFlag(false);
+        break;
+      }
+      if (closeModal(run.opener())) break;
+      // The form stays: the keys typed since the answer are its own.
+      run.lateKeysToWindow();
+      if (Application && Application->SessionEnding()) {
+        // The form would stay; the end of the session takes it away.
+        modalResult_ = mrCancel;
+        Hide();
+        break;
+      }
     }
   }
-  giveBack();
-  keys.reset();
   result = modalResult_;
-  if (run && run->modalOver == w) run->modalOver = nullptr;
-  w->modalLoop = nullptr;
+  w->modalRun = nullptr;
   modal_ = false;
-  w->setWindowModality(Qt::NonModal);
   return result;
 }
 
@@ -242,27 +193,15 @@ void TForm::ShowBlockingOthers() {
   w->activateWindow();
 }
 
-void TForm::AwaitPainted(int timeoutMs) {
-  qy::FormWidget* w = window();
-  QWindow* handle = w->windowHandle();
-  // Exposed, the window has painted: the exposure paints it.
-  if (!w->isVisible() || !handle || handle->isExposed()) return;
-  // Input the window system holds stays there; keys already on their
-  // way, and those held over a form that closed, go on afterwards.
-  const qy::TypedAhead keysWait;
-  const QEventLoop::ProcessEventsFlags flags =
-      QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
-  const QDeadlineTimer deadline(timeoutMs);
-  for (;;) {
-    QCoreApplication::processEvents(flags);
-    if (handle->isExposed() || deadline.hasExpired()) break;
-    QThread::msleep(2);
-  }
-}
+void TForm::AwaitPainted(int timeoutMs) { qy::awaitPainted(window(), timeoutMs); }
 
 void TForm::CloseModalFormOver() {
-  if (qy::FormWidget* over = window()->modalOver)
-    if (TForm* form = over->form()) form->Close();
+  if (QWidget* over = window()->modalOver) over->close();
+}
+
+void qy::FormWidget::modalShowsOver(QWidget* window) {
+  modalOver = window;
+  if (TForm* f = form()) f->ModalFormShowsOver();
 }
 
 bool TForm::closeModal(QWidget* keyboardTo) {

@@ -87,8 +87,9 @@ class TForm : public TWinControl {
   // answer the form paints when events are handled next (a second call
   // tries again).
   void AwaitPainted(int timeoutMs);
-  // Closes the modal form shown over this one while it blocks the others,
-  // as its close box would (mrCancel); nothing when none shows.
+  // Closes the modal form or toolkit dialog shown over this one while it
+  // blocks the others, as its close box would (cancelled); nothing when
+  // none shows.
   void CloseModalFormOver();
   TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult result);

@@ -3,7 +3,6 @@
 // side of the form's state and hands showing, closing, activation and
 // posted messages to the form.
 
-#include <QEventLoop>
 #include <QPointer>
 #include <memory>
 
@@ -13,6 +12,8 @@
 
 namespace qy {
 
+class ModalRun;
+
 class FormWidget : public Bridge<QWidget> {
  public:
   FormWidget() : Bridge<QWidget>(PaintsOnCanvas) {}
@@ -20,13 +21,17 @@ class FormWidget : public Bridge<QWidget> {
   // nullptr until the form is constructed.
   TForm* form() const { return dynamic_cast<TForm*>(control()); }
 
-  QEventLoop* modalLoop = nullptr;
+  // The form's modal run while it shows modally.
+  ModalRun* modalRun = nullptr;
   // Shown with ShowBlockingOthers, and the modal form shown over it, which
   // leaves it usable.
   bool blocksOthers = false;
   // The keys typed while it blocks the others, for the window beneath.
   std::unique_ptr<TypedAhead> keysWhileBlocking;
-  QPointer<FormWidget> modalOver;
+  QPointer<QWidget> modalOver;
+  // A window (a form or a dialog of the toolkit) shows modally over this
+  // one while it blocks the others.
+  void modalShowsOver(QWidget* window);
   // The active control set before the form shows.
   QPointer<QWidget> activeControl;
   // The control that got OnEnter last, and a count of focus changes that

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/widgets/application.h"
+#include "platform/widgets/modal_run.h"
 #include "platform/widgets/file_listing.h"
 
 TPrinter* Printer = nullptr;

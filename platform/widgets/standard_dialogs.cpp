@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/widgets/application.h"
+#include "platform/widgets/modal_run.h"
 #include "platform/widgets/basic_types.h"
 #include "platform/widgets/file_listing.h"
 

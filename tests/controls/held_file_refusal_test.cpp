@@ -7,7 +7,6 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -45,9 +44,9 @@ TEST_F(HeldFileRefusal, IsToldInTheProgramsErrorFormAndTheWindowStays) {
        }},
       {"save_chooser_refuses_held_file",
        [&](QWidget* chooser) {
-         auto* files = qobject_cast<QFileDialog*>(chooser);
-         files->selectFile(held);
-         QMetaObject::invokeMethod(files, "accept");
+         // Typed into the name, which has the focus once the chooser shows.
+         chooser->findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(held);
+         QMetaObject::invokeMethod(chooser, "accept");
        },
        [&] { EXPECT_EQ(runFileDialog({false, {}, folder.path(), {}, u"Alle Dateien|*"_s, {}, false}), QString()); }},
   };

@@ -248,11 +248,12 @@ TEST(FileListingBesideDatabase, NoWindowTakesTheDatabaseAsItsFile) {
     SCOPED_TRACE(open ? "the open chooser" : "the save chooser");
     OpenDatabase db;
     DatabaseWatch watch(db);
-    // The database clicked in the list, then Return.
+    // The database's name in the chooser, then Return. (The chooser has
+    // the focus in its name by now: a file selected from outside would no
+    // longer show there.)
     whenModalShows([&](QWidget* chooser) {
-      qobject_cast<QFileDialog*>(chooser)->selectFile(u"usercontest.db"_s);
       refusedAndClosed(watch, chooser, open ? u"open_chooser_refuses_database"_s : u"save_chooser_refuses_database"_s);
-      typeKeys(chooser, u"\r"_s);
+      enterName(chooser, u"usercontest.db"_s, [chooser] { return !chooser->isVisible(); });
     });
     EXPECT_EQ(runFileDialog({open, {}, db.folder.path(), {}, u"Alle Dateien|*"_s, {}, open}), QString());
     watch.expectUntouched();
