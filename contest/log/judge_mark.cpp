@@ -55,13 +55,24 @@ OwnTable markTableState(SqlQuery& q) { return ownTableState(q, markTable, {u"tab
 
 const std::pair<QChar, QString> triggerEvents[] = {{u'i', u"INSERT"_s}, {u'u', u"UPDATE"_s}, {u'd', u"DELETE"_s}};
 
-// The judge's triggers the log's table has.
+// The judge's triggers the log's table has; read anew only after the
+// schema changed, as they are asked for at every save.
 QSet<QString> triggersOf(SqlQuery& q, const QString& table) {
+  const auto read = [&] {
+    int events = 0;
+    if (q.prepare(u"SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? AND name IN (?, ?, ?)"_s) &&
+        q.bind({{}, {table, triggerName(table, u'i'), triggerName(table, u'u'), triggerName(table, u'd')}}) &&
+        q.open())
+      for (int row = 0; row < q.recordCount(); ++row)
+        for (std::size_t e = 0; e < std::size(triggerEvents); ++e)
+          if (SqlQuery::text(q.valueAt(row, 0)) == triggerName(table, triggerEvents[e].first)) events |= 1 << e;
+    q.close();
+    return events;
+  };
+  const int events = q.database().schemaAnswer(u"judge's triggers of "_s + table, read);
   QSet<QString> found;
-  if (q.prepare(u"SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? AND name IN (?, ?, ?)"_s) &&
-      q.bind({{}, {table, triggerName(table, u'i'), triggerName(table, u'u'), triggerName(table, u'd')}}) && q.open())
-    for (int row = 0; row < q.recordCount(); ++row) found.insert(SqlQuery::text(q.valueAt(row, 0)));
-  q.close();
+  for (std::size_t e = 0; e < std::size(triggerEvents); ++e)
+    if (events & (1 << e)) found.insert(triggerName(table, triggerEvents[e].first));
   return found;
 }
 

@@ -6,7 +6,9 @@ namespace qy {
 
 using namespace Qt::StringLiterals;
 
-OwnTable ownTableState(SqlQuery& q, const QString& name, const QStringList& columns) {
+namespace {
+
+OwnTable readState(SqlQuery& q, const QString& name, const QStringList& columns) {
   if (!q.prepare(u"SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE"_s) || !q.bind({{}, {name}}) ||
       !q.open())
     return OwnTable::foreign;
@@ -18,6 +20,14 @@ OwnTable ownTableState(SqlQuery& q, const QString& name, const QStringList& colu
   QStringList found;
   for (int row = 0; row < q.recordCount(); ++row) found << SqlQuery::text(q.valueAt(row, 0));
   return found == columns ? OwnTable::own : OwnTable::foreign;
+}
+
+}  // namespace
+
+OwnTable ownTableState(SqlQuery& q, const QString& name, const QStringList& columns) {
+  // Asked at every save: read anew only after the schema changed.
+  const QString question = u"own table "_s + name + u'(' + columns.join(u',') + u')';
+  return OwnTable(q.database().schemaAnswer(question, [&] { return int(readState(q, name, columns)); }));
 }
 
 }  // namespace qy

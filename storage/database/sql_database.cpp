@@ -28,6 +28,7 @@ bool cannotBeWritten(const QString& path) {
 
 bool SqlDatabase::open(const QString& path) {
   idle_.clear();
+  schemaAnswers_.clear();
   path_ = path;
   ++generation_;
   ++writeSerial_;
@@ -54,6 +55,7 @@ bool SqlDatabase::open(const QString& path) {
 void SqlDatabase::close() {
   if (!connection_.isOpen()) return;
   idle_.clear();
+  schemaAnswers_.clear();
   connection_.close();
   ++generation_;
   ++writeSerial_;

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -81,6 +82,15 @@ class SqlDatabase {
     QStringList names;
     NamedIndex namedIndex;
   };
+  // An answer about the schema (the state of a table, its columns), kept
+  // while the schema stays as it was: read() runs where the answer to
+  // question was never read or the schema's version (PRAGMA
+  // schema_version, which every change of the schema moves on, by any
+  // connection, also inside a transaction and at its rollback) moved on
+  // since, or cannot be read. The version is read before the answer, so
+  // that a change between the two leaves the answer taken for stale.
+  int schemaAnswer(const QString& question, const std::function<int()>& read);
+
   // Keeps the statement, the latest last; a full cache lets its oldest one
   // go. A statement prepared on an earlier connection (`preparedIn`, its
   // generation()) is dropped.
@@ -97,6 +107,12 @@ class SqlDatabase {
   // at one time during an import (up to 24), with some to spare: a text
   // that falls out is parsed again.
   static constexpr std::size_t idleMax = 32;
+  // The schema's version; false where it cannot be read.
+  bool readSchemaVersion(qint64& version);
+  sqlite::Statement schemaVersionQuery_;
+  quint64 schemaVersionPreparedIn_ = 0;
+  // By question: the schema's version and the answer read at it.
+  QHash<QString, std::pair<qint64, int>> schemaAnswers_;
   // Statements of the current connection only, the latest last.
   std::vector<IdleStatement> idle_;
 

@@ -196,16 +196,16 @@ void* TSqLiteDriver::getPRec(bool erzwingen) {
 
 bool TSqLiteDriver::getrecbyrefnr(int i) {
   const Slot s = slot();
-  const QString sql = QStringLiteral("SELECT * FROM ") + TabelleName +
-                      QStringLiteral(" WHERE hrowID='") + QString::number(i) +
-                      QStringLiteral("' LIMIT 1");
+  // The row by a bound number: one statement for every row, parsed once.
+  const QString sql = QStringLiteral("SELECT * FROM ") + TabelleName + QStringLiteral(" WHERE hrowID=? LIMIT 1");
+  Selection byRow;
+  byRow.bindings.positional = {i};
   if (Locatestattselect) {
     Locatestattselect = false;
     qy::SqlQuery& q = query();
     bool usable = q.isActive();
     if (usable && lacksColumns(q)) {
-      Selection none;
-      usable = select(sql + u';', {}, none, 1, false) && !lacksColumns(q);
+      usable = select(sql + u';', byRow.bindings, byRow, 1, false) && !lacksColumns(q);
       if (!usable) return false;
     }
     if (usable && q.locate(q.fieldIndex(rowIdColumn), i)) {
@@ -216,10 +216,10 @@ bool TSqLiteDriver::getrecbyrefnr(int i) {
   }
   altsqltext[s] = sql + u';';
   bool found = false;
-  if (select(altsqltext[s], {}, Selection(), 1, false)) found = takeRow(0);
+  if (select(altsqltext[s], byRow.bindings, byRow, 1, false)) found = takeRow(0);
   aktqref[s] = query().recordCount();
   traceSlot("getrecbyrefnr", [&] {
-    return QString::number(aktqref[s]) + QStringLiteral(": ") + sql + u' ' + TabelleName;
+    return QString::number(aktqref[s]) + QStringLiteral(": ") + sql + u' ' + QString::number(i) + u' ' + TabelleName;
   });
   return found;
 }

@@ -334,6 +334,63 @@ TEST_F(Connections, TwoQueriesOfOneTextKeepTheirOwnValues) {
   EXPECT_EQ(runValue(first), 3);
 }
 
+// An answer about the schema is read once while the schema stands, and
+// read anew after any change of it: another program's, one inside this
+// connection's transaction and that transaction's rollback, and a file
+// opened anew, whose schema may stand at the same version.
+TEST_F(Connections, ASchemaAnswerIsReadAgainOnlyAfterTheSchemaChanged) {
+  const QString path = folder.path() + QStringLiteral("schema.db");
+  auto mine = std::make_shared<SqlDatabase>();
+  SqlDatabase other;
+  ASSERT_TRUE(mine->open(path) && other.open(path));
+  ASSERT_TRUE(other.connection().exec(QStringLiteral("CREATE TABLE t(a)")));
+  int reads = 0;
+  const auto tables = [&] {
+    return mine->schemaAnswer(QStringLiteral("tables"), [&] {
+      ++reads;
+      SqlQuery q(mine);
+      return q.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")) && q.open()
+                 ? q.value(0).toInt()
+                 : -1;
+    });
+  };
+  const struct {
+    const char* change;  // by the other program, or "mine:" this connection's
+    int tables;
+    int reads;
+  } steps[] = {
+      {"", 1, 1},
+      {"INSERT INTO t VALUES(1)", 1, 1},
+      {"CREATE TABLE u(a)", 2, 2},
+      {"", 2, 2},
+      {"mine:BEGIN IMMEDIATE; CREATE TABLE v(a)", 3, 3},
+      {"mine:ROLLBACK", 2, 4},
+      {"DROP TABLE u", 1, 5},
+  };
+  for (const auto& step : steps) {
+    const QString change = QString::fromUtf8(step.change);
+    if (change.startsWith(u"mine:"))
+      ASSERT_TRUE(mine->connection().exec(change.mid(5))) << step.change;
+    else if (!change.isEmpty())
+      ASSERT_TRUE(other.connection().exec(change)) << step.change;
+    EXPECT_EQ(tables(), step.tables) << step.change;
+    EXPECT_EQ(reads, step.reads) << step.change;
+  }
+  // Another file whose schema stands at the same version, one more table.
+  SqlQuery version(mine);
+  ASSERT_TRUE(version.prepare(QStringLiteral("PRAGMA schema_version")) && version.open());
+  const QString sameVersion = QStringLiteral("PRAGMA schema_version = ") + version.value(0).toString();
+  version.close();
+  const QString second = folder.path() + QStringLiteral("second.db");
+  {
+    SqlDatabase maker;
+    ASSERT_TRUE(maker.open(second));
+    ASSERT_TRUE(maker.connection().exec(QStringLiteral("CREATE TABLE a(x); CREATE TABLE b(x); ") + sameVersion));
+  }
+  ASSERT_TRUE(mine->open(second));
+  EXPECT_EQ(tables(), 2);
+}
+
 // Whole numbers read as their decimal texts, the extremes included.
 TEST_F(Connections, NumberCellsReadAsDecimalTexts) {
   auto db = oSQLiteDriverListe->InitConnection(eTreiberTabUserTempMem, QString());
