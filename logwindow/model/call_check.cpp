@@ -70,7 +70,8 @@ void ContestLogModel::TimerCallChangeTimer() {
   // The operator paused on a worked call and answered the duplicate notice
   // the pause brought: that answer is the Enter that moves on to the
   // exchange, as it is where Enter brought the notice. Left in the call
-  // field, the exchange typed next would replace the call.
+  // field, the exchange typed next would replace the call. (An operator
+  // who typed Return before the notice showed moves on with it.)
   if (callCheck_.duplicateTold && focus_.active == Control::eCall) view().moveOn(Control::eCall);
   trace(u"TContestLogStd.TimerCallChangeTimer out"_s);
 }

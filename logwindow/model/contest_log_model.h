@@ -107,8 +107,10 @@ class ContestLogView {
   // The control becomes the active control of the hosting form, and its
   // caption label is marked.
   virtual void focusControl(Control /*name*/) {}
-  // The focus moves on from the field as Enter moves it, when the field
-  // still has it once the model is shown.
+  // The answer to a notice moves the focus on from the field as Enter
+  // moves it, when the field still has it once the model is shown and no
+  // Enter typed before the notice showed is on its way to it (that one
+  // moves on).
   virtual void moveOn(Control /*from*/) {}
   // The label lqsopartner back to its neutral colour for a new contact.
   virtual void qsoPartnerNeutral() {}

@@ -10,6 +10,10 @@ bool runHoldsKey(const InnermostRun& run, quint32 time, bool character) {
   return character && !run.takesText;
 }
 
+bool runHandsOnReturn(const InnermostRun& run) {
+  return run.form && run.takesKeys && !run.answered && !run.takesText && run.holdsKeys;
+}
+
 bool runHoldsClick(const InnermostRun& run, bool inputHeld, bool onItsWindow) {
   return inputHeld && !(onItsWindow && !run.answered);
 }

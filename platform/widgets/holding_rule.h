@@ -26,11 +26,19 @@ struct InnermostRun {
   bool takesText = false;
   // When the form took keys, in the window system's time; 0 unknown.
   quint32 tookKeysAt = 0;
+  // The run holds keys typed for the window beneath: before its form
+  // showed, or characters over a notice of buttons.
+  bool holdsKeys = false;
 };
 
 // A key typed at the time (0 unknown); a character is a press of a
 // printable key without a command key.
 bool runHoldsKey(const InnermostRun& run, quint32 time, bool character);
+
+// Return typed over a form: it answers the form, and when it follows keys
+// a notice of buttons holds for the window beneath (the operator typed on
+// without reading it), it goes on behind them as well.
+bool runHandsOnReturn(const InnermostRun& run);
 
 // A click while the runs hold input or not, on the run's own window or
 // another.

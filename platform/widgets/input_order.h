@@ -50,13 +50,6 @@ class InputOrder {
     return (!held_.isEmpty() && typedBefore(held_.first().serial, serial)) || keyOnTheWayBefore(serial);
   }
 
-  // Whether a click given before the serial is held.
-  bool clickHeldBefore(quint32 serial) const {
-    for (const Input& in : held_)
-      if (in.click && typedBefore(in.serial, serial)) return true;
-    return false;
-  }
-
   // What goes on now, in the order given: the held keys up to the next
   // click (at most `keys` of them), which are on their way from then on;
   // else that click, once the keys handed back before it have arrived;

@@ -85,6 +85,10 @@ bool isCharacter(const QKeyEvent& key) {
          !text.at(0).isSpace();
 }
 
+bool isEnter(const QKeyEvent& key) {
+  return key.type() == QEvent::KeyPress && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
+}
+
 }  // namespace
 
 // One key or click event as it reached the program, held for later.
@@ -111,6 +115,11 @@ struct HeldInput {
   // A character typed (no Ctrl, Alt or Meta; not a blank), as the toolkit
   // read it; false before the toolkit has read the key.
   bool character = false;
+  // Return or Enter pressed: on X known by its key code, else as the
+  // toolkit read it.
+  bool enter = false;
+  // The Return that answered the form, going on behind the keys it held.
+  bool answeredForm = false;
 };
 
 // A modal run of a form (or a wait beside one) whose keys are held.
@@ -195,6 +204,7 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
         xcb_query_extension_reply(x_, xcb_query_extension(x_, sizeof input - 1, input), nullptr);
     if (extension && extension->present) inputExtension_ = extension->major_opcode;
     free(extension);
+    readReturnCodes();
   }
   ~HeldKeys() override {
     if (x_) qApp->removeNativeEventFilter(this);
@@ -224,6 +234,9 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     if (at < 0) return;
     runs_.remove(at);
     for (int code : std::as_const(run->pressedIntoForm)) pressedIntoClosedForms_.insert(code);
+    if (run->form) returnTypedOnOverLastForm_ = std::ranges::any_of(run->held, [run](const HeldInput& k) {
+      return k.press && k.enter && !k.answeredForm && (!run->lateFrom || typedBefore(k.serial, run->lateFrom));
+    });
     if (run->held.isEmpty()) return;
     if (HeldRun* below = runs_.isEmpty() ? nullptr : runs_.last(); below && holdsAll(below)) {
       for (HeldInput& k : run->held) hold(below, std::move(k));
@@ -261,6 +274,8 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     }
   }
 
+  bool returnTypedOnOverLastForm() const { return returnTypedOnOverLastForm_; }
+
   void lateKeysToForm(HeldRun* run) {
     if (!runs_.contains(run) || !run->lateFrom) return;
     QList<HeldInput> late;
@@ -278,6 +293,11 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     auto* event = static_cast<xcb_generic_event_t*>(message);
     const auto kind = std::uint8_t(event->response_type & 0x7f);
     if (kind == XCB_PROPERTY_NOTIFY) return formTookKeys(reinterpret_cast<xcb_property_notify_event_t*>(event));
+    if (kind == XCB_MAPPING_NOTIFY) {
+      if (reinterpret_cast<const xcb_mapping_notify_event_t*>(event)->request == XCB_MAPPING_KEYBOARD)
+        readReturnCodes();
+      return false;
+    }
     if (kind == XCB_BUTTON_PRESS || kind == XCB_BUTTON_RELEASE) {
       // Press and release share their layout.
       const auto* press = reinterpret_cast<const xcb_button_press_event_t*>(event);
@@ -310,6 +330,7 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     k.serial = sent ? e->child : nextSerial_++;
     k.press = kind == XCB_KEY_PRESS;
     k.code = e->detail;
+    k.enter = k.press && returnCodes_.contains(e->detail);
     k.time = e->time;
     if (sent) {
       e->child = XCB_NONE;
@@ -357,12 +378,14 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
       if (!k) return false;
       if (k->takenOver) return true;
       k->character = isCharacter(*key);
+      k->enter = isEnter(*key);
       return takes(*k, Origin::passedOnX);
     }
     HeldInput k;
     k.serial = nextSerial_++;
     k.press = type == QEvent::KeyPress;
     k.character = isCharacter(*key);
+    k.enter = isEnter(*key);
     k.code = key->key();
     k.qt = std::make_shared<QKeyEvent>(type, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
                                        ushort(key->count()));
@@ -390,11 +413,13 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
   // The run's state as the rule reads it; whether its form takes text
   // only when asked for a character.
   static InnermostRun state(const HeldRun* run, bool forCharacter) {
+    const auto keyPress = [](const HeldInput& k) { return k.press && !k.click; };
     return {.form = bool(run->form),
             .takesKeys = run->takesKeys,
             .answered = run->isAnswered(),
             .takesText = forCharacter && run->form && takesText(run->form),
-            .tookKeysAt = run->tookKeysAt};
+            .tookKeysAt = run->tookKeysAt,
+            .holdsKeys = std::ranges::any_of(run->held, keyPress)};
   }
 
   // The run that holds the press of the key, unreleased: its release
@@ -494,9 +519,21 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
       hold(run, std::move(k));
       return true;
     }
-    // Behind the keys typed before it that are on their way, in their turn;
-    // one that X let pass, behind a click held before it.
-    if (origin == Origin::passedOnX ? queue_.clickHeldBefore(k.serial) : queue_.waitsBehind(k.serial)) {
+    // Return answers the form; typed on after keys held over a notice, it
+    // goes on behind them as well. Decided as the toolkit delivers it, once
+    // the keys before it are read: X sends it ahead of their answer.
+    const bool delivered = !x_ || origin == Origin::passedOnX;
+    if (HeldRun* run = k.enter && delivered && !runs_.isEmpty() ? runs_.last() : nullptr;
+        run && runHandsOnReturn(state(run, true))) {
+      HeldInput copy = k;
+      copy.answeredForm = true;
+      hold(run, std::move(copy));
+      return false;
+    }
+    // Behind the keys typed before it that are held or on their way, in
+    // their turn: one that X let pass too, as the toolkit delivers it
+    // before the keys handed back.
+    if (queue_.waitsBehind(k.serial)) {
       notePress(k);
       queue_.hold(std::move(k));
       sendQueue();
@@ -615,6 +652,24 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
     handKeyboardTo(run->form);
   }
 
+  // The key codes that type Return or Enter: a key held as X sent it is
+  // known by its code alone until the toolkit reads it.
+  void readReturnCodes() {
+    returnCodes_.clear();
+    const xcb_setup_t* setup = xcb_get_setup(x_);
+    const auto count = std::uint8_t(setup->max_keycode - setup->min_keycode + 1);
+    xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
+        x_, xcb_get_keyboard_mapping(x_, setup->min_keycode, count), nullptr);
+    if (!mapping) return;
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
+    const int length = xcb_get_keyboard_mapping_keysyms_length(mapping);
+    constexpr xcb_keysym_t returnSymbol = 0xff0d, enterSymbol = 0xff8d;
+    for (int i = 0; mapping->keysyms_per_keycode && i < length; ++i)
+      if (symbols[i] == returnSymbol || symbols[i] == enterSymbol)
+        returnCodes_.insert(setup->min_keycode + i / mapping->keysyms_per_keycode);
+    free(mapping);
+  }
+
   // The innermost form while it takes keys, before its answer.
   QWidget* formTakingKeys() const {
     if (runs_.isEmpty()) return nullptr;
@@ -682,6 +737,7 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
   QList<ClickSent> clicks_;
   // The windows that carry the mark.
   QSet<xcb_window_t> marked_;
+  QSet<int> returnCodes_;
   // Innermost last.
   QList<HeldRun*> runs_;
   // Keys and clicks on their way to target_, in the order given.
@@ -694,6 +750,8 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
   QList<HeldInput> passed_;
   QSet<int> heldPresses_;
   QSet<int> pressedIntoClosedForms_;
+  // The form closed last held a Return typed before its answer.
+  bool returnTypedOnOverLastForm_ = false;
 };
 
 }  // namespace
@@ -716,6 +774,8 @@ void TypedAhead::formTakesKeys() { HeldKeys::get().takeKeys(run_.get()); }
 void TypedAhead::lateKeysToForm() { HeldKeys::get().lateKeysToForm(run_.get()); }
 
 void startHoldingKeys() { HeldKeys::get(); }
+
+bool returnTypedOnOverLastForm() { return HeldKeys::get().returnTypedOnOverLastForm(); }
 
 void stopHoldingKeys() { delete HeldKeys::instance().data(); }
 

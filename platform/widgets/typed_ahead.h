@@ -10,7 +10,9 @@
 //   click into it on, painted or not (the operator sees it);
 // - characters typed while a form shows that has nothing to type them
 //   into (a notice of buttons) belong to the window beneath; Return,
-//   Escape, Tab and Space still answer the form;
+//   Escape, Tab and Space still answer the form, and a Return typed on
+//   after keys such a notice holds goes on behind them as well (the
+//   operator has not read the notice);
 // - keys typed after the form is answered belong to the window beneath
 //   again;
 // - keys typed while a window blocks the others as the program works on
@@ -84,6 +86,12 @@ class TypedAhead {
 // (a modal form once it takes keys).
 void startHoldingKeys();
 void stopHoldingKeys();
+
+// Whether the form closed last held a Return typed for the window beneath
+// before its answer (before the form showed): it goes on there behind the
+// keys typed before it and moves on by itself. A window that moves on as
+// if the answer were its Return leaves that to it.
+bool returnTypedOnOverLastForm();
 
 // Moves the keyboard straight to the window (a form that closes hands it
 // to the window beneath it), without waiting for the window manager.

@@ -1,11 +1,11 @@
 // A call worked before is typed again and logged as a duplicate, while
 // other work keeps the program's cores busy. With the duplicate notice,
 // the operator pauses on the call, listening, until the notice shows, and
-// answers it with the one Return that goes on to the exchange. Without
-// it, the operator pauses as long, or types on at once: Return a moment
-// after the call, the exchange 0.3 s after Return. A second Return to
-// leave the call field is never typed. Every contact is stored as typed,
-// and no key is lost.
+// answers it with the one Return that goes on to the exchange, or types
+// on at once: Return a moment after the call, the exchange 0.3 s after
+// Return, over the notice as it comes. Without it, the operator pauses as
+// long, or types on at once. A second Return to leave the call field is
+// never typed. Every contact is stored as typed, and no key is lost.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,7 @@ constexpr int workers = 2;
 // How the operator goes on from the call typed again.
 enum class Typing {
   pausing,      // pauses, listening
+  typingOn,     // types on without a pause
   alternating,  // one try pausing, the next typed on without a pause
 };
 
@@ -85,10 +86,10 @@ TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
   QStringList typed;
   for (int t = shard.first; t < shard.first + tries; ++t) {
     const QString worked = callOf(shard.easter ? u"DL1"_s : u"DO1"_s, t), next = callOf(u"DK2"_s, t);
-    // Pauses from a listening operator's 0.3 to 3 s, or none: Return a
-    // moment after the call, the exchange 0.3 s after Return.
+    // Pauses from a listening operator's 0.3 to 3 s, or none: Return 170
+    // to 190 ms after the call, the exchange 0.3 s after Return.
     const bool pause = shard.typing == Typing::pausing || (shard.typing == Typing::alternating && t % 2 == 0);
-    const int pauseMs = pause ? 300 + t % 10 * 300 : 180;
+    const int pauseMs = pause ? 300 + t % 10 * 300 : 170 + t % 3 * 10;
     const auto [firstKeys, firstStored] = exchange(2 * t);
     const auto [againKeys, againStored] = exchange(2 * t + 1);
     const auto [nextKeys, nextStored] = exchange(5000 + t);
@@ -128,8 +129,8 @@ TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
   log.close();
 }
 
-// A hundred tries in each contest: fifty pausing with the notice, fifty
-// pausing and typed on without it.
+// A hundred and fifty tries in each contest: fifty pausing with the
+// notice, fifty typed on with it, fifty pausing and typed on without it.
 Shard shard(const char* name, bool easter, bool notice, Typing typing, int first) {
   return {name, easter, notice, typing, first};
 }
@@ -141,6 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
                       shard("own_pause_2", false, true, Typing::pausing, 20),
                       shard("own_pause_3", false, true, Typing::pausing, 30),
                       shard("own_pause_4", false, true, Typing::pausing, 40),
+                      shard("own_typed_0", false, true, Typing::typingOn, 100),
+                      shard("own_typed_1", false, true, Typing::typingOn, 110),
+                      shard("own_typed_2", false, true, Typing::typingOn, 120),
+                      shard("own_typed_3", false, true, Typing::typingOn, 130),
+                      shard("own_typed_4", false, true, Typing::typingOn, 140),
                       shard("own_quiet_0", false, false, Typing::alternating, 50),
                       shard("own_quiet_1", false, false, Typing::alternating, 60),
                       shard("own_quiet_2", false, false, Typing::alternating, 70),
@@ -151,6 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
                       shard("easter_pause_2", true, true, Typing::pausing, 20),
                       shard("easter_pause_3", true, true, Typing::pausing, 30),
                       shard("easter_pause_4", true, true, Typing::pausing, 40),
+                      shard("easter_typed_0", true, true, Typing::typingOn, 100),
+                      shard("easter_typed_1", true, true, Typing::typingOn, 110),
+                      shard("easter_typed_2", true, true, Typing::typingOn, 120),
+                      shard("easter_typed_3", true, true, Typing::typingOn, 130),
+                      shard("easter_typed_4", true, true, Typing::typingOn, 140),
                       shard("easter_quiet_0", true, false, Typing::alternating, 50),
                       shard("easter_quiet_1", true, false, Typing::alternating, 60),
                       shard("easter_quiet_2", true, false, Typing::alternating, 70),

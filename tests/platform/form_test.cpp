@@ -248,28 +248,39 @@ TEST_F(Forms, KeysTypedRightAfterANoticeIsAnsweredReachTheWindowBeneath) {
 // it shows belong to the window beneath when the notice has nothing to
 // type into, and reach, in their order, the field the program focuses
 // once the notice is answered; Return still answers it, Space still
-// presses its button. A form with a field keeps the characters.
+// presses its button. Return typed on after such characters goes on
+// behind them too (the operator has not read the notice): the report's
+// Return moves on to the member, and what follows lands there. A form
+// with a field keeps the characters.
 TEST_F(Forms, CharactersANoticeCannotTakeGoToTheFieldFocusedAfterIt) {
   auto* form = qy::createForm<TForm>(Application);
   form->SetBounds(100, 100, 300, 200);
   auto* call = qy::build<TEdit>(form, "call", form, {8, 8, 120, 0});
   auto* report = qy::build<TEdit>(form, "report", form, {8, 40, 120, 0});
+  auto* member = qy::build<TEdit>(form, "member", form, {8, 72, 120, 0});
+  report->OnKeyPress = [member](TObject*, QChar& key) {
+    if (key != u'\r') return;
+    key = QChar();
+    member->SetFocus();
+  };
   qy::test::showForm(form);
   const struct {
     const char* name;
     bool withField;
     QString typed;
-    QString report, reply;
+    QString report, member, reply;
     TModalResult result;
   } cases[] = {
-      {"buttons only, Return", false, u"B36\r59"_s, u"B3659"_s, u""_s, mrOk},
-      {"buttons only, Space on the second button", false, u"b\t 7"_s, u"b7"_s, u""_s, mrCancel},
-      {"a field to type into", true, u"B36\r59"_s, u"59"_s, u"B36"_s, mrOk},
+      {"buttons only, Return after characters", false, u"B36\r59"_s, u"B36"_s, u"59"_s, u""_s, mrOk},
+      {"buttons only, Return first", false, u"\r59"_s, u"59"_s, u""_s, u""_s, mrOk},
+      {"buttons only, Space on the second button", false, u"b\t 7"_s, u"b7"_s, u""_s, u""_s, mrCancel},
+      {"a field to type into", true, u"B36\r59"_s, u"59"_s, u""_s, u"B36"_s, mrOk},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     call->SetText(u"DL1ABC"_s);
     report->SetText(QString());
+    member->SetText(QString());
     qy::test::focus(call);
     auto* notice = qy::createForm<TForm>(Application);
     notice->SetBounds(150, 150, 260, 120);
@@ -285,10 +296,61 @@ TEST_F(Forms, CharactersANoticeCannotTakeGoToTheFieldFocusedAfterIt) {
     report->SetFocus();
     QApplication::processEvents();
     EXPECT_EQ(report->Text(), c.report);
+    EXPECT_EQ(member->Text(), c.member);
     EXPECT_EQ(call->Text(), u"DL1ABC"_s);
     if (reply) {
       EXPECT_EQ(reply->Text(), c.reply);
     }
+    notice->Free();
+  }
+  form->Free();
+}
+
+// A notice shows while the operator types on, before he has seen it: the
+// Return he typed before it showed goes on to the window beneath after
+// it, behind the keys typed before, and moves on by itself, which the
+// program is told. The Return that answers the notice is no such Return,
+// also where it goes on behind characters held over the notice, nor is
+// one typed after the answer.
+TEST_F(Forms, AReturnTypedBeforeANoticeShowedIsToldAfterIt) {
+  auto* form = qy::createForm<TForm>(Application);
+  form->SetBounds(100, 100, 300, 200);
+  auto* call = qy::build<TEdit>(form, "call", form, {8, 8, 120, 0});
+  auto* report = qy::build<TEdit>(form, "report", form, {8, 40, 120, 0});
+  call->OnKeyPress = [report](TObject*, QChar& key) {
+    if (key != u'\r') return;
+    key = QChar();
+    report->SetFocus();
+  };
+  qy::test::showForm(form);
+  const struct {
+    const char* name;
+    QString before, over;
+    bool returnTypedOn;
+    QString call, report;
+  } cases[] = {
+      {"Return before the notice showed", u"\r59"_s, u"\r"_s, true, u"DL1ABC"_s, u"59"_s},
+      {"characters before it, Return answers", u"59"_s, u"\r"_s, false, u"DL1ABC59"_s, u""_s},
+      {"Return answers, another follows", u""_s, u"\r\r"_s, false, u"DL1ABC"_s, u""_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    call->SetText(u"DL1ABC"_s);
+    report->SetText(QString());
+    qy::test::focus(call);
+    auto* notice = qy::createForm<TForm>(Application);
+    notice->SetBounds(150, 150, 260, 120);
+    auto* ok = qy::build<TButton>(notice, "ok", notice, {8, 60, 75, 25}, u"OK"_s);
+    ok->SetModalResult(mrOk);
+    ok->SetDefault(true);
+    qy::test::typeAhead(form, c.before);
+    qy::test::whenModalShows([&](QWidget*) { qy::test::typeAhead(notice, c.over); });
+    EXPECT_EQ(notice->ShowModal(), mrOk);
+    EXPECT_EQ(qy::returnTypedOnOverLastForm(), c.returnTypedOn);
+    QApplication::processEvents();
+    EXPECT_EQ(call->Text(), c.call);
+    EXPECT_EQ(report->Text(), c.report);
+    EXPECT_EQ(qy::qtWidget(form)->focusWidget(), qy::qtWidget(report));
     notice->Free();
   }
   form->Free();

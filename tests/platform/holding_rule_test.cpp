@@ -47,6 +47,29 @@ TEST(HoldingRule, KeysAreHeldForTheWindowBeneath) {
   }
 }
 
+InnermostRun holdingKeys(InnermostRun run) {
+  run.holdsKeys = true;
+  return run;
+}
+
+TEST(HoldingRule, ReturnAfterKeysHeldOverANoticeGoesOnBehindThem) {
+  const struct {
+    const char* name;
+    InnermostRun run;
+    bool handedOn;
+  } cases[] = {
+      {"a notice holding keys", holdingKeys(notice), true},
+      {"a notice holding none: Return only answers it", notice, false},
+      {"a form with a field", holdingKeys(form), false},
+      {"a notice not painted yet (Return held anyway)", holdingKeys(notPainted(notice)), false},
+      {"a notice answered (Return held anyway)", holdingKeys(answered(notice)), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(qy::runHandsOnReturn(c.run), c.handedOn);
+  }
+}
+
 TEST(HoldingRule, ClicksAreHeldTogetherWithKeysOrNotAtAll) {
   const struct {
     const char* name;

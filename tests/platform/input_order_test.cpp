@@ -19,8 +19,8 @@ struct Input {
 
 // Runs a script on an order: "k3" holds key 3, "c4" holds click 4, "n"
 // hands on what is due, "n1" at most one key, "a3" tells that key 3 came
-// in, "w5" asks whether input 5 waits behind those held, "b5" whether a
-// click before it is held. Returns what each step answered.
+// in, "w5" asks whether input 5 waits behind those held. Returns what each
+// step answered.
 QString run(const QString& script) {
   qy::InputOrder<Input> order;
   QStringList answers;
@@ -38,8 +38,6 @@ QString run(const QString& script) {
       order.arrived(serial);
     } else if (op == u'w') {
       answers << (order.waitsBehind(serial) ? u"waits"_s : u"passes"_s);
-    } else if (op == u'b') {
-      answers << (order.clickHeldBefore(serial) ? u"click before"_s : u"no click before"_s);
     }
   }
   return answers.join(u" | ");
@@ -61,8 +59,6 @@ TEST(InputOrder, KeysAndClicksGoOnInTheOrderGiven) {
       {"one key at a time when asked", u"k1 k2 n1 a1 n1"_s, u"k1 | k2"_s},
       {"an input after one held or on its way waits; before, it passes", u"k3 w2 w4 n w4 a3 w4"_s,
        u"passes | waits | k3 | waits | passes"_s},
-      {"only a held click makes a key the toolkit has let pass wait", u"k1 b2 c3 b2 b4"_s,
-       u"no click before | no click before | click before"_s},
       {"serials that wrap keep their order", u"k4294967295 c0 k1 n a4294967295 n n"_s,
        u"k4294967295 | c0 | k1"_s},
   };
