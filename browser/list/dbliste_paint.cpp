@@ -241,7 +241,11 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
                                       QString::number(maxwidth) + QStringLiteral("};");
   const int gap = aktabstand > 0 ? 0 : cellGap();
   const QString& searchWord = owner->texts().Suchmarkierung;
-  const bool marked = !searchWord.isEmpty() && qy::browser::hasSearchWord(s, searchWord);
+  const QString& searchedColumn = owner->texts().SuchmarkierungSpalte;
+  const bool inSearchedColumn = searchedColumn.isEmpty() ||
+                                (aktspalte < int(header_.Ueberschriften.size()) &&
+                                 header_.Ueberschriften[std::size_t(aktspalte)].caption == searchedColumn);
+  const bool marked = !searchWord.isEmpty() && inSearchedColumn && qy::browser::hasSearchWord(s, searchWord);
   bool brushFill = false;
   // The sort column's texts take the contrast colour of its highlight and
   // stay regular.
