@@ -54,6 +54,12 @@ void Tstdband::FormKeyDown(TObject*, TKeyCode& Key, TShiftState) {
 
 void Tstdband::listbandDblClick(TObject*) { SetModalResult(mrOk); }
 
+void Tstdband::showBands(const QStringList& names, int selected) {
+  listband->Items()->SetText(names.join(u'\n'));
+  listband->SetItemIndex(selected);
+  SetClientHeight(listband->HeightForItems());
+}
+
 BandChoice bandChoice(QChar aktband) {
   BandChoice a;
   const TContestRec& rec = qy::contestModule().AktContestRec();
@@ -102,8 +108,7 @@ void TKorrekturstd::FormCreate(TObject*) {
 
   const BandChoice choice = bandChoice(_aktband);
   auto* choiceForm = qy::createForm<Tstdband>(Application);
-  choiceForm->listband->Items()->SetText(choice.names.join(u'\n'));
-  choiceForm->listband->SetItemIndex(choice.preselected);
+  choiceForm->showBands(choice.names, choice.preselected);
   const bool ok = choiceForm->ShowTransparentModal() == mrOk;
   const int i = choiceForm->listband->ItemIndex();
   choiceForm->Free();

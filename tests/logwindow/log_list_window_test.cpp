@@ -507,8 +507,14 @@ TEST_F(LogListWindow, BandLog) {
     QStringList displayed;
     whenFormShows<Tstdband>([&](Tstdband* choice) {
       EXPECT_EQ(choice->Caption(), u"Band"_s);
-      for (int i = 0; i < choice->listband->Items()->Count(); ++i) displayed << choice->listband->Items()->Strings(i);
-      EXPECT_EQ(choice->listband->ItemIndex(), 0);
+      TListBox* list = choice->listband;
+      for (int i = 0; i < list->Items()->Count(); ++i) displayed << list->Items()->Strings(i);
+      EXPECT_EQ(list->ItemIndex(), 0);
+      // Every band shows, with no empty room below the last.
+      const QRect last = list->ItemRect(list->Count() - 1);
+      EXPECT_LE(last.bottom(), list->ClientHeight());
+      EXPECT_LT(list->ClientHeight() - last.bottom(), last.height());
+      saveScreen(choice, u"band_choice"_s);
       whenFormShows<TKorrekturstd>([&](TKorrekturstd* k) {
         // The list arranges its footer once its resize timer has run.
         processEventsUntil([&] { return !k->Brow->resizing().TimerResizeEnabled(); });
