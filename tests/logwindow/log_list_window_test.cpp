@@ -30,6 +30,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/row_source.h"
+#include "platform/widgets/scroll_box.h"
 #include "platform/widgets/speed_button.h"
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
@@ -385,6 +386,10 @@ TEST_F(LogListWindow, TheNarrowestWindowShowsRowsOfTheLog) {
       const QStringList rows = drawnRows(BrowLogbuch->BrowDBListeCtrl());
       EXPECT_GE(rows.size(), 3) << (right ? "with" : "without") << " the right column";
       EXPECT_EQ(textsCutOrCovered(&w), QStringList());
+      // The entry area scrolls sideways to the call field typed into.
+      auto* sbEingabe = ctl<TScrollBox>(u"sbEingabe"_s);
+      const QRect view(placeIn(&w, sbEingabe).topLeft(), QSize(sbEingabe->ClientWidth(), sbEingabe->ClientHeight()));
+      EXPECT_TRUE(view.contains(placeIn(&w, ctl(u"eCall"_s)))) << (right ? "with" : "without") << " the right column";
       if (right) saveScreen(&w, u"log_window_narrowest"_s);
     }
     panelrechts->SetVisible(false);
