@@ -46,7 +46,7 @@ const int rowHeight = 26;
 const QRect leftColumn(0, 60, 172, 480);
 const int panelHeight = 110;
 // The QSO edit dialog: the button beside the DXCC that opens the prefix list.
-const QPoint prefixList(352, 181);
+const QPoint prefixList(346, 181);
 // The main window: its "Beenden", the first rows of its list of logs and
 // its button bar.
 const QPoint quit(45, 23);
