@@ -18,6 +18,7 @@
 #include "logwindow/window/contest_log_list.h"
 #include "logwindow/window/entry_window_helpers.h"
 #include "platform/widgets/builder.h"
+#include "platform/widgets/frame_metrics.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/tool_bar.h"
@@ -58,6 +59,8 @@ void Tstdband::showBands(const QStringList& names, int selected) {
   listband->Items()->SetText(names.join(u'\n'));
   listband->SetItemIndex(selected);
   SetClientHeight(listband->HeightForItems());
+  // The title "Band" shows beside the buttons the desktop draws.
+  SetClientWidth(std::max(ClientWidth(), qy::captionBarWidth(this)));
 }
 
 BandChoice bandChoice(QChar aktband) {

@@ -24,7 +24,7 @@ class Tstdband : public TvqForm {
   void FormKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
   void listbandDblClick(TObject* Sender);
   // The bands to choose from, the one given selected: the window is as
-  // tall as they need.
+  // tall as they need and wide enough for its title.
   void showBands(const QStringList& names, int selected);
   TListBox* listband = nullptr;
 };
