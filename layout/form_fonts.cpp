@@ -127,6 +127,7 @@ bool ToLayoutBasis::FormQy4(TvqForm* f, bool autosize, bool mitscaleall, bool mi
                hf = f->Form_SkalFaktorFontHeight;
 
   const QString fontName = oSetups->GetFontName();
+  const QString semibold = oScreenSS->FontSemibold;
   f->Font()->SetName(fontName);
   f->Canvas()->Font()->SetName(fontName);
   CheckStyleKontrast(f->Font());
@@ -148,9 +149,11 @@ bool ToLayoutBasis::FormQy4(TvqForm* f, bool autosize, bool mitscaleall, bool mi
     for (TControl* c : controls) {
       if (interfaceFont && takesInterfaceFont(c) && c->Font()->Name() == QStringLiteral("Arial")) {
         c->Font()->SetName(fontName);
-        if (c->Font()->Style() == fsBold) {
+        // The semibold face carries the weight of a bold text, where the
+        // desktop has one; without it the text stays bold.
+        if (c->Font()->Style() == fsBold && !semibold.isEmpty()) {
           c->Font()->SetStyle(0);
-          c->Font()->SetName(oSetups->GetFontNameSemiBold());
+          c->Font()->SetName(semibold);
         }
       }
       scaleMeasures(c, wf, hf, differ);
@@ -164,7 +167,12 @@ bool ToLayoutBasis::FormQy4(TvqForm* f, bool autosize, bool mitscaleall, bool mi
 
   const bool themes = UseThemes();
   for (TControl* c : controls) {
-    if (takesFontName(c) && c->Font()->Name() != fontName) c->Font()->SetName(fontName);
+    if (takesFontName(c) && c->Font()->Name() != fontName) {
+      // A text that leaves the semibold face keeps its weight as bold.
+      if (!semibold.isEmpty() && c->Font()->Name() == semibold && c->Font()->Style() == 0)
+        c->Font()->SetStyle(fsBold);
+      c->Font()->SetName(fontName);
+    }
     if (!themes && paintedBySuiteStyle(c)) useSuiteStyle(c, seFont);
     if (auto* edit = dynamic_cast<TvqEdit*>(c)) edit->InitEnterExit();
     if (!themes && isAnyOf<TEdit, TComboBox, TMemo>(c)) useSuiteStyle(c, UseEditThemes() ? seFont : seFont | seClient);

@@ -41,6 +41,13 @@ bool ToLayoutBasis::FormLayout(TvqForm* f, bool mitscaleall, bool) const {
   const QString fontName = oSetups->GetFontName();
   const auto h = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorHeight); };
   const auto w = [f](int n) { return f->Wert2ScreenX(n, eFontFaktorWidth); };
+  // The contrast option makes a control's text bold; a text the window
+  // writes in bold (a message's heading) stays bold without it.
+  const auto contrastKeepingBold = [this](TFont* font) {
+    const bool bold = font->Style() & fsBold;
+    CheckStyleKontrast(font);
+    if (bold) font->SetStyle(font->Style() | fsBold);
+  };
 
   styleweg(f);
   f->SetColor(settings.HGColorEingFenster_gc);
@@ -95,7 +102,7 @@ bool ToLayoutBasis::FormLayout(TvqForm* f, bool mitscaleall, bool) const {
       const QString name = P->Name();
       const QString lower = oStrings->AnsiLowerCase(name);
       if (!fontName.isEmpty()) P->Font()->SetName(fontName);
-      CheckStyleKontrast(P->Font());
+      contrastKeepingBold(P->Font());
       if (name == QStringLiteral("panelAllgemein") || P->Tag() == 10010) {
         P->SetColor(settings.EingPanelColor_gc);
         P->Font()->SetColor(settings.EingSchriftColor_gc);
@@ -142,7 +149,7 @@ bool ToLayoutBasis::FormLayout(TvqForm* f, bool mitscaleall, bool) const {
       if (lower == QStringLiteral("panelbuttons") && themes) buttonBarColours(*this, P, false);
     } else if (auto* L = dynamic_cast<TLabel*>(X)) {
       if (!fontName.isEmpty()) L->Font()->SetName(fontName);
-      CheckStyleKontrast(L->Font());
+      contrastKeepingBold(L->Font());
       if (L->Name() == QStringLiteral("lCaption1")) L->Font()->SetColor(contrastColour(settings.EingCaptionPanelColor_gc));
       if (qy5 && L->Parent() && L->Parent()->Tag() == 10004 && dynamic_cast<TPanel*>(L->Parent())) {
         L->Font()->SetColor(darker(settings.HGColorEingFenster_gc, 60));

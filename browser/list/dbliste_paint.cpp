@@ -222,6 +222,11 @@ void TvqBrowDBListeCtrl::paintSortColumn(const QRect& brect) {
   c->Pen()->SetColor(penBefore);
 }
 
+int TvqBrowDBListeCtrl::visibleRowEnd() const {
+  // The painter of list layout 1 stands shifted by the sideways paging.
+  return panelWidth_ - (owner->brLayout == ebrLayoutListe1 ? paging_.linksstart : 0);
+}
+
 void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int maxwidth,
                                 bool fett, bool umbruch, int aktabstand, bool rechtsbuendig,
                                 bool mittig) {
@@ -236,7 +241,11 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
                                       QString::number(maxwidth) + QStringLiteral("};");
   const int gap = aktabstand > 0 ? 0 : cellGap();
   const QString& searchWord = owner->texts().Suchmarkierung;
-  const bool marked = !searchWord.isEmpty() && qy::browser::hasSearchWord(s, searchWord);
+  const QString& searchedColumn = owner->texts().SuchmarkierungSpalte;
+  const bool inSearchedColumn = searchedColumn.isEmpty() ||
+                                (aktspalte < int(header_.Ueberschriften.size()) &&
+                                 header_.Ueberschriften[std::size_t(aktspalte)].caption == searchedColumn);
+  const bool marked = !searchWord.isEmpty() && inSearchedColumn && qy::browser::hasSearchWord(s, searchWord);
   bool brushFill = false;
   // The sort column's texts take the contrast colour of its highlight and
   // stay regular.
@@ -276,17 +285,19 @@ void TvqBrowDBListeCtrl::DoText(const QString& text, int& left, int prozent, int
       int x = left + gap;
       const int right = left + w;
       if (rechtsbuendig) {
-        x = std::max(right - measure(s), left);
         bool number = false;
         s.toDouble(&number);
         if (!number) QString(s).replace(u',', u'.').toDouble(&number);
-        if (number) {
-          s = qy::browser::shortenNumber(s, room, measure);
-          x = std::max(right - measure(s), left);
-        }
+        if (number) s = qy::browser::shortenNumber(s, room, measure);
       }
-      if (mittig) x = left + (w - measure(s)) / 2;
-      const QRect r(x, topzm_, std::max(right - x, 0), zeilenabstand_ + th);
+      // What still does not fit its column, or runs past the end of the
+      // row shown (a wider row pages sideways), ends in "…"; the row's
+      // hint tells it whole.
+      const int shownRight = std::min(right, visibleRowEnd());
+      s = qy::browser::elideText(s, shownRight - (rechtsbuendig || mittig ? left : x), measure);
+      if (rechtsbuendig) x = std::max(right - measure(s), left);
+      if (mittig) x = std::max(left + (w - measure(s)) / 2, left);
+      const QRect r(x, topzm_, std::max(shownRight - x, 0), zeilenabstand_ + th);
       if (brushFill) c->FillRect(QRect(x, topzm_, std::min(measure(s), r.width()), th));
       c->Brush()->SetStyle(bsClear);
       c->TextRect(r, x, topzm_, s);
@@ -501,6 +512,8 @@ void TvqBrowDBListeCtrl::paintHeader() {
   headerFont(c);
   int x = paging_.linksstart;
   const int h = header_.DBListeHeaderPanel->ClientHeight();
+  const int width = header_.DBListeHeaderPanel->ClientWidth();
+  const qy::browser::TextWidthFn measure = [c](const QString& t) { return c->TextWidth(t); };
   int lastActive = -1;
   for (std::size_t i = 0; i < header_.Ueberschriften.size(); ++i)
     if (header_.Ueberschriften[i].aktiv) lastActive = int(i);
@@ -525,14 +538,19 @@ void TvqBrowDBListeCtrl::paintHeader() {
     c->Font()->SetColor(contrast(brush));
     const int th = c->TextHeight(u.caption.isEmpty() ? QStringLiteral("X") : u.caption);
     const int textLeft = x + u.marginsleft + scaled(5);
-    c->TextRect(section, textLeft, (h - th) / 2, u.caption);
-    if (!u.pfeilcaption.isEmpty()) {
+    // A head that runs past the header's end (the rows page sideways)
+    // ends in "…" there, and its sort arrow shows only whole.
+    const int shownRight = std::min(section.left() + section.width(), width);
+    const QString caption = qy::browser::elideText(u.caption, shownRight - textLeft, measure);
+    c->TextRect(section, textLeft, (h - th) / 2, caption);
+    if (!u.pfeilcaption.isEmpty() && caption == u.caption) {
       const int size = c->Font()->Size();
-      const int arrowLeft = textLeft + c->TextWidth(u.caption);
+      const int arrowLeft = textLeft + c->TextWidth(caption);
       c->Font()->SetSize(std::max(1, int(std::lround(size * 0.8))));
       const int ah = c->TextHeight(u.pfeilcaption);
-      c->TextRect(QRect(arrowLeft, 0, std::max(section.left() + section.width() - arrowLeft, 0), h), arrowLeft,
-                  (h - ah) / 4, u.pfeilcaption);
+      if (arrowLeft + c->TextWidth(u.pfeilcaption) <= shownRight)
+        c->TextRect(QRect(arrowLeft, 0, std::max(shownRight - arrowLeft, 0), h), arrowLeft, (h - ah) / 4,
+                    u.pfeilcaption);
       c->Font()->SetSize(size);
     }
     if (int(i) < lastActive) {

@@ -31,6 +31,17 @@ QString shortenNumber(const QString& s, int w, const TextWidthFn& width) {
   return r;
 }
 
+QString elideText(const QString& s, int w, const TextWidthFn& width) {
+  if (width(s) <= w) return s;
+  const QString ellipsis(QChar(0x2026));
+  QString shown = s;
+  do {
+    shown.chop(1);
+    while (shown.endsWith(u' ')) shown.chop(1);
+  } while (!shown.isEmpty() && width(shown + ellipsis) > w);
+  return width(shown + ellipsis) <= w ? shown + ellipsis : QString();
+}
+
 bool hasSearchWord(const QString& s, const QString& marking) {
   const QString upper = oStrings->AnsiUpperCase(s);
   for (const QString& word : marking.split(u' ', Qt::SkipEmptyParts))

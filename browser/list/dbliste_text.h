@@ -21,6 +21,10 @@ QString shortenDate(const QString& s, int w, const TextWidthFn& width);
 // a separator standing last or second-last; a trailing separator goes last.
 QString shortenNumber(const QString& s, int w, const TextWidthFn& width);
 
+// A text wider than w ends in "…" within w (blanks before the "…" go); a
+// column without room for the "…" shows nothing.
+QString elideText(const QString& s, int w, const TextWidthFn& width);
+
 // Words of the search marking (upper case, blank-separated) that occur in s.
 bool hasSearchWord(const QString& s, const QString& marking);
 

@@ -227,6 +227,9 @@ class TvqBrowDBListeCtrl : public TvqBrowView {
                             int aktabstand, int index);
   // The room DoText keeps free on each side of a cell's text.
   int cellGap() const { return scaled(10); }
+  // Where the row being painted ends on the screen, in the painter's
+  // coordinates.
+  int visibleRowEnd() const;
   bool IstAktSpalte(int i) const;
   void BrowListeOnPaintPanel(TDBCtrlGrid* grid, int Index);
   // ---- State of the statement, the painting and the mouse

@@ -590,7 +590,13 @@ void ConfigurationWindow::checklocmultiClick() {
   lgesamtpunkte->SetCaption(QString::number(qy::logScore(rules(), qy::distanceScoreCounts(k))));
 }
 
-void ConfigurationWindow::restoreLook(TControl* control) { control->SetColor(eZeitvon->Color()); }
+void ConfigurationWindow::restoreLook(TControl* control) {
+  // A group takes back its window's colour, a field the edits' colour.
+  if (dynamic_cast<TGroupBox*>(control))
+    control->SetParentColor(true);
+  else
+    control->SetColor(eZeitvon->Color());
+}
 
 void ConfigurationWindow::markControl(const QString& name, TColor colour) {
   if (auto* control = dynamic_cast<TControl*>(FindComponent(name))) control->SetColor(colour);

@@ -82,6 +82,7 @@ void TEingContestStdForm::DatenInForm(const TEingContStdCtrlRec& R) {
   groupProgramm->SetVisible(!R.groupProgramm_notv);
   eqslw->SetText(R.eqslw_s);
   eqslr->SetText(R.eqslr_s);
+  placeQslPresets();
   const struct {
     TvqCheckBox* box;
     bool checked;
@@ -109,6 +110,17 @@ void TEingContestStdForm::DatenInForm(const TEingContStdCtrlRec& R) {
   elfdNummer->SetText(R.elfdnummer_s);
   elfdNummer->SetVisible(R.clfdnummerauto_v && !R.clfdnummerauto_c);
   sperreHinweise = false;
+}
+
+void TEingContestStdForm::placeQslPresets() {
+  const auto part = [this](const char* name) { return dynamic_cast<TControl*>(FindComponent(QString::fromLatin1(name))); };
+  TControl* row[] = {part("lQSLVorgaben"), part("lqslw"), eqslw, part("lqslr"), eqslr};
+  for (int i = 1; i < 5; ++i) {
+    // A text keeps a small gap to its edit, an edit a wider one to the
+    // next text.
+    const int gap = Wert2ScreenX(dynamic_cast<TLabel*>(row[i - 1]) ? 6 : 16, eFontFaktorWidth);
+    row[i]->SetLeft(std::max(row[i]->Left(), row[i - 1]->Left() + row[i - 1]->Width() + gap));
+  }
 }
 
 void TEingContestStdForm::DatenAusForm(TEingContStdCtrlRec& R) {

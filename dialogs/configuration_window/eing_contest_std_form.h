@@ -15,6 +15,9 @@ class TEingContestStdForm : public ConfigurationWindow {
 
  private:
   bool acceptStep(bool pruefen, bool vonDruck, bool vonStart) override;
+  // The QSL presets in one row, each text clear of the one before it at
+  // whatever width the desktop's font gives it.
+  void placeQslPresets();
 
   TGroupBox* groupProgramm = nullptr;
   TvqEdit* eqslw = nullptr;

@@ -314,6 +314,9 @@ void TDatenPrefixBrowCtrl::PrefixBrowOnDrawColumnCell(QRect Rect, int DataCol, T
 void TDatenPrefixBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* mgr, bool) {
   QString filter;
   std::int32_t limit = 0;
+  // The values searched for are marked; a search that only chooses rows
+  // marks nothing in them.
+  QStringList values;
   if (!mgr->GetSuchbegriff().isEmpty()) {
     mgr->ResetFelder();
     const int key = brow->GetCurrentKeyNr();
@@ -328,13 +331,14 @@ void TDatenPrefixBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* mgr, bool) 
     }
     filter =
         mgr->execute(QStringLiteral("DXCC,Land,Länder,Country,Countries"), limit, brow->query().GetFDFilter().text);
+    values = mgr->searchedValues(field) + mgr->searchedValues(QStringLiteral("DXCCundPrefix"));
     // Only records that carry an entity and a prefix are found.
     if (!filter.isEmpty()) filter = u'(' + filter + QStringLiteral(") AND (DXCC <> '') AND (Prefix <> '')");
   }
   brow->SetLowHighKey(TKeyStr{}, TKeyStr{});
   brow->query().SetFDFilter(qy::SqlFragment(filter), true);
   brow->query().SetFDLimit(limit);
-  brow->SetAndUpdateBrowser(-1, eBrowRefNone, true, mgr->GetSuchbegriff());
+  brow->SetAndUpdateBrowser(-1, eBrowRefNone, true, values.join(u' '));
 }
 
 TDatenPrefixBrowCtrl::ListCells TDatenPrefixBrowCtrl::listCells(TdbPrefix& p) {

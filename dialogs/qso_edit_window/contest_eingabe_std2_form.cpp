@@ -93,9 +93,10 @@ TContestEingabeStd2Form::TContestEingabeStd2Form(TComponent* AOwner, TContestEin
   eRSTr4 = edit("eRSTr4", 362, top(2), 120, 21, true);
   emode = edit("emode", kCol1, top(3), 110, 10, true);
   emode->SetVisible(false);
-  // The DXCC button stands beside the multiplier field, outside the tab
-  // order.
-  btnHoleDXCC = build<TvqBitBtn>(this, u"btnHoleDXCC"_s, this, {342, top(5), 22, 22});
+  // The DXCC button stands right at the multiplier field, as high as it
+  // and hardly wider than its arrow, outside the tab order.
+  btnHoleDXCC = build<TvqBitBtn>(this, u"btnHoleDXCC"_s, this,
+                                 {eMulti->Left() + eMulti->Width(), eMulti->Top(), 16, eMulti->Height()});
   TBitmap glyph;
   glyph.Assign(qy::resourceBitmap(u"VQBAUSWAHL"_s));
   btnHoleDXCC->SetGlyph(glyph);

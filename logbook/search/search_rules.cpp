@@ -415,9 +415,17 @@ QString TvqSuchRegelManager::TeilsatzSQL(const TSuchTeilsatz& t) const {
   return result;
 }
 
+QStringList TvqSuchRegelManager::searchedValues(const QString& Feldname) const {
+  QStringList values;
+  for (const auto& [field, value] : searched_)
+    if (field == Feldname && !values.contains(value)) values << value;
+  return values;
+}
+
 QString TvqSuchRegelManager::Regelsatz() {
   ErstellePhrasenPfad();
   Teilsaetze.clear();
+  searched_.clear();
   for (const QString& group : SuchPhrasenPfad.split(u';', Qt::SkipEmptyParts)) {
     std::vector<int> members;
     for (const QString& i : group.split(u',', Qt::SkipEmptyParts)) members.push_back(i.toInt());
@@ -437,6 +445,8 @@ QString TvqSuchRegelManager::Regelsatz() {
       else if (p.suchwort == u"NLEER") e = eMatchNichtLeer;
       else if (p.VorWortOP == u"BEGINNTMIT") e = eMatchBeginntMit;
       else if (p.VorWortOP == u"ENDETMIT") e = eMatchEndetMit;
+      if (e != eMatchLeer && e != eMatchNichtLeer)
+        for (const QString& value : {searchUpper(p.origtext), p.usuchwort}) searched_.emplace_back(feld.Feldname, value);
       AddRegel(feld, p, e);
     }
   }

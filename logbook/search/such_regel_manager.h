@@ -120,6 +120,10 @@ class TvqSuchRegelManager {
   // a list noun, a noun leading the text, or a group-by noun): an empty
   // WHERE text then means those rows, not that nothing was recognised.
   bool rowsChosen() const { return rowsChosen_; }
+  // The words the last search took as values of the field, upper case as
+  // typed and as compared ("DLØ", "DL0"): what a list marks in the column
+  // that shows the field. Not the words that chose rows ("letzte 2").
+  QStringList searchedValues(const QString& Feldname) const;
 
   // ---- The stages, open to their tests ----
   // The working copy of the text, as the stages leave it.
@@ -193,4 +197,6 @@ class TvqSuchRegelManager {
   QString groupby_Feldname;
   // The words of the phrase stage, as typed; "[-]" marks a used word.
   QStringList words_;
+  // Field name and value of each value the last search compared.
+  std::vector<std::pair<QString, QString>> searched_;
 };

@@ -125,7 +125,11 @@ MultiCellLook ContestLogModel::GridMultiesZelle(int col, int row, int colCount, 
   const int slot = row * colCount + col + 1;
   const TMultiItem item = slot >= 1 && slot <= 1000 ? multipliers_.allMulties[slot] : TMultiItem{};
   MultiCellLook look;
-  look.text = item.s.isEmpty() ? u"."_s : item.s;
+  // An empty slot shows its dot in a row of values; the rows past the last
+  // value stay blank rather than fill the grid with dots.
+  const int rowStart = row * colCount + 1;
+  const bool rowHoldsValues = rowStart >= 1 && rowStart <= 1000 && !multipliers_.allMulties[rowStart].s.isEmpty();
+  look.text = !item.s.isEmpty() ? item.s : rowHoldsValues ? u"."_s : QString();
   const QChar typ = GetTyp();
   const bool schlicht = typ == u'H' || typ == u'k' || typ == u'p';
   if (item.si == 0) {

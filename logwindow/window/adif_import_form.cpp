@@ -108,6 +108,9 @@ TContestAdifimportForm::TContestAdifimportForm(TComponent* aowner, TContestAdifi
   BitBtn1 = build<TvqBitBtn>(this, u"BitBtn1"_s, this, {421, 386, 90, 28}, u"Abbruch"_s);
   BitBtn1->SetCancel(true);
   BitBtn1->SetModalResult(mrCancel);
+  // Without a picture a flat button reads as a bare text beside the check
+  // boxes: the form's buttons show their edges.
+  for (TvqBitBtn* button : {btndatei, btnimportstart, BitBtn1}) button->SetvqnichtFlat(true);
 
   btndatei->OnClick = [this](TObject*) { btndateiClick(); };
   // A tag is dragged from the left list onto a field; an assignment is

@@ -18,6 +18,7 @@
 #include "logwindow/window/contest_log_list.h"
 #include "logwindow/window/entry_window_helpers.h"
 #include "platform/widgets/builder.h"
+#include "platform/widgets/frame_metrics.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/tool_bar.h"
@@ -53,6 +54,14 @@ void Tstdband::FormKeyDown(TObject*, TKeyCode& Key, TShiftState) {
 }
 
 void Tstdband::listbandDblClick(TObject*) { SetModalResult(mrOk); }
+
+void Tstdband::showBands(const QStringList& names, int selected) {
+  listband->Items()->SetText(names.join(u'\n'));
+  listband->SetItemIndex(selected);
+  SetClientHeight(listband->HeightForItems());
+  // The title "Band" shows beside the buttons the desktop draws.
+  SetClientWidth(std::max(ClientWidth(), qy::captionBarWidth(this)));
+}
 
 BandChoice bandChoice(QChar aktband) {
   BandChoice a;
@@ -102,8 +111,7 @@ void TKorrekturstd::FormCreate(TObject*) {
 
   const BandChoice choice = bandChoice(_aktband);
   auto* choiceForm = qy::createForm<Tstdband>(Application);
-  choiceForm->listband->Items()->SetText(choice.names.join(u'\n'));
-  choiceForm->listband->SetItemIndex(choice.preselected);
+  choiceForm->showBands(choice.names, choice.preselected);
   const bool ok = choiceForm->ShowTransparentModal() == mrOk;
   const int i = choiceForm->listband->ItemIndex();
   choiceForm->Free();

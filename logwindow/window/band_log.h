@@ -23,6 +23,9 @@ class Tstdband : public TvqForm {
   explicit Tstdband(TComponent* AOwner);
   void FormKeyDown(TObject* Sender, TKeyCode& Key, TShiftState Shift);
   void listbandDblClick(TObject* Sender);
+  // The bands to choose from, the one given selected: the window is as
+  // tall as they need and wide enough for its title.
+  void showBands(const QStringList& names, int selected);
   TListBox* listband = nullptr;
 };
 

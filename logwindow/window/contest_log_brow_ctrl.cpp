@@ -189,19 +189,26 @@ void TContestLogBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* mgr, bool) {
   qy::SqlFragment filter;
   std::int32_t limit = 0;
   const QString text = mgr->GetSuchbegriff();
+  // The calls searched for are marked in the call column; a search that
+  // only chooses rows ("letzte 2 QSOs") marks nothing in them.
+  QStringList calls;
   if (!text.trimmed().isEmpty()) {
     mgr->ResetFelder();
     mgr->AddFeld(0, u"Call"_s, eMatchBeginntMit, eStrCall, false, QString(), false);
     filter = mgr->execute(u"Call,Rufzeichen,QSO,QSOs"_s, limit, brow->query().GetFDFilter().text);
+    calls = mgr->searchedValues(u"Call"_s);
     // A text the search does not take for a call ("DL_1") is the beginning
     // of a call as typed, its "_" a character; it never shows the whole log.
     // A text that only chooses rows ("letzte 2 QSOs", "alle QSOs") shows
     // those rows.
-    if ((filter.isEmpty() && !mgr->rowsChosen()) || filter.text.contains(u"( OR )"_s))
+    if ((filter.isEmpty() && !mgr->rowsChosen()) || filter.text.contains(u"( OR )"_s)) {
       filter = qy::columnBeginsWith(u"UCASE(Call)"_s, qy::storedCall(oStrings->AnsiUpperCase(text.trimmed())));
+      calls = {text.trimmed()};
+    }
   }
   brow->SetLowHighKey(TKeyStr{}, TKeyStr{});
   brow->query().SetFDFilter(filter, true);
   brow->query().SetFDLimit(limit);
-  brow->SetAndUpdateBrowser(-1, eBrowRefNone, true, text);
+  brow->texts().SuchmarkierungSpalte = u"Call"_s;
+  brow->SetAndUpdateBrowser(-1, eBrowRefNone, true, calls.join(u' '));
 }

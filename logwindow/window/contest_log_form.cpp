@@ -294,6 +294,11 @@ void TContestLogStd::buildRightColumn() {
   GridMulties = build<TStringGrid>(this, u"GridMulties"_s, panelrechtsmulties, QRect(), alClient);
   GridMulties->SetFixedCols(0);
   GridMulties->SetFixedRows(0);
+  // No lines between the cells, a scroll bar down the side alone, the
+  // panel's colour: the values stand on the column like a list.
+  GridMulties->SetOptions(0);
+  GridMulties->SetScrollBars(ssVertical);
+  GridMulties->SetParentColor(true);
   GridMulties->SetTabStop(false);
   // The current cell starts at the top left, where the grid shows its
   // first values.

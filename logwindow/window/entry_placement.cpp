@@ -307,8 +307,10 @@ void TContestLogStd::placeEvaluation() {
     for (TControl* c : points + totals) c->SetTop(c->Top() - h115);
     panelauswertung->SetHeight(panelauswertung->Height() - h115);
   }
+  // Without multipliers the totals stand centred, the score under the
+  // contacts as well.
   if (rec.MultiSet.empty()) {
-    for (const QString& name : {u"Label22"_s, u"ltotalqso"_s}) {
+    for (const QString& name : {u"Label22"_s, u"ltotalqso"_s, u"ltotal"_s}) {
       auto* l = dynamic_cast<TLabel*>(ctl(name));
       l->SetAutoSize(false);
       l->SetLeft(Wert2ScreenWidth(5, false));

@@ -287,16 +287,20 @@ void TContestBrowCtrl::SucheMitRegelManager(TvqSuchRegelManager* mgr, bool) {
   qy::SqlFragment filter;
   std::int32_t limit = 0;
   const QString text = mgr->GetSuchbegriff().trimmed();
+  // The names searched for are marked; a search that only chooses rows
+  // ("letzte 2 Logs") marks nothing in them.
+  QStringList names;
   if (!text.isEmpty()) {
     mgr->ResetFelder();
     // The name of the log, wherever the typed text stands in it.
     mgr->AddFeld(0, u"Name"_s, eMatchEnthaelt, eStrString, false, QString(), false);
     filter = mgr->execute(u"Contest,Conteste,Log,Logs"_s, limit, brow->query().GetFDFilter().text);
+    names = mgr->searchedValues(u"Name"_s);
   }
   suchFilter_ = qy::bothConditions(ohneSuche_, filter);
   brow->query().SetFDFilter(suchFilter_, true);
   brow->query().SetFDLimit(limit);
-  brow->SetAndUpdateBrowser(-1, eBrowRefNone, true, text);
+  brow->SetAndUpdateBrowser(-1, eBrowRefNone, true, names.join(u' '));
   if (DoNachBtnSuche) DoNachBtnSuche(nullptr);
 }
 

@@ -130,7 +130,8 @@ ContestBrowPlatz berechnePlatz(const ContestBrowMasse& m) {
   const int hinweisLeft = linksW + m.w(35);
   const int hinweisW = leistenBreite(m, m.clientWidth);
   const int hinweisH = m.hinweisHoehe ? m.hinweisHoehe(hinweisW) : 0;
-  const int hinweisTop = std::min(m.clientHeight - m.h(30), m.clientHeight - hinweisH - m.h(2));
+  // Their last line keeps clear of the window's edge.
+  const int hinweisTop = std::min(m.clientHeight - m.h(30), m.clientHeight - hinweisH - m.h(6));
   p.hinweis = QRect(hinweisLeft, hinweisTop, hinweisW, hinweisH);
   const int areaH = hinweisTop - areaTop;
   int areaLeft = 0, areaW = 0;
@@ -230,6 +231,10 @@ void TContestBrow::pFormContestBrowResize(TObject*) {
     // The search bar over the list takes its share of the window's height.
     if (TvqSuchPanel* suche = ContestBrowCtrl ? ContestBrowCtrl->panelsuchetop : nullptr)
       suche->SetHeight(suche->HoeheBei(pFormContestBrow->Height()));
+    // The list stands over the button bar, as wide as it.
+    const QMargins bar = PanelUnten->Margins();
+    Brow->SetAlignWithMargins(PanelUnten->AlignWithMargins());
+    Brow->SetMargins(QMargins(bar.left(), Brow->Margins().top(), bar.right(), Brow->Margins().bottom()));
     Brow->Resize();
     placeLeftPanel(platz);
 

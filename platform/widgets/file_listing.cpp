@@ -43,11 +43,10 @@ class NameOnlyIconProvider : public QFileIconProvider {
   }
   QString type(const QFileInfo& info) const override {
     if (!info.isFile()) return QFileIconProvider::type(info);
-    const QMimeType mime = mimeOf(info);
-    // A name the type list does not know is told by its ending, as the
-    // desktop's own file windows do ("DB-Datei"), not as "unknown".
-    if (mime.isDefault()) return info.suffix().isEmpty() ? QStringLiteral("Datei") : info.suffix().toUpper() + QStringLiteral("-Datei");
-    return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    // A file is told by its ending in the program's words ("ADI-Datei",
+    // "CPP-Datei"), as the desktop's own file windows tell a type they do
+    // not know: the type list describes the others in English.
+    return info.suffix().isEmpty() ? QStringLiteral("Datei") : info.suffix().toUpper() + QStringLiteral("-Datei");
   }
 
  private:
@@ -163,6 +162,7 @@ std::unique_ptr<QFileDialog> makeChooser(QWidget* parent, const QString& title, 
   // Wide enough that the size, type and date columns show whole; the
   // name takes what is left.
   dialog->resize(dialog->sizeHint().expandedTo(QSize(780, 460)));
+  fitPlaces(*dialog);
   if (auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
     QHeaderView* header = details->header();
     header->setStretchLastSection(false);

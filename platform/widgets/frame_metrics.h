@@ -13,4 +13,10 @@ namespace qy {
 int captionBarHeight(const TForm* form);
 // The sizing frame for sizeable border styles, the fixed one for others.
 int frameBorderHeight(const TForm* form);
+// The client width at which the window manager's title bar shows the
+// form's caption whole, with the program's name the desktop puts behind
+// it: the title in bold beside four squares of the caption bar (the
+// window's icon and its three buttons, which a manager may draw whatever
+// buttons the form asks for).
+int captionBarWidth(const TForm* form);
 }  // namespace qy

@@ -161,6 +161,13 @@ QRect TListBox::ItemRect(int index) const {
   return item ? listWidget(this)->visualItemRect(item) : QRect();
 }
 
+int TListBox::HeightForItems() const {
+  const QListWidget* list = listWidget(this);
+  int rows = 0;
+  for (int i = 0; i < list->count(); ++i) rows += list->sizeHintForRow(i);
+  return rows + 2 * list->frameWidth();
+}
+
 void TListBox::SetStyle(TListBoxStyle style) {
   style_ = style;
   QListWidget* list = listWidget(this);

@@ -44,6 +44,8 @@ class TListBox : public TWinControl {
   // count when below the last item.
   int ItemAtPos(QPoint pos, bool existing) const;
   QRect ItemRect(int index) const;
+  // The height that shows all items and no room below them.
+  int HeightForItems() const;
 
   TDragMode DragMode() const { return dragMode_; }
   void SetDragMode(TDragMode mode) { dragMode_ = mode; }

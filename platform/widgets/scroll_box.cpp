@@ -1,5 +1,6 @@
 #include "platform/widgets/scroll_box.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -110,6 +111,19 @@ TScrollBox::TScrollBox(TComponent* AOwner, QScrollArea* area) : TWinControl(AOwn
     QObject::connect(scrollBarOf(this, kind), &QScrollBar::valueChanged, area, [this, kind] {
       if (!Destroying()) qy::guarded([this, kind] { Scrolled(kind); });
     });
+  // The control that takes the focus comes into view, as the field typed
+  // into does in the other toolkit's scroll boxes.
+  QObject::connect(qApp, &QApplication::focusChanged, area, [this](QWidget*, QWidget* now) {
+    if (!Destroying()) qy::guarded([this, now] { ScrollInView(focusedChild(now)); });
+  });
+}
+
+TControl* TScrollBox::focusedChild(const QWidget* focused) const {
+  const QWidget* area = scrollArea(this)->widget();
+  for (const QWidget* w = focused; w && w != area; w = w->parentWidget())
+    if (w->parentWidget() && area->isAncestorOf(w))
+      if (TControl* control = qy::controlOf(w)) return control;
+  return nullptr;
 }
 
 QSize TScrollBox::clientAreaSize() const {
@@ -147,6 +161,8 @@ void TScrollBox::updateRange() {
 
 void TScrollBox::Resized() {
   updateRange();
+  // A narrower box keeps the field typed into in view.
+  ScrollInView(focusedChild(QApplication::focusWidget()));
   TWinControl::Resized();
 }
 

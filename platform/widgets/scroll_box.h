@@ -5,12 +5,15 @@
 // scrolls); aligned children share the visible client area. The wheel
 // scrolls unless an OnMouseWheel handler takes it. A hidden scroll bar
 // still scrolls: the box keeps its range and its Position moves the view.
+// The control in it that has the focus stays in view: the box scrolls to
+// it when it takes the focus and when the box changes its size.
 
 #include <QPoint>
 
 #include "platform/widgets/control.h"
 
 class QScrollArea;
+class QWidget;
 class TScrollBox;
 
 enum TScrollBarKind { sbHorizontal, sbVertical };
@@ -69,6 +72,9 @@ class TScrollBox : public TWinControl {
   TScrollBox(TComponent* AOwner, QScrollArea* area);
   // Sizes the scrolled area to the children.
   void updateRange();
+  // The control in the box whose widget (or a widget inside it) has the
+  // focus; nullptr for none.
+  TControl* focusedChild(const QWidget* focused) const;
 
   TControlScrollBar horz_{this, sbHorizontal};
   TControlScrollBar vert_{this, sbVertical};

@@ -23,6 +23,17 @@ TEST(ListText, DatesAndNumbersShortenToFit) {
         << c.in << " in " << c.w;
 }
 
+TEST(ListText, ATextTooWideEndsInAnEllipsis) {
+  struct Case {
+    const char* in;
+    int w;
+    const char* out;
+  };
+  for (const Case& c : {Case{"MÜLLER", 42, "MÜLLER"}, Case{"JÖNS-ÅKE BERG", 62, "JÖNS-ÅK…"},
+                        Case{"JÖNS ÅKE", 42, "JÖNS…"}, Case{"MÜLLER", 6, ""}})
+    EXPECT_EQ(elideText(QString::fromUtf8(c.in), c.w, sevenEach), QString::fromUtf8(c.out)) << c.in << " in " << c.w;
+}
+
 using SearchMarking = qy::test::BrowserTest;
 
 TEST_F(SearchMarking, AnyWordOfTheMarkingMarksTheText) {

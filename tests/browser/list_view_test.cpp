@@ -12,6 +12,7 @@
 #include "platform/widgets/menus.h"
 #include "foundation/strings/vqstrings.h"
 #include "tests/browser/browser_fixture.h"
+#include "tests/fixtures/windows/painted_texts.h"
 #include "tests/fixtures/windows/window_driver.h"
 
 namespace qy::test {
@@ -227,6 +228,31 @@ TEST_F(ListView, AWindowOfThirtyRowsIsClickedThroughTheWindowLayer) {
   panel->SetAndUpdateBrowser(refOf(QStringLiteral("DL10XY")), eBrowRefExakt, true, QString());
   processEventsUntil([&] { return panel->GetCurrentDatRef() == refOf(QStringLiteral("DL10XY")); });
   EXPECT_FALSE(saveScreen(form, QStringLiteral("browser_short_list")).isEmpty());
+}
+
+// A name wider than its column ends in "…" there, and the row's hint
+// tells it whole; the window's picture passes the text-fit check.
+TEST_F(ListView, ATextWiderThanItsColumnEndsInAnEllipsisAndTheHintTellsItWhole) {
+  const QString name = QStringLiteral("Jöns-Åke Bergström, Ängelholm");
+  form->SetWidth(300);
+  table->set(QStringLiteral("SM7ABC"), name);
+  ASSERT_TRUE(table->Add());
+  panel->brLayout = ebrLayoutListe1;
+  auto ctrl = std::make_unique<CallController>(panel, false, table.get(), form, ebrLayoutListe1);
+  panel->layouts().brLayoutListe1Ueberschrift = QStringLiteral(" ,4,20;Call,40,200,1;Name,60,300");
+  bind();
+  ctrl->OnDrawDBListeColors();
+  showForm(form);
+  panel->SetAndUpdateBrowser(-1, eBrowRefErste, true, QString());
+  processEventsUntil([&] { return ctrl->painted > 0; });
+  QStringList shown;
+  for (const PaintedText& t : paintedTexts(qtWidget(view->DBControl))) shown << t.text;
+  EXPECT_FALSE(shown.contains(name)) << shown.join(u" | ").toStdString();
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QString& t) {
+    return t.startsWith(QStringLiteral("Jöns-Åke")) && t.endsWith(QChar(0x2026));
+  })) << shown.join(u" | ").toStdString();
+  EXPECT_EQ(view->GetText(view->DBControl->PanelWidth() - 1, refOf(QStringLiteral("SM7ABC"))), name);
+  EXPECT_FALSE(saveScreen(form, QStringLiteral("browser_list_name_elided")).isEmpty());
 }
 
 TEST_F(ListView, TheControllerCollectsWhatToDeleteAndRepositions) {

@@ -120,7 +120,9 @@ TEST(MainWindowSizes, NarrowestAndWidenedAgainTheLeftPanelAndTheBarShowWhole) {
   // At its narrowest the copy button is in the menu of "mehr ...".
   x.resize(main, narrowest, ProgramSession::patienceMs);
   const QRect area = s.area(main);
-  const QRect bar(area.x() + area.width() / 3, area.y() + area.height() - 240, area.width() * 2 / 3, 240);
+  // The bar's rows, above the last lines of the hints, whose yellow throws
+  // the reading of the white words over the blue.
+  const QRect bar(area.x() + area.width() / 3, area.y() + area.height() - 240, area.width() * 2 / 3, 160);
   QString why;
   const QRect mehr = readWord(x, bar, u"mehr"_s, ProgramSession::patienceMs, &why);
   ASSERT_FALSE(mehr.isEmpty()) << why.toStdString() << " (" << s.picture(u"no_more_button"_s).toStdString() << ")";

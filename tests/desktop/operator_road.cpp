@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include "tests/desktop/seeded_logs.h"
+#include "tests/desktop/text_strokes.h"
 #include "tests/fixtures/desktop/screen_text.h"
 #include "tests/fixtures/desktop/screen_wait.h"
 #include "tests/fixtures/output/format_readers.h"
@@ -45,7 +46,7 @@ const int rowHeight = 26;
 const QRect leftColumn(0, 60, 172, 480);
 const int panelHeight = 110;
 // The QSO edit dialog: the button beside the DXCC that opens the prefix list.
-const QPoint prefixList(352, 181);
+const QPoint prefixList(346, 181);
 // The main window: its "Beenden", the first rows of its list of logs and
 // its button bar.
 const QPoint quit(45, 23);
@@ -55,6 +56,8 @@ QRect mainButtons(const QRect& window) { return {window.x() + 390, window.y() + 
 // "Abbrechen".
 const QPoint chooseAdif(97, 47), modeBandCheck(18, 372), dateTimeCheck(18, 400), startImport(364, 399);
 const QRect progressLine(0, 0, 296, 28), progressStop(296, 20, 89, 41);
+// A message form: its texts right of its picture, its button bar below.
+const int noticeTextLeft = 120, noticeButtonBar = 66;
 }  // namespace at
 
 
@@ -102,10 +105,26 @@ WindowId OperatorRoad::expectWindow(const QString& pattern, const QString& what,
 }
 
 void OperatorRoad::answerNotice(const QString& what, const QString& picture) {
-  if (!expectWindow(notice, what)) return;
-  s_.picture(picture);
+  const WindowId w = expectWindow(notice, what);
+  if (!w) return;
+  expectBoldHeading(w, s_.picture(picture));
   s_.x().keys(u"{Return}"_s);
   expectGone(notice, what);
+}
+
+void OperatorRoad::expectBoldHeading(WindowId noticeWindow, const QString& picture) {
+  // The program's message forms; the toolkit's own warning has no heading.
+  if (!QRegularExpression(u"^\\s*(Achtung|Hinweis|Fehler)"_s).match(s_.x().title(noticeWindow)).hasMatch()) return;
+  // The heading and the text stand right of the form's picture and above
+  // its button bar, the heading first.
+  const QRect inner = s_.area(noticeWindow);
+  const QRect texts(inner.left() + at::noticeTextLeft, inner.top(), inner.width() - at::noticeTextLeft,
+                    inner.height() - at::noticeButtonBar);
+  const QList<TextLine> lines = textLines(s_.x().grab(texts));
+  ASSERT_GE(lines.size(), 2) << picture.toStdString();
+  EXPECT_GT(lines[0].stroke, 1.3 * lines[1].stroke)
+      << "the heading is not bold: strokes of " << lines[0].stroke << " px over a text of " << lines[1].stroke
+      << " px (" << picture.toStdString() << ")";
 }
 
 void OperatorRoad::answerReminder(const QString& what, const QString& picture) {

@@ -253,8 +253,11 @@ class OperatorRoad {
                         const QList<WindowId>& besides = {});
   // Waits until no window's title matches; fails the step when one stays.
   void expectGone(const QString& pattern, const QString& what);
-  // Waits for a notice, saves its picture and answers it with Return.
+  // Waits for a notice, saves its picture, checks that its heading is
+  // bold and answers it with Return.
   void answerNotice(const QString& what, const QString& picture);
+  // The message form's heading is written with wider strokes than its text.
+  void expectBoldHeading(WindowId notice, const QString& picture);
   // The same for a reminder, which another notice may follow at once:
   // waits until this one has gone.
   void answerReminder(const QString& what, const QString& picture);

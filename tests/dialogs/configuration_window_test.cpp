@@ -48,6 +48,8 @@ TEST_F(ConfigurationWindowTest, ANewLogStartsWithTheSecondCategoryOnUtcAndIsStor
     typeText(find<TvqEdit>(f, u"eName"_s), u"AGCW Test"_s);
     click(categoryButton(f, 1));
     click(find<TRadioButton>(f, u"rZeitUTC"_s));
+    // The clock's group keeps the colour of the groups beside it.
+    EXPECT_EQ(find<TGroupBox>(f, u"grouputc"_s)->Color(), find<TGroupBox>(f, u"groupLogFuehrung"_s)->Color());
     saveScreen(f, u"configuration_qy7_standard"_s);
     click(find<TvqBitBtn>(f, u"btnstart"_s));
   });
@@ -492,6 +494,27 @@ TEST_F(ConfigurationWindowTest, VhfNumbersKeepTheirValueForTextsThatAreNotWholeN
         closeWindow(f);
       },
       nr);
+}
+
+// The QSL presets of the classic layout stand in one row, each text clear
+// of the one before it, also in the larger fonts of the settings.
+TEST_F(ConfigurationWindowTest, TheQslPresetsStandApartInEveryFontSize) {
+  layout(false);
+  for (const int size : {9, 12}) {
+    SCOPED_TRACE(size);
+    auto l = *oSetups->getLayout();
+    l.FontSize = size;
+    oSetups->setLayout(l);
+    run<TEingContestStdForm>(102, [&](TEingContestStdForm* f) {
+      const QStringList row{u"lQSLVorgaben"_s, u"lqslw"_s, u"eqslw"_s, u"lqslr"_s, u"eqslr"_s};
+      for (qsizetype i = 1; i < row.size(); ++i) {
+        const TControl* before = find<TControl>(f, row[i - 1]);
+        const TControl* next = find<TControl>(f, row[i]);
+        EXPECT_GT(next->Left(), before->Left() + before->Width()) << row[i].toStdString();
+      }
+      closeWindow(f);
+    });
+  }
 }
 
 // A new log started with gaps names every missing field in one message.

@@ -16,6 +16,7 @@
 #include "platform/widgets/label.h"
 #include "refdata/bands/baender.h"
 #include "tests/fixtures/dialogs/qso_edit_fixture.h"
+#include "tests/fixtures/windows/text_contrast.h"
 #include "tests/fixtures/windows/window_driver.h"
 
 namespace qy::test {
@@ -163,6 +164,12 @@ TEST_F(QsoEditWindowTest, TheWindowShowsTheContact) {
     EXPECT_EQ(f->lemulti->Caption(), u"DXCC"_s);
     EXPECT_EQ(f->eMulti->Text(), u"F"_s);
     EXPECT_TRUE(f->btnHoleDXCC->Visible());
+    // Its arrow stands at the field's right edge, the button no wider than
+    // the arrow and its margins.
+    const QRect field = placeIn(f, f->eMulti), arrow = placeIn(f, f->btnHoleDXCC);
+    EXPECT_NEAR(arrow.left(), field.right() + 1, 1);
+    EXPECT_LE(arrow.width(), 18);
+    EXPECT_EQ(arrow.center().y(), field.center().y());
     EXPECT_EQ(f->eName->Text() + u"|"_s + f->eQTH->Text(), u"Jean|Paris"_s);
     EXPECT_EQ(f->eFreq->Text(), u"14,0250"_s);
     saveScreen(f, u"qso_edit"_s);

@@ -65,16 +65,31 @@ TEST_F(FormQy4Test, AtTheStandardSizeOnlyNamesAndStylesChangeAndALargeWindowFits
   EXPECT_FALSE(form->check->StyleElements() & seFont);
   EXPECT_EQ(form->button->StyleName(), QString());  // the library's buttons paint themselves
   // Bold "Arial" becomes regular semibold; the label then takes the
-  // settings' font; "Verdana" keeps its bold.
+  // settings' font and with it the bold again; "Verdana" keeps its bold.
   EXPECT_EQ(form->group->Font()->Name(), QStringLiteral("Segoe UI Semibold"));
   EXPECT_EQ(form->group->Font()->Style(), 0u);
   EXPECT_EQ(form->arialLabel->Font()->Name(), QStringLiteral("Segoe UI"));
-  EXPECT_EQ(form->arialLabel->Font()->Style(), 0u);
+  EXPECT_EQ(form->arialLabel->Font()->Style(), unsigned(fsBold));
   EXPECT_EQ(form->verdanaLabel->Font()->Name(), QStringLiteral("Segoe UI"));
   EXPECT_EQ(form->verdanaLabel->Font()->Style(), unsigned(fsBold));
   // A sizeable window larger than the desktop shrinks to it less 50.
   EXPECT_EQ(form->Width(), 1870);
   EXPECT_EQ(form->Height(), 1030);
+}
+
+// A desktop without the suite's interface fonts: "Arial" is the interface
+// font, and no semibold face carries a bold text's weight, which stays.
+TEST_F(FormQy4Test, WithoutASemiboldFaceBoldTextsStayBold) {
+  Screen->SimulateFonts(QStringList{QStringLiteral("DejaVu Sans")});
+  oScreenSS->FontUI_6 = oScreenSS->FontUI_7 = QStringLiteral("Arial");
+  oScreenSS->FontSemibold.clear();
+  layout().FontName_.clear();
+  auto* form = newForm<FontsForm>();
+  oLayout->FormQy4(form, true, false, true, nullptr);
+  for (const TControl* c : {static_cast<TControl*>(form->group), static_cast<TControl*>(form->arialLabel)}) {
+    EXPECT_EQ(c->Font()->Name(), QStringLiteral("Arial")) << c->Name().toStdString();
+    EXPECT_EQ(c->Font()->Style(), unsigned(fsBold)) << c->Name().toStdString();
+  }
 }
 
 TEST_F(FormQy4Test, WindowsThatMustKeepTheirSizeKeepIt) {

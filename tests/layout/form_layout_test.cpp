@@ -180,5 +180,23 @@ TEST_F(FormLayoutTest, NamesCountExactlyExceptTheButtonBarsAndAFormMayKeepItsScr
   EXPECT_EQ(bar->Height(), 80);  // taller than h(57) already
 }
 
+// A text the window writes in bold (a message's heading) stays bold; the
+// contrast option makes every text bold. On a desktop with and without the
+// semibold interface face.
+TEST_F(FormLayoutTest, BoldTextsStayBoldAndContrastMakesEveryTextBold) {
+  for (const bool semiboldFace : {true, false})
+    for (const bool contrast : {false, true}) {
+      SCOPED_TRACE(std::string(semiboldFace ? "semibold face" : "no semibold face") + (contrast ? ", contrast" : ""));
+      oScreenSS->FontSemibold = semiboldFace ? QStringLiteral("Segoe UI Semibold") : QString();
+      layout().Kontrast = contrast;
+      auto* form = newForm<ContactForm>();
+      form->lCaption1->Font()->SetName(QStringLiteral("Arial"));
+      form->lCaption1->Font()->SetStyle(fsBold);
+      oLayout->FormLayout(form, false, false);
+      EXPECT_TRUE(form->lCaption1->Font()->Style() & fsBold);
+      EXPECT_EQ(bool(form->subLabel->Font()->Style() & fsBold), contrast);
+    }
+}
+
 }  // namespace
 }  // namespace qy::test

@@ -30,6 +30,7 @@
 #include "tests/fixtures/mainwindow/answering_presenter.h"
 #include "tests/fixtures/prefix_fixture.h"
 #include "tests/fixtures/scripted_file_chooser.h"
+#include "tests/fixtures/windows/text_contrast.h"
 
 namespace qy::test {
 namespace {
@@ -160,6 +161,14 @@ TEST_F(AdifImportWindowTest, ImportThroughTheDialog) {
       EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(8), u"DOK"_s);
       // The file by its name beside the button; both lists as read.
       EXPECT_EQ(d->ldatei->Caption(), QFileInfo(adif).fileName());
+      // Its buttons show their edges: each differs from the window along
+      // its left side, where a bare text would leave the window's colour.
+      const QImage picture = grab(d);
+      for (TControl* button : {static_cast<TControl*>(d->btnimportstart), static_cast<TControl*>(d->BitBtn1)}) {
+        const QRect r = placeIn(d, button);
+        EXPECT_NE(picture.pixel(r.left(), r.center().y()), picture.pixel(r.left() - 3, r.center().y()))
+            << button->Name().toStdString();
+      }
       saveScreen(d, u"adif_import_dialog"_s);
 
       // Dropped below the last field: nothing changes.

@@ -30,6 +30,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/row_source.h"
+#include "platform/widgets/scroll_box.h"
 #include "platform/widgets/speed_button.h"
 #include "refdata/bands/baender.h"
 #include "settings/setups.h"
@@ -228,20 +229,42 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
     EXPECT_EQ(displayed.size(), 2);
     EXPECT_TRUE(displayed.value(0).contains(u"DL1ABC{"_s)) << displayed.value(0).toStdString();
     EXPECT_TRUE(displayed.value(1).contains(u"DL1XY{"_s)) << displayed.value(1).toStdString();
+    // The calls searched for are marked, in the call column alone.
+    const auto markedColumns = [&] {
+      TvqBrowDBListeCtrl* view = BrowLogbuch->BrowDBListeCtrl();
+      const QImage shot = grabClient(view->DBControl);
+      QStringList marked;
+      int left = view->paging().linksstart;
+      for (const TdbListeUeberschrift& u : view->header().Ueberschriften) {
+        if (!u.aktiv) continue;
+        for (int x = std::max(left, 0); x < std::min(left + u.width, shot.width()) && !marked.contains(u.caption); ++x)
+          for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixelColor(x, y) == QColor(255, 255, 0)) {
+              marked << u.caption;
+              break;
+            }
+        left += u.width;
+      }
+      return marked;
+    };
+    EXPECT_EQ(markedColumns(), QStringList{u"Call"_s});
     saveScreen(&w, u"log_list_search"_s);
     // "_" is a character of the call, not a wildcard.
     search->SetEingabe(u"DL_1"_s);
     search->DoSuche();
     EXPECT_EQ(listedRows(), 0);
     // A search that only chooses rows shows those rows, in the list's order.
+    // Its words mark nothing in them; a call searched among them is marked.
     const struct {
       QString text;
       QStringList calls;
+      QStringList marked;
     } rowChoices[] = {
-        {u"letzte 2 QSOs"_s, {u"DLX1AA"_s, u"DL1XY"_s}},
-        {u"erste 2 QSOs"_s, {u"DL1ABC"_s, u"DLX1AA"_s}},
-        {u"alle QSOs"_s, {u"DL1ABC"_s, u"DLX1AA"_s, u"DL1XY"_s}},
-        {u"letzte 2 QSOs mit DL"_s, {u"DLX1AA"_s, u"DL1XY"_s}},
+        {u"letzte 2 QSOs"_s, {u"DLX1AA"_s, u"DL1XY"_s}, {}},
+        {u"erste 2 QSOs"_s, {u"DL1ABC"_s, u"DLX1AA"_s}, {}},
+        {u"alle QSOs"_s, {u"DL1ABC"_s, u"DLX1AA"_s, u"DL1XY"_s}, {}},
+        {u"letzte 2 QSOs mit DL"_s, {u"DLX1AA"_s, u"DL1XY"_s}, {}},
+        {u"letzte 2 QSOs mit DL1"_s, {u"DL1ABC"_s, u"DL1XY"_s}, {u"Call"_s}},
     };
     for (const auto& z : rowChoices) {
       search->SetEingabe(z.text);
@@ -255,6 +278,7 @@ TEST_F(LogListWindow, EditDeleteAndSearchFromTheList) {
       };
       processEventsUntil([&] { return drawnCalls() == z.calls; });
       EXPECT_EQ(drawnCalls(), z.calls) << z.text.toStdString();
+      EXPECT_EQ(markedColumns(), z.marked) << z.text.toStdString();
       if (&z == &rowChoices[0]) saveScreen(&w, u"log_list_last_rows"_s);
     }
     // Back to the entry: the whole log again.
@@ -362,6 +386,10 @@ TEST_F(LogListWindow, TheNarrowestWindowShowsRowsOfTheLog) {
       const QStringList rows = drawnRows(BrowLogbuch->BrowDBListeCtrl());
       EXPECT_GE(rows.size(), 3) << (right ? "with" : "without") << " the right column";
       EXPECT_EQ(textsCutOrCovered(&w), QStringList());
+      // The entry area scrolls sideways to the call field typed into.
+      auto* sbEingabe = ctl<TScrollBox>(u"sbEingabe"_s);
+      const QRect view(placeIn(&w, sbEingabe).topLeft(), QSize(sbEingabe->ClientWidth(), sbEingabe->ClientHeight()));
+      EXPECT_TRUE(view.contains(placeIn(&w, ctl(u"eCall"_s)))) << (right ? "with" : "without") << " the right column";
       if (right) saveScreen(&w, u"log_window_narrowest"_s);
     }
     panelrechts->SetVisible(false);
@@ -484,8 +512,14 @@ TEST_F(LogListWindow, BandLog) {
     QStringList displayed;
     whenFormShows<Tstdband>([&](Tstdband* choice) {
       EXPECT_EQ(choice->Caption(), u"Band"_s);
-      for (int i = 0; i < choice->listband->Items()->Count(); ++i) displayed << choice->listband->Items()->Strings(i);
-      EXPECT_EQ(choice->listband->ItemIndex(), 0);
+      TListBox* list = choice->listband;
+      for (int i = 0; i < list->Items()->Count(); ++i) displayed << list->Items()->Strings(i);
+      EXPECT_EQ(list->ItemIndex(), 0);
+      // Every band shows, with no empty room below the last.
+      const QRect last = list->ItemRect(list->Count() - 1);
+      EXPECT_LE(last.bottom(), list->ClientHeight());
+      EXPECT_LT(list->ClientHeight() - last.bottom(), last.height());
+      saveScreen(choice, u"band_choice"_s);
       whenFormShows<TKorrekturstd>([&](TKorrekturstd* k) {
         // The list arranges its footer once its resize timer has run.
         processEventsUntil([&] { return !k->Brow->resizing().TimerResizeEnabled(); });

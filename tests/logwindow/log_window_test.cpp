@@ -132,7 +132,9 @@ TEST_F(LogWindowTest, EveryWayOfClosingFinishesTheLog) {
 
 // The entry form of some contests by their own rules, and of a serial-number
 // contest without exchange parts, each in a picture, with no label or edit
-// covering another in the entry panel or the evaluation on the left.
+// covering another in the entry panel or the evaluation on the left, whose
+// totals stand aligned alike: from one left edge, or centred on one line
+// (a contest without multipliers).
 TEST_F(LogWindowTest, EntryFormsOfSeveralContests) {
   struct Case {
     char16_t contestType;
@@ -152,6 +154,15 @@ TEST_F(LogWindowTest, EntryFormsOfSeveralContests) {
       typeText(ctl(u"eCall"_s), u"dl2abc"_s);
       EXPECT_EQ(covered(), QStringList()) << f.picture;
       EXPECT_EQ(covered(panelauswertung), QStringList()) << f.picture;
+      QStringList totalsPlaced;
+      for (const QString& name : {u"Label22"_s, u"ltotalqso"_s, u"ltotalmulti"_s, u"ltotalpunkte"_s, u"ltotal"_s}) {
+        const auto* l = ctl<TLabel>(name);
+        if (!l->Visible() || l->Caption().isEmpty()) continue;
+        totalsPlaced << (l->Alignment() == taCenter ? u"centred on %1"_s.arg(l->Left() + l->Width() / 2)
+                                                     : u"from %1"_s.arg(l->Left()));
+      }
+      totalsPlaced.removeDuplicates();
+      EXPECT_EQ(totalsPlaced.size(), 1) << f.picture << ": " << totalsPlaced.join(u", ").toStdString();
       saveScreen(&w, QString::fromLatin1(f.picture));
       click(ctl(u"MenueBeenden"_s));
     });

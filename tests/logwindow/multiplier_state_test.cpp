@@ -97,8 +97,9 @@ TEST_F(MultiplierTest, AFullListTakesNoMore) {
   EXPECT_EQ(m.multipliers().item(mt::dxcc, multiesPerKind).s, u"A1999"_s);
 }
 
-// The merged list: "." and the empty marker without multipliers; a value
-// that is DXCC and prefix twice, the DXCC first; the cells' look: white on
+// The merged list: a blank grid and the empty marker without multipliers;
+// a value that is DXCC and prefix twice, the DXCC first; a dot in each empty
+// cell of a row of values, the rows below blank; the cells' look: white on
 // light red for new, on green for repeated values, underlined when the box
 // is checked, plain in the contest types 'H', 'k' and 'p'.
 TEST_F(MultiplierTest, MergedGrid) {
@@ -106,8 +107,8 @@ TEST_F(MultiplierTest, MergedGrid) {
     ContestLogModel& m = open(u'x', rules(u"b"_s, {}));
     typeCall({u"G4AAA"_s, u'b', u"CW"_s, u"G"_s, u"G4"_s});
     m.AktualisiereMultiesUndPunkteImEditor(true);
-    EXPECT_EQ(m.GridMultiesZelle(0, 0, 5, true).text, u"."_s);
-    EXPECT_EQ(m.GridMultiesZelle(4, 300, 5, true).text, u"."_s);
+    EXPECT_EQ(m.GridMultiesZelle(0, 0, 5, true).text, QString());
+    EXPECT_EQ(m.GridMultiesZelle(4, 300, 5, true).text, QString());
     EXPECT_EQ(c(Control::imgeinmulti).text, u"contest-multileer"_s);
     model.reset();
   }
@@ -118,6 +119,8 @@ TEST_F(MultiplierTest, MergedGrid) {
   QStringList cellTexts;
   for (int i = 0; i < 6; ++i) cellTexts << m.GridMultiesZelle(i, 0, 6, false).text.trimmed();
   EXPECT_EQ(cellTexts, (QStringList{u"EA"_s, u"EA1"_s, u"F"_s, u"F5"_s, u"G"_s, u"G"_s}));
+  EXPECT_EQ(m.GridMultiesZelle(7, 0, 8, false).text, u"."_s);
+  EXPECT_EQ(m.GridMultiesZelle(0, 1, 8, false).text, QString());
   EXPECT_EQ(m.multipliers().allMulties[1].si, 1);
 
   struct Case {

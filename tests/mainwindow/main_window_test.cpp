@@ -808,14 +808,16 @@ TEST_F(MainWindow, TheHintsLieBelowTheListRightOfTheLeftPanel) {
     EXPECT_EQ(onMainPanel(window, control("lhinweisupdate2")).top(),
               onMainPanel(window, control("lhinweisupdate")).bottom() + 1);
     // The hints share the edges of the button bar above them, which stands
-    // inside the list's area.
+    // inside the list's area, and so does the list; the last line keeps
+    // clear of the window's bottom edge.
     const QRect bar = onMainPanel(window, control("panelbuttonsQy4"));
     EXPECT_TRUE(liste.contains(bar)) << width;
-    for (const char* hint : {"lhinweisupdate", "lhinweisupdate2"}) {
-      const QRect r = onMainPanel(window, control(hint));
-      EXPECT_EQ(r.left(), bar.left()) << hint << " " << width;
-      EXPECT_EQ(r.right(), bar.right()) << hint << " " << width;
+    for (const char* part : {"lhinweisupdate", "lhinweisupdate2", "Brow"}) {
+      const QRect r = onMainPanel(window, control(part));
+      EXPECT_EQ(r.left(), bar.left()) << part << " " << width;
+      EXPECT_EQ(r.right(), bar.right()) << part << " " << width;
     }
+    EXPECT_GE(client.bottom() - onMainPanel(window, control("lhinweisupdate2")).bottom(), 5) << width;
     // The list draws its log in the room it has now, before the panel's
     // deferred resize.
     const QStringList zeilen = drawnRows(brow()->BrowDBListeCtrl());
@@ -1068,7 +1070,7 @@ TEST(MainWindowLayout, ThePictureTakesItsShapeWholeInTheRoomItHas) {
 TEST(MainWindowLayout, TheHintsTakeTheStripBelowTheListOrMoreWhenWrapped) {
   // Under the button bar: w 35 inside the list's area, which runs from the
   // left panel (400) to w 20 before the edge.
-  for (const auto& [hoehe, hinweisTop] : {std::pair{28, 670}, std::pair{42, 656}}) {
+  for (const auto& [hoehe, hinweisTop] : {std::pair{16, 670}, std::pair{28, 666}, std::pair{42, 652}}) {
     ContestBrowMasse m = masse(1200);
     int gefragt = 0;
     m.hinweisHoehe = [&gefragt, hoehe = hoehe](int width) {

@@ -65,6 +65,8 @@ TEST_F(PictureChecks, TextsThatReadTooFaintlyOnWhatTheyStandOn) {
 
 // A text the control that paints it cuts at its right edge, where nothing
 // scrolls to it; a caption too long for its label is the text-fit check's.
+// A list cuts an entry at its edge without a "…" even where its scroll bar
+// pages to the rest.
 TEST_F(PictureChecks, TextsCutAtTheRightEdgeOfWhatPaintsThem) {
   auto* cells = qy::build<TPaintBox>(form, "pbCells", form, {10, 10, 120, 20});
   cells->OnPaint = [cells](TObject*) { cells->Canvas()->TextOut(60, 2, QStringLiteral("Deutschland")); };
@@ -73,8 +75,10 @@ TEST_F(PictureChecks, TextsCutAtTheRightEdgeOfWhatPaintsThem) {
   auto* cut = qy::build<TLabel>(form, "lCut", form, {10, 70, 0, 0}, QStringLiteral("Deutschland"));
   cut->SetAutoSize(false);
   cut->SetWidth(30);
+  auto* list = qy::build<TListBox>(form, "lbFolders", form, {10, 100, 90, 80});
+  list->Items()->Assign({QStringLiteral("Computer"), QStringLiteral("test_desktop_folder")});
   showForm(form);
-  EXPECT_EQ(namesIn(textsCutAtRightEdge(form)), QStringList({"pbCells"}));
+  EXPECT_EQ(namesIn(textsCutAtRightEdge(form)), QStringList({"lbFolders", "pbCells"}));
 }
 
 // A control that hangs out of its window; one parked wholly outside does

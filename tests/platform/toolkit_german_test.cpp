@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QUrl>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QMap>
@@ -67,7 +69,7 @@ TEST_F(ToolkitGerman, FilePrintAndFontDialogsShowGermanCaptions) {
     QStringList shown;
     whenModalShows([&](QWidget* dialog) {
       shown = buttonCaptions(dialog);
-      if (c.picture) savePicture(dialog->grab().toImage(), QString::fromLatin1(c.picture));
+      if (c.picture) saveDialog(dialog, QString::fromLatin1(c.picture));
       dialog->close();
     });
     c.open();
@@ -77,44 +79,52 @@ TEST_F(ToolkitGerman, FilePrintAndFontDialogsShowGermanCaptions) {
   }
 }
 
-// A folder with a small file and a folder in it, listed: the size in
+// A folder with two small files and a folder in it, listed: the size in
 // German ("3 Bytes", a folder none), the time as the program writes
 // dates, each type of file in the program's words alone (the patterns
-// the program names in them, not the toolkit's list behind).
+// the program names in them, not the toolkit's list behind; a type the
+// toolkit knows by its ending too). The list of places shows a place
+// whole or ends it in "…".
 TEST_F(ToolkitGerman, TheChooserWritesSizesDatesAndTypesAsTheProgram) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  {
-    QFile small(folder.filePath(u"klein.adi"_s));
+  for (const QString& name : {u"klein.adi"_s, u"quelle.cpp"_s}) {
+    QFile small(folder.filePath(name));
     ASSERT_TRUE(small.open(QIODevice::WriteOnly));
     small.write("<A>");
   }
   ASSERT_TRUE(QDir(folder.path()).mkdir(u"Ordner"_s));
+  const QString longPlace = folder.filePath(u"Contest-Logbücher der Jahre 2020 bis 2026 mit Kopien"_s);
+  ASSERT_TRUE(QDir().mkdir(longPlace));
   showForm(form);
   QStringList types;
   QMap<QString, QStringList> rows;
-  whenModalShows([&](QWidget* chooser) {
-    auto* details = chooser->findChild<QTreeView*>(u"treeView"_s);
-    ASSERT_NE(details, nullptr);
-    QAbstractItemModel* shown = details->model();
-    ASSERT_TRUE(processEventsUntil([&] { return shown->rowCount(details->rootIndex()) == 2; }));
-    for (int row = 0; row < 2; ++row) {
-      QStringList columns;
-      for (int column = 0; column < shown->columnCount(details->rootIndex()); ++column)
-        columns << shown->index(row, column, details->rootIndex()).data().toString();
-      rows.insert(columns.value(0), columns);
-    }
+  whenModalShows([&](QWidget* window) {
+    auto* chooser = static_cast<QFileDialog*>(window);
     if (auto* combo = chooser->findChild<QComboBox*>(u"fileTypeCombo"_s))
       for (int i = 0; i < combo->count(); ++i) types << combo->itemText(i);
-    savePicture(chooser->grab().toImage(), u"chooser_sizes_dates_types"_s);
+    chooser->setSidebarUrls({QUrl(u"file:"_s), QUrl::fromLocalFile(longPlace)});
+    chooser->selectNameFilter(chooser->nameFilters().value(1));
+    auto* details = chooser->findChild<QTreeView*>(u"treeView"_s);
+    QAbstractItemModel* shown = details ? details->model() : nullptr;
+    if (shown && processEventsUntil([&] { return shown->rowCount(details->rootIndex()) == 4; }))
+      for (int row = 0; row < 4; ++row) {
+        QStringList columns;
+        for (int column = 0; column < shown->columnCount(details->rootIndex()); ++column)
+          columns << shown->index(row, column, details->rootIndex()).data().toString();
+        rows.insert(columns.value(0), columns);
+      }
+    saveDialog(chooser, u"chooser_sizes_dates_types"_s);
     chooser->close();
   });
   qy::runFileDialog({true, {}, folder.path(), {},
                      u"ADIF-Datei (*.adi, *.adif)|*.adi;*.ADI;*.adif;*.ADIF|Alle Dateien|*"_s, {}, true});
   const QRegularExpression date(u"^\\d\\d\\.\\d\\d\\.20\\d\\d \\d\\d:\\d\\d$"_s);
-  ASSERT_EQ(rows.size(), 2) << QStringList(rows.keys()).join(u", "_s).toStdString();
+  ASSERT_EQ(rows.size(), 4) << QStringList(rows.keys()).join(u", "_s).toStdString();
   EXPECT_EQ(rows[u"klein.adi"_s].value(1), u"3 Bytes"_s);
   EXPECT_EQ(rows[u"Ordner"_s].value(1), QString());
+  EXPECT_EQ(rows[u"klein.adi"_s].value(2), u"ADI-Datei"_s);
+  EXPECT_EQ(rows[u"quelle.cpp"_s].value(2), u"CPP-Datei"_s);
   for (const QStringList& columns : rows)
     EXPECT_TRUE(date.match(columns.value(3)).hasMatch()) << columns.join(u" | "_s).toStdString();
   EXPECT_EQ(types, (QStringList{u"ADIF-Datei (*.adi, *.adif)"_s, u"Alle Dateien"_s}));
