@@ -39,20 +39,27 @@ class RecordReader {
   }
   void doubt(const QString& field, const QString& value, const QString& what) { doubt({tag(field), value, what}); }
 
-  // A report as the entry takes it: digits, with a sign in decibels; any
-  // other leaves the entry's own report, and is named.
-  QString report(const QString& field, const QString& given) {
+  // A report as the entry takes it: digits, with a sign in decibels; one
+  // written in cut letters (5NN) in its digits, named; any other leaves
+  // the entry's own report, and is named. tag: the file's field.
+  QString report(const QString& tag, const QString& given) {
     static const QRegularExpression shape(u"^[+-]?[0-9]{1,3}$"_s);
     if (given.isEmpty() || shape.match(given).hasMatch()) return given;
-    doubt(field, given, u"kein gültiger Rapport, mit dem Rapport der Eingabe gespeichert"_s);
+    if (const QString digits = adifReportDigits(given); !digits.isEmpty()) {
+      doubt({tag, given, u"als "_s + digits + u" gespeichert"_s});
+      return digits;
+    }
+    doubt({tag, given, u"kein gültiger Rapport, mit dem Rapport der Eingabe gespeichert"_s});
     return {};
   }
 
   // The parts of an exchange once every field is read; each value not
-  // taken as given named.
-  std::array<std::optional<AdifPart>, 3> parts(AdifExchange& x) {
+  // taken as given named. A report the exchange's texts led with is the
+  // contact's report where its report field gives none.
+  std::array<std::optional<AdifPart>, 3> parts(AdifExchange& x, QString& report) {
     AdifExchange::Result result = x.finish();
     for (AdifDoubt& d : result.doubts) doubt(std::move(d));
+    if (report.isEmpty() && result.report) report = this->report(result.report->field, result.report->value);
     return result.parts;
   }
 
@@ -93,9 +100,10 @@ AdifExchange reportAndExchange(RecordReader& r, const std::array<AdifPartKind, 3
                                const QString& reportField, const QString& numberField, const QString& textField,
                                QString& report, bool& inReport) {
   const AdifReport given = adifReport(r.value(reportField));
-  report = r.report(reportField, given.report);
+  report = r.report(r.tag(reportField), given.report);
   inReport = !given.rest.isEmpty();
   AdifExchange x(kinds, serialToo);
+  x.takeReport({report, r.tag(reportField)});
   x.takeText({given.rest, r.tag(reportField)});
   const AdifPart text = r.part(textField);
   const bool ownForm = text.value.contains(u'/');
@@ -109,7 +117,7 @@ void readSent(RecordReader& r, const AdifLogParts& log, AdifContact& c) {
   bool inReport = false;
   AdifExchange x =
       reportAndExchange(r, log.sent, {}, u"RST_SENT"_s, u"STX"_s, u"STX_STRING"_s, c.sentReport, inReport);
-  const std::array<std::optional<AdifPart>, 3> parts = r.parts(x);
+  const std::array<std::optional<AdifPart>, 3> parts = r.parts(x, c.sentReport);
   for (std::size_t i = 0; i < parts.size(); ++i)
     if (parts[i]) c.sentParts[i] = parts[i]->value;
 }
@@ -143,7 +151,7 @@ void readReceived(RecordReader& r, const AdifLogParts& log, AdifContact& c) {
     if (kinds[i] == AdifPartKind::cqZone) x.take(i, r.part(u"CQZ"_s));
     if (adifIsLocatorKind(kinds[i])) x.take(i, gridsquare);
   }
-  c.received = r.parts(x);
+  c.received = r.parts(x, c.receivedReport);
   c.exchangeInReport = inReport;
 }
 

@@ -158,6 +158,12 @@ void AdifExchange::placeWords(QStringList words, const QString& field) {
   std::vector<std::size_t> open;
   for (std::size_t i = 0; i < kinds_.size(); ++i)
     if (kinds_[i] != AdifPartKind::none && !parts_[i] && !placed[i]) open.push_back(i);
+  takeLeadingReport(words, field, open, placed);
+  placeOpen(std::move(words), field, open, placed);
+}
+
+void AdifExchange::placeOpen(QStringList words, const QString& field, const std::vector<std::size_t>& open,
+                             std::array<bool, 3> placed) {
   // A value given already again at the text's beginning or end: dropped
   // only where the words are more than the parts left open. A word inside
   // the text is a word of it (a name, a QTH).
@@ -206,6 +212,38 @@ void AdifExchange::placeWords(QStringList words, const QString& field) {
     doubts_.push_back({field, leftOver.join(u' '), u"passt nicht zum Austausch des Logs, nicht übernommen"_s});
 }
 
+void AdifExchange::takeReport(const AdifPart& report) {
+  if (!report.value.isEmpty() && !report_) report_ = report;
+}
+
+void AdifExchange::takeLeadingReport(QStringList& words, const QString& field, const std::vector<std::size_t>& open,
+                                     const std::array<bool, 3>& placed) {
+  if (words.isEmpty()) return;
+  const QString digits = adifReportDigits(words.front());
+  if (digits.isEmpty() || repeated(words.front())) return;
+  // The words of a part that may hold blanks (a name, a QTH) tell no
+  // count: there the report is one of three characters before other words
+  // ("599 BERLIN"), not one of two ("59 MAIN STREET").
+  const bool countTells = std::none_of(open.begin(), open.end(), [&](std::size_t p) { return holdsBlanks(kinds_[p]); });
+  const bool more = countTells ? std::size_t(words.size()) > open.size() : words.size() > 1 && digits.size() == 3;
+  const bool again = report_ && adifReportDigits(report_->value) == digits;
+  // Else the reading that finds a part for more words: "599 014" of a
+  // station abroad that sends no DOK in a log of serials and DOKs.
+  const auto misfits = [&](const QStringList& read) {
+    AdifExchange trial = *this;
+    trial.placeOpen(read, field, open, placed);
+    std::size_t n = trial.doubts_.size();
+    for (const std::vector<Unfit>& u : trial.unfit_) n += u.size();
+    return n;
+  };
+  if (!again && !words.front().contains(u'N') && !more && misfits(words.mid(1)) >= misfits(words)) return;
+  const AdifPart report{words.takeFirst(), field};
+  if (!report_)
+    report_ = report;
+  else if (!again)
+    doubts_.push_back({field, report.value, u"anders als in "_s + report_->field + u", nicht übernommen"_s});
+}
+
 void AdifExchange::takeNumber(const AdifPart& number) {
   if (number.value.isEmpty()) return;
   if (noKinds_) {
@@ -213,11 +251,11 @@ void AdifExchange::takeNumber(const AdifPart& number) {
     return;
   }
   const std::optional<std::size_t> p = serialPart();
-  if (!p) return;
-  // A part of a serial number or another value takes the number only
-  // where no other field gives it a value: another logger writes its
-  // running number into SRX whatever the station sent.
-  if (kinds_[*p] != AdifPartKind::serial) {
+  // A part of a serial number or another value, or in a log without a
+  // serial number the exchange's number (a zone, a member number, an age),
+  // takes the number only where no other field gives it a value: another
+  // logger writes its running number into SRX whatever the station sent.
+  if (!p || kinds_[*p] != AdifPartKind::serial) {
     numberLast_ = number;
     return;
   }
@@ -230,11 +268,19 @@ void AdifExchange::take(std::size_t i, const AdifPart& value) {
   if (kinds_[i] != AdifPartKind::none) offer(i, value);
 }
 
+std::optional<std::size_t> AdifExchange::numberPart() const {
+  if (noKinds_) return 0;
+  if (const std::optional<std::size_t> p = serialPart()) return p;
+  for (std::size_t i = 0; i < kinds_.size(); ++i)
+    if (isZone(kinds_[i]) || kinds_[i] == AdifPartKind::other) return i;
+  return std::nullopt;
+}
+
 AdifExchange::Result AdifExchange::finish() {
   if (numberLast_)
-    if (const std::size_t i = noKinds_ ? 0 : serialPart().value_or(0); !parts_[i]) {
+    if (const std::optional<std::size_t> i = numberPart(); i && !parts_[*i]) {
       const QString serial = signedSerial(numberLast_->value);
-      offer(i, serial.isEmpty() ? *numberLast_ : AdifPart{serial, numberLast_->field});
+      offer(*i, serial.isEmpty() ? *numberLast_ : AdifPart{serial, numberLast_->field});
     }
   for (std::size_t i = 0; i < parts_.size(); ++i) {
     if (cut_[i]) doubts_.push_back(*cut_[i]);
@@ -247,7 +293,7 @@ AdifExchange::Result AdifExchange::finish() {
                          parts_[i] ? -1 : int(i)});
     }
   }
-  return {parts_, std::move(doubts_)};
+  return {parts_, report_, std::move(doubts_)};
 }
 
 }  // namespace qy

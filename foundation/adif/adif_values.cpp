@@ -49,6 +49,15 @@ AdifReport adifReport(const QString& value) {
   return {value.left(end), value.mid(end).trimmed()};
 }
 
+QString adifReportDigits(const QString& w) {
+  if ((w.size() == 2 || w.size() == 3) && (w[0] == u'+' || w[0] == u'-') && adifIsNumber(w.mid(1))) return w;
+  if (w.size() < 2 || w.size() > 3) return {};
+  QString digits = w;
+  digits.replace(u'N', u'9');
+  const bool readable = digits[0] >= u'3' && digits[0] <= u'5' && digits[1] >= u'3' && digits[1] <= u'9';
+  return readable && (digits.size() == 2 || digits[2] == u'9') ? digits : QString();
+}
+
 double StrZuZahl(const QString& text) {
   QString t = text.trimmed();
   t.replace(u',', u'.');

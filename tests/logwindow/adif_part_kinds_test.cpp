@@ -81,6 +81,51 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
        u"DL1ABC 599B36 | OK1ABC 59912"_s, {},
        // 1 point a contact; the prefixes DL1 and OK1 and the DOK B36.
        2, 3},
+      // A report written at the head of an exchange field is the report,
+      // never a part; a cut "5NN" is stored as 599 and named.
+      {102, "the report before serial and member number", u"80M"_s,
+       {{u"DL1AAA"_s, u"<SRX:3>897 <SRX_STRING:12>599 897 1811"_s},
+        {u"DL2BBB"_s, u"<SRX:2>12 <SRX_STRING:12>5NN 012 3456"_s},
+        {u"DL3CCC"_s, u"<SRX:2>13 <SRX_STRING:11>59 013 3457"_s},
+        {u"DL4DDD"_s, u"<SRX:2>14 <SRX_STRING:12>599 #14 3458"_s},
+        {u"DL5EEE"_s, u"<SRX:2>15 <SRX_STRING:13>599 015 #3459"_s},
+        {u"DL6FFF"_s, u"<SRX:3>898 <SRX_STRING:8>599 3460"_s}},
+       u"SRX_STRING"_s,
+       u"DL1AAA 599897/1811 | DL2BBB 599012/3456 | DL3CCC 599013/3457 | DL4DDD 599014/3458 | DL5EEE 599015/3459 | "
+       "DL6FFF 599898/3460"_s,
+       {u"Datensatz 2 (DL2BBB): SRX_STRING „5NN“: als 599 gespeichert"_s},
+       // 1 point a contact; six member numbers on the band.
+       6, 6},
+      {7, "the report before the zone, an official, the zone in SRX alone", u"20M"_s,
+       {{u"W3ABC"_s, u"<SRX_STRING:6>599 07 <ITUZ:2>07"_s}, {u"K1ABD"_s, u"<SRX_STRING:6>5NN 08"_s},
+        {u"OE1XA"_s, u"<SRX_STRING:5>59 R1"_s}, {u"K2XYZ"_s, u"<SRX:2>07"_s}},
+       u"SRX_STRING"_s, u"W3ABC 59907 | K1ABD 59908 | OE1XA 599R1 | K2XYZ 59907"_s,
+       {u"Datensatz 2 (K1ABD): SRX_STRING „5NN“: als 599 gespeichert"_s},
+       // Another continent 5 points each, the official 1; zones 07 and 08
+       // and the official R1.
+       16, 3},
+      {15, "the report before a state or a serial number", u"10M"_s,
+       {{u"W2ABC"_s, u"<SRX_STRING:6>599 NY"_s}, {u"DL2ABC"_s, u"<SRX_STRING:7>5NN 124"_s},
+        {u"W1AW"_s, u"<SRX_STRING:6>599 CT"_s}},
+       u"SRX_STRING"_s, u"W2ABC 599NY | DL2ABC 599124 | W1AW 599CT"_s,
+       {u"Datensatz 2 (DL2ABC): SRX_STRING „5NN“: als 599 gespeichert"_s},
+       // CW 4 points each; the states NY and CT and the country DL.
+       12, 3},
+      {49, "the report before serial and DOK", u"10M"_s,
+       {{u"DL1ABC"_s, u"<SRX:2>12 <SRX_STRING:7>599 B36"_s}, {u"DL2ABC"_s, u"<SRX_STRING:11>5NN 013 C01"_s},
+        {u"F1ABC"_s, u"<SRX_STRING:7>599 014"_s}},
+       u"SRX_STRING"_s, u"DL1ABC 599012/B36 | DL2ABC 599013/C01 | F1ABC 599014"_s,
+       {u"Datensatz 2 (DL2ABC): SRX_STRING „5NN“: als 599 gespeichert"_s},
+       // 1 point a contact; the countries DL and F, the DOKs B36 and C01.
+       3, 4},
+      {119, "the report before serial, class and member number", u"80M"_s,
+       {{u"DL1AAA"_s, u"<SRX:2>12 <SRX_STRING:16>599 012 QRP 1811"_s},
+        {u"DL2BBB"_s, u"<SRX_STRING:15>5NN 013 QRO 2876"_s}, {u"DL3CCC"_s, u"<SRX:2>14 <SRX_STRING:12>599 VLP 1812"_s}},
+       u"SRX_STRING"_s, u"DL1AAA 599012/QRP/1811 | DL2BBB 599013/QRO/2876 | DL3CCC 599014/VLP/1812"_s,
+       {u"Datensatz 2 (DL2BBB): SRX_STRING „5NN“: als 599 gespeichert"_s},
+       // A QRP or VLP station 3 points, a QRO one 2 for a participant of
+       // the first kind; three member numbers.
+       8, 3},
       {18, "a locator from GRIDSQUARE or SRX_STRING, a serial with \"#\"", u"2M"_s,
        {{u"DL1AA"_s, u"<SRX:1>1 <GRIDSQUARE:6>JO31OX"_s}, {u"DK3CC"_s, u"<SRX:3>#12 <GRIDSQUARE:6>JO73AB"_s},
         {u"G4CD"_s, u"<SRX:1>3 <SRX_STRING:8>3 IO91WM"_s}},
