@@ -304,6 +304,9 @@ class ContestLogModel {
   // The notice for a received part's field whose text is a wrong locator
   // or DOK; empty for any other field or text.
   QString wrongPartNotice(Control field) const;
+  // The caption of the received exchange's part n (2 to 4) as the entry
+  // shows it ("lfd.Nr.", "DOK", "AGCW"); empty for a part without one.
+  QString partCaption(int n) const;
 
   // ---- Changing and deleting stored contacts (log_changes.cpp)
 

@@ -516,7 +516,7 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   EXPECT_EQ(z2.message(), u"7 Datensätze importiert\r\n1 Calls doppelt\r\n6 QSOs gespeichert\r\n"
                           "Nicht gespeichert:\r\nCalls doppelt:\r\nDatensatz 3 (F5ABC)\r\n"
                           "3 QSOs mit geänderten Angaben gespeichert:\r\n"
-                          "Teil 2 des Austauschs: nicht im Datensatz, leer gespeichert:\r\n"
+                          "lfd.Nr.: nicht im Datensatz, leer gespeichert:\r\n"
                           "Datensätze 4 (DL1XX), 5 (DL2XX), 6 (DL3XX)"_s);
   // A record of another band without FREQ does not take the frequency of
   // the contact before it.

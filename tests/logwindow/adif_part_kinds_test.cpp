@@ -45,9 +45,9 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
         {u"DL4DDD"_s, u"<SRX:3>407 <APP_CL_EXCH:8>407 2875"_s}, {u"PA7ZV"_s, u"<SRX:2>72"_s},
         {u"DL5EEE"_s, u"<COMMENT:12>599 012 2874"_s}},
        u"APP_CL_EXCH"_s, u"DL1AAA 5991431/2876 | DL4DDD 599407/2875 | PA7ZV 599072 | DL5EEE 599"_s,
-       {u"Datensatz 3 (PA7ZV): Teil 3 des Austauschs: nicht im Datensatz, leer gespeichert"_s,
-        u"Datensatz 4 (DL5EEE): Teil 2 des Austauschs: nicht im Datensatz, leer gespeichert"_s,
-        u"Datensatz 4 (DL5EEE): Teil 3 des Austauschs: nicht im Datensatz, leer gespeichert"_s},
+       {u"Datensatz 3 (PA7ZV): AGCW: nicht im Datensatz, leer gespeichert"_s,
+        u"Datensatz 4 (DL5EEE): lfd.Nr.: nicht im Datensatz, leer gespeichert"_s,
+        u"Datensatz 4 (DL5EEE): AGCW: nicht im Datensatz, leer gespeichert"_s},
        // 1 point a contact, the empty ones too; member numbers 2876 and
        // 2875 on the band.
        4, 2},
@@ -163,6 +163,33 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
     EXPECT_EQ(m.c(Control::ltotal).text, u"%1 Pkt."_s.arg(score));
     model.reset();
   }
+}
+
+// A record whose exchange stands where the import does not read it (a
+// comment) is stored without its parts and named so; the member number
+// the call check found in the station's earlier contact on another band
+// stays out of the stored row, its multiplier column and the score.
+TEST_F(AdifPartKindsTest, AContactStoredWithoutAPartCountsNothingForIt) {
+  ContestLogModel& m = openWithRules(102, [](TContestKopf& k) { k.Teilnahmeart = 1; });
+  const QString adif =
+      u"<EOH>\n<CALL:6>DL5LTN <QSO_DATE:8>20250101 <TIME_ON:4>0900 <MODE:2>CW <BAND:3>40M <SRX:2>12 "
+      "<SRX_STRING:8>599 4889 <EOR>\n"
+      "<CALL:6>DL5LTN <QSO_DATE:8>20250101 <TIME_ON:4>0910 <MODE:2>CW <BAND:3>20M <COMMENT:12>599 013 4889 <EOR>\n"_s;
+  QStringList fields =
+      adifFieldNames(m.contestRec()).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const AdifImportCounts z = importAdif(m, adifRecords(adif), fields, false, false);
+  ASSERT_EQ(z.imported, 2) << z.message().toStdString();
+  QStringList rows;
+  TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+  for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
+    rows << QStringList{t.clCALL(), QString(t.clBandcode()), t.clRSTr(), t.clCall2(), t.clMulti()}.join(u' ');
+  EXPECT_EQ(rows, (QStringList{u"DL5LTN c 599012/4889 4889 4889"_s, u"DL5LTN e 599  "_s}));
+  QStringList changed;
+  for (const AdifImportCounts::Change& d : z.changed) changed << d.line();
+  EXPECT_EQ(changed, (QStringList{u"Datensatz 2 (DL5LTN): lfd.Nr.: nicht im Datensatz, leer gespeichert"_s,
+                                  u"Datensatz 2 (DL5LTN): AGCW: nicht im Datensatz, leer gespeichert"_s}));
+  // Two contacts of a point each, one member number.
+  EXPECT_EQ(m.c(Control::ltotal).text, u"2 Pkt."_s);
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+// A contact stored without a part of its exchange counts nothing for that
+// part on every road that stores it (a correction, an import): the row's
+// multiplier columns and the fields that keep a member number follow the
+// stored exchange alone, never what the call check found for the station
+// in an earlier contact.
+
+#include "contest/records/exchange_parts.h"
+#include "tests/fixtures/logwindow/contest_type_fixture.h"
+#include "tests/fixtures/logwindow/road_driver.h"
+
+namespace qy::test {
+namespace {
+
+using StoredExchangeMultipliers = ContestTypeTest;
+
+TEST_P(StoredExchangeMultipliers, APartStoredEmptyCountsNothing) {
+  const RoadStart start = detail::startOf(rules);
+  std::int32_t d = 0, m = 0, y = 0;
+  oDates->DateToDMY(start.day, d, m, y);
+  const QDate date(y, m, d);
+  std::int32_t seconds = start.seconds;
+  const auto nextMinutes = [&] {
+    seconds += 120;
+    now = QDateTime(date, QTime(0, 0).addSecs(seconds), Qt::UTC);
+    return seconds;
+  };
+  RoadDriver window(view);
+  window.type({u"DL5LTN"_s, {}, {u"1"_s, u"4889"_s, {}}}, start.day, nextMinutes());
+  window.type({u"DL6LTN"_s, {}, {u"2"_s, u"4890"_s, {}}}, start.day, nextMinutes());
+  // The member number of the second contact taken out, and the station
+  // of the first worked again on another band with its exchange in a
+  // comment, where the import does not read it.
+  const QList<StoredContact> typed = qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp());
+  ASSERT_EQ(typed.size(), 2);
+  EXPECT_TRUE(window.correct(typed[1].ref, [](TContestEingabeStd2CtrlRec& R) { R.eRSTr3_s.clear(); }));
+  nextMinutes();
+  const QString other = oBaender->Code2BandName(rules.BandArray[2], true);
+  EXPECT_EQ(window.importAdif(u"<EOH><CALL:6>DL5LTN<QSO_DATE:8>%1<TIME_ON:6>%2<MODE:2>CW<BAND:%3>%4"
+                              "<COMMENT:13>599 003 4889<EOR>"_s
+                                  .arg(date.toString(u"yyyyMMdd"_s), QTime(0, 0).addSecs(seconds).toString(u"HHmmss"_s))
+                                  .arg(other.size())
+                                  .arg(other)),
+            1);
+  QStringList rows;
+  for (const StoredContact& s : qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp()))
+    rows << QStringList{s.call, s.band, splitExchange(s.received).part3, s.call2, s.multi1}.join(u' ');
+  EXPECT_EQ(rows, (QStringList{u"DL5LTN 80 m 4889 4889 4889"_s, u"DL6LTN 80 m   "_s, u"DL5LTN 40 m   "_s}));
+  // Three contacts of a point each, one member number: what the window
+  // shows, and what a count of the whole log gives.
+  EXPECT_TRUE(window.panel().scorePanel.contains(u"ltotal: 3 Pkt."_s)) << window.panel().scorePanel.join(u'\n').toStdString();
+  EXPECT_EQ(RoadDriver::fullRecount(view, window.band(), window.mode()).scorePanel, window.panel().scorePanel);
+}
+
+// The build's own contest: a serial number, then the AGCW number.
+INSTANTIATE_TEST_SUITE_P(SerialAndNumber, StoredExchangeMultipliers, ::testing::Values(u'f'), contestTypeCode);
+
+}  // namespace
+}  // namespace qy::test
