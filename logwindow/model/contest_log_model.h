@@ -285,6 +285,11 @@ class ContestLogModel {
   // frequency, name, QTH and sent exchange (call_check.cpp,
   // entry_record.cpp, band_mode_change.cpp)
 
+  // Why an import cannot start now: the entry holds a call the operator
+  // typed and has not saved, which the import's records would type over
+  // (and whose held numbers they would take). Empty when the entry is
+  // free.
+  QString importRefusal() const;
   // An imported record starts: its call counts as checked, the record of
   // the contact being typed is cleared.
   void startImportedContact();

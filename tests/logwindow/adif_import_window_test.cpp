@@ -615,5 +615,52 @@ TEST_F(AdifImportWindowTest, TheLogTakesContactsAfterImportsAndAResize) {
   });
 }
 
+// A call typed and not yet saved is the operator's: the import does not
+// start over it, says why, and leaves the entry as he left it; once the
+// entry is cleared it runs, and the numbers the file sent are those
+// stored, none named twice.
+TEST_F(AdifImportWindowTest, TheImportWaitsForTheContactTheOperatorBegan) {
+  TContestRec r = simpleRules(u'b', u"CW"_s);
+  r.ZweitRSTs = r.ZweitRSTr = multiTyp::serialOverLog;
+  now = QDateTime(QDate(2024, 1, 15), QTime(12, 0, 0), Qt::UTC);
+  TContestLogStd& w = openLogWindowWith(r, u"Nummern"_s);
+  const QString file = adifFile(u"andere.adi"_s,
+                                u"<EOH>\n<CALL:5>G4AAA<QSO_DATE:8>20240115<TIME_ON:4>1001<MODE:2>CW<BAND:3>80M<STX:1>5<SRX:1>1<EOR>\n"
+                                "<CALL:5>G4BBB<QSO_DATE:8>20240115<TIME_ON:4>1002<MODE:2>CW<BAND:3>80M<STX:1>6<SRX:1>2<EOR>\n"_s);
+  showModal([&] {
+    focus(ctl<TWinControl>(u"eCall"_s));
+    typeText(ctl(u"eCall"_s), u"DL2MAA"_s);
+    focus(ctl<TWinControl>(u"eRSTr2"_s));
+    typeText(ctl(u"eRSTr2"_s), u"17"_s);
+    presenter.messages.clear();
+    bool dialogShown = false;
+    whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
+      dialogShown = true;
+      click(d->BitBtn1);
+    });
+    click(ctl<TvqBitBtn>(u"btnadifimport"_s));
+    EXPECT_FALSE(dialogShown);
+    EXPECT_EQ(presenter.messages.size(), 1);
+    EXPECT_EQ(presenter.messages.value(0).text,
+              u"In der Eingabe steht noch ein QSO mit DL2MAA, das nicht gespeichert ist.\r\n"
+              "Bitte speichern Sie es oder leeren Sie die Eingabe, bevor Sie den Import starten."_s);
+    EXPECT_EQ(ctl<TvqEdit>(u"eCall"_s)->Text(), u"DL2MAA"_s);
+    EXPECT_EQ(ctl<TvqEdit>(u"eRSTr2"_s)->Text(), u"17"_s);
+    saveScreen(&w, u"adif_import_refused_over_an_entry"_s);
+
+    click(ctl(u"btnCleara1"_s));
+    presenter.messages.clear();
+    importFile(file);
+    EXPECT_EQ(presenter.messages.value(presenter.messages.size() - 1).text,
+              u"2 Datensätze importiert\r\n2 QSOs gespeichert"_s);
+    QStringList sent;
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
+      sent << t.clCALL() + u' ' + QString::number(t.cllfdNummer()) + u' ' + t.clRSTs();
+    EXPECT_EQ(sent, (QStringList{u"G4AAA 5 599005"_s, u"G4BBB 6 599006"_s}));
+    click(ctl(u"MenueBeenden"_s));
+  });
+}
+
 }  // namespace
 }  // namespace qy::test
