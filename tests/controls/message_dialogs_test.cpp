@@ -341,6 +341,33 @@ TEST_F(MessageDialogs, LinesBrokenInTwoShowWhole) {
   oMessages->vqHinweis("", "", text, false);
 }
 
+// A long text of wide lines, which the form wraps and scrolls: turned to
+// its end, the box shows the last line at its foot, with no more than a
+// line's room after it.
+TEST_F(MessageDialogs, AWrappedTextScrollsToItsLastLineAndNoFurther) {
+  useMonitors({TMonitor(0, QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 728), 96, true)});
+  const QFontMetrics arial([] {
+    TFont f;
+    f.SetName("Arial");
+    f.SetHeight(-12);
+    return f.qfont();
+  }());
+  QStringList lines;
+  for (int i = 1; i <= 300; ++i)
+    lines << QStringLiteral("Datensatz %1 (DL%1ABC) „JZ12AB“, Datensatz %2 (DL%2ABC) „JZ12AB“,").arg(i).arg(i + 300);
+  const int wrapped = arial.boundingRect(QRect(0, 0, 580, 1000000), Qt::TextWordWrap, lines.join("\n")).height();
+  whenDialogShows([&](qy::MessageForm* form) {
+    ASSERT_TRUE(form->textBox && form->textBox->Visible());
+    EXPECT_GE(form->Label2->Height(), wrapped);
+    EXPECT_LE(form->Label2->Height(), wrapped + arial.lineSpacing());
+    TControlScrollBar* bar = form->textBox->VertScrollBar();
+    bar->SetPosition(bar->Range());
+    qy::test::saveScreen(form, QStringLiteral("hint_wrapped_scrolled_end"));
+    pressKey(form, Qt::Key_Return);
+  });
+  oMessages->vqHinweis("", "", lines.join("\r\n"), false);
+}
+
 TEST_F(MessageDialogs, QuestionWithoutHeadingMovesItsTextToTheHeadingLine) {
   const Layout layout = layoutOf([] { oMessages->vqJaNeinFrage("", "", "Beenden?", true); });
   EXPECT_EQ(layout.font.Height(), -13);
