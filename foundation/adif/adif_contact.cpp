@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "foundation/adif/adif_values.h"
+#include "foundation/text/cp1252.h"
 
 namespace qy {
 
@@ -46,7 +47,7 @@ class RecordReader {
     static const QRegularExpression shape(u"^[+-]?[0-9]{1,3}$"_s);
     if (given.isEmpty() || shape.match(given).hasMatch()) return given;
     if (const QString digits = adifReportDigits(given); !digits.isEmpty()) {
-      doubt({tag, given, u"als "_s + digits + u" gespeichert"_s});
+      doubt({tag, given, u"als "_s + digits + u" gespeichert"_s, -1, true});
       return digits;
     }
     doubt({tag, given, u"kein gültiger Rapport, mit dem Rapport der Eingabe gespeichert"_s});
@@ -65,8 +66,9 @@ class RecordReader {
 
   // Names the values read that the contact does not hold as the file
   // meant them: a second value of a field in the record, which is not
-  // read; and the values of a record written in another encoding than the
-  // rest of its file, which are read in its own.
+  // read; the values of a record written in another encoding than the
+  // rest of its file, which are read in its own; and letters the stored
+  // records' Windows-1252 has not ("Владимир", "📻"), stored as "?".
   void nameValuesNotTaken() {
     QStringList tags;
     for (const QString& name : read_) {
@@ -80,6 +82,8 @@ class RecordReader {
       if (!record_.otherEncoding.isEmpty() &&
           std::any_of(v.begin(), v.end(), [](QChar ch) { return ch.unicode() >= 0x80; }))
         doubt(name, v, u"als "_s + record_.otherEncoding + u" gelesen, anders als die übrigen Datensätze"_s);
+      if (const QString stored = cp1252::decode(cp1252::encode(v)); stored != v)
+        doubt(name, v, u"Zeichen, die das Log nicht speichern kann, als „"_s + stored + u"“ gespeichert"_s);
     }
   }
 

@@ -39,10 +39,12 @@ bool adifIsLocatorKind(AdifPartKind kind);
 // A value of a record that the contact holds otherwise than the record
 // gives it, or not at all: the file's field (its tag), the value, and what
 // was done instead; part: the received part (0 to 2) it leaves empty, -1
-// where it leaves none.
+// where it leaves none. note: the value is stored in another spelling of
+// the same meaning (5NN as 599), nothing of it lost.
 struct AdifDoubt {
   QString field, value, what;
   int part = -1;
+  bool note = false;
   bool operator==(const AdifDoubt&) const = default;
 };
 

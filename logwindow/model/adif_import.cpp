@@ -221,7 +221,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
     counts.sentTwice.push_back(twice);
   }
   for (const AdifDoubt& d : doubts) {
-    const AdifImportCounts::Change change{counts.read, c.call, d.field, d.value, d.what};
+    const AdifImportCounts::Change change{counts.read, c.call, d.field, d.value, d.what, d.note};
     Protokoll(u"ADIF-Import: "_s + change.line());
     counts.changed.push_back(change);
   }
