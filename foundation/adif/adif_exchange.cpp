@@ -226,7 +226,7 @@ void AdifExchange::takeLeadingReport(QStringList& words, const QString& field, c
   // ("599 BERLIN"), not one of two ("59 MAIN STREET").
   const bool countTells = std::none_of(open.begin(), open.end(), [&](std::size_t p) { return holdsBlanks(kinds_[p]); });
   const bool more = countTells ? std::size_t(words.size()) > open.size() : words.size() > 1 && digits.size() == 3;
-  const bool again = report_ && adifReportDigits(report_->value) == digits;
+  const bool again = report_ && adifSameReport(adifReportDigits(report_->value), digits);
   // Else the reading that finds a part for more words: "599 014" of a
   // station abroad that sends no DOK in a log of serials and DOKs.
   const auto misfits = [&](const QStringList& read) {

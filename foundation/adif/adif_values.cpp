@@ -58,6 +58,14 @@ QString adifReportDigits(const QString& w) {
   return readable && (digits.size() == 2 || digits[2] == u'9') ? digits : QString();
 }
 
+bool adifSameReport(const QString& a, const QString& b) {
+  if (a == b) return true;
+  const QString& shorter = a.size() < b.size() ? a : b;
+  const QString& longer = a.size() < b.size() ? b : a;
+  return shorter.size() == 2 && longer.size() == 3 && shorter[0] != u'+' && shorter[0] != u'-' &&
+         longer.startsWith(shorter);
+}
+
 double StrZuZahl(const QString& text) {
   QString t = text.trimmed();
   t.replace(u',', u'.');

@@ -42,6 +42,9 @@ AdifReport adifReport(const QString& value);
 // taken for a zone, serial or member number rather than a report, which
 // contest stations hardly ever give so.
 QString adifReportDigits(const QString& word);
+// Whether two reports' digits say the same: readability and strength
+// alike, a tone given by one alone ("59" and "599"); decibels alike.
+bool adifSameReport(const QString& a, const QString& b);
 
 // A number with "." or "," as decimal mark (a frequency); 0 when it is
 // none.
