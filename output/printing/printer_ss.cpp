@@ -263,6 +263,21 @@ namespace {
 // rich edit renders its range in twips.
 constexpr qreal screenPixelsPerInch = 96;
 
+// Every piece of document's text whose format change alters: change
+// answers whether it did.
+void changeFormats(QTextDocument& document, const std::function<bool(QTextCharFormat&)>& change) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      QTextCharFormat format = fragment.charFormat();
+      if (!change(format)) continue;
+      QTextCursor c(&document);
+      c.setPosition(fragment.position());
+      c.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+      c.setCharFormat(format);
+    }
+}
+
 // Text of a size in pixels takes the size in points it has on the screen:
 // laid out for the printer, a pixel is one of the printer's, and a log of
 // thousands of lines would print in type a few tenths of a millimetre
@@ -273,18 +288,12 @@ void screenSizesInPoints(QTextDocument& document) {
     font.setPointSizeF(font.pixelSize() * 72 / screenPixelsPerInch);
     document.setDefaultFont(font);
   }
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fragment = it.fragment();
-      QTextCharFormat format = fragment.charFormat();
-      if (!format.hasProperty(QTextFormat::FontPixelSize)) continue;
-      format.setFontPointSize(format.intProperty(QTextFormat::FontPixelSize) * 72 / screenPixelsPerInch);
-      format.clearProperty(QTextFormat::FontPixelSize);
-      QTextCursor c(&document);
-      c.setPosition(fragment.position());
-      c.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-      c.setCharFormat(format);
-    }
+  changeFormats(document, [](QTextCharFormat& format) {
+    if (!format.hasProperty(QTextFormat::FontPixelSize)) return false;
+    format.setFontPointSize(format.intProperty(QTextFormat::FontPixelSize) * 72 / screenPixelsPerInch);
+    format.clearProperty(QTextFormat::FontPixelSize);
+    return true;
+  });
 }
 
 // Every size of document's text multiplied by factor.
@@ -292,17 +301,11 @@ void scaleSizes(QTextDocument& document, qreal factor) {
   QFont font = document.defaultFont();
   font.setPointSizeF(font.pointSizeF() * factor);
   document.setDefaultFont(font);
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fragment = it.fragment();
-      QTextCharFormat format = fragment.charFormat();
-      if (!format.hasProperty(QTextFormat::FontPointSize)) continue;
-      format.setFontPointSize(format.fontPointSize() * factor);
-      QTextCursor c(&document);
-      c.setPosition(fragment.position());
-      c.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-      c.setCharFormat(format);
-    }
+  changeFormats(document, [factor](QTextCharFormat& format) {
+    if (!format.hasProperty(QTextFormat::FontPointSize)) return false;
+    format.setFontPointSize(format.fontPointSize() * factor);
+    return true;
+  });
 }
 
 // The characters from up to to of document as a document of their own,

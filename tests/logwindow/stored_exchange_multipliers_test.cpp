@@ -14,19 +14,9 @@ namespace {
 using StoredExchangeMultipliers = ContestTypeTest;
 
 TEST_P(StoredExchangeMultipliers, APartStoredEmptyCountsNothing) {
-  const RoadStart start = detail::startOf(rules);
-  std::int32_t d = 0, m = 0, y = 0;
-  oDates->DateToDMY(start.day, d, m, y);
-  const QDate date(y, m, d);
-  std::int32_t seconds = start.seconds;
-  const auto nextMinutes = [&] {
-    seconds += 120;
-    now = QDateTime(date, QTime(0, 0).addSecs(seconds), Qt::UTC);
-    return seconds;
-  };
   RoadDriver window(view);
-  window.type({u"DL5LTN"_s, {}, {u"1"_s, u"4889"_s, {}}}, start.day, nextMinutes());
-  window.type({u"DL6LTN"_s, {}, {u"2"_s, u"4890"_s, {}}}, start.day, nextMinutes());
+  window.type({u"DL5LTN"_s, {}, {u"1"_s, u"4889"_s, {}}}, roadDay(), nextMinutes());
+  window.type({u"DL6LTN"_s, {}, {u"2"_s, u"4890"_s, {}}}, roadDay(), nextMinutes());
   // The member number of the second contact taken out, and the station
   // of the first worked again on another band with its exchange in a
   // comment, where the import does not read it.
@@ -37,7 +27,7 @@ TEST_P(StoredExchangeMultipliers, APartStoredEmptyCountsNothing) {
   const QString other = oBaender->Code2BandName(rules.BandArray[2], true);
   EXPECT_EQ(window.importAdif(u"<EOH><CALL:6>DL5LTN<QSO_DATE:8>%1<TIME_ON:6>%2<MODE:2>CW<BAND:%3>%4"
                               "<COMMENT:13>599 003 4889<EOR>"_s
-                                  .arg(date.toString(u"yyyyMMdd"_s), QTime(0, 0).addSecs(seconds).toString(u"HHmmss"_s))
+                                  .arg(now.toString(u"yyyyMMdd"_s), now.toString(u"HHmmss"_s))
                                   .arg(other.size())
                                   .arg(other)),
             1);
