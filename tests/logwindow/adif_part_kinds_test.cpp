@@ -38,6 +38,11 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
     // where the score is the sum of the points).
     std::int64_t points;
     std::int64_t multipliers;
+    // Each stored contact's call and the values of its two multiplier
+    // columns, where the case looks at them.
+    QString columns = {};
+    // Lines the closing message holds.
+    QStringList messageLines = {};
   };
   const Contest contests[] = {
       {102, "serial and member number in a field of the logger's own, the serial with \"#\"", u"80M"_s,
@@ -95,7 +100,9 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
        "DL6FFF 599898/3460"_s,
        {u"Datensatz 2 (DL2BBB): SRX_STRING „5NN“: als 599 gespeichert"_s},
        // 1 point a contact; six member numbers on the band.
-       6, 6},
+       6, 6,
+       u"DL1AAA 1811 | DL2BBB 3456 | DL3CCC 3457 | DL4DDD 3458 | DL5EEE 3459 | DL6FFF 3460"_s,
+       {u"SRX_STRING „5NN“: 1 Datensatz, als 599 gespeichert"_s, u"Datensatz 2 (DL2BBB)"_s}},
       {7, "the report before the zone, an official, the zone in SRX alone", u"20M"_s,
        {{u"W3ABC"_s, u"<SRX_STRING:6>599 07 <ITUZ:2>07"_s}, {u"K1ABD"_s, u"<SRX_STRING:6>5NN 08"_s},
         {u"OE1XA"_s, u"<SRX_STRING:5>59 R1"_s}, {u"K2XYZ"_s, u"<SRX:2>07"_s}},
@@ -103,21 +110,24 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
        {u"Datensatz 2 (K1ABD): SRX_STRING „5NN“: als 599 gespeichert"_s},
        // Another continent 5 points each, the official 1; zones 07 and 08
        // and the official R1.
-       16, 3},
+       16, 3, u"W3ABC 07 | K1ABD 08 | OE1XA R1 | K2XYZ"_s,
+       {u"SRX_STRING „5NN“: 1 Datensatz, als 599 gespeichert"_s, u"Datensatz 2 (K1ABD)"_s}},
       {15, "the report before a state or a serial number", u"10M"_s,
        {{u"W2ABC"_s, u"<SRX_STRING:6>599 NY"_s}, {u"DL2ABC"_s, u"<SRX_STRING:7>5NN 124"_s},
         {u"W1AW"_s, u"<SRX_STRING:6>599 CT"_s}},
        u"SRX_STRING"_s, u"W2ABC 599NY | DL2ABC 599124 | W1AW 599CT"_s,
        {u"Datensatz 2 (DL2ABC): SRX_STRING „5NN“: als 599 gespeichert"_s},
        // CW 4 points each; the states NY and CT and the country DL.
-       12, 3},
+       12, 3, u"W2ABC NY | DL2ABC | W1AW CT"_s,
+       {u"SRX_STRING „5NN“: 1 Datensatz, als 599 gespeichert"_s, u"Datensatz 2 (DL2ABC)"_s}},
       {49, "the report before serial and DOK", u"10M"_s,
        {{u"DL1ABC"_s, u"<SRX:2>12 <SRX_STRING:7>599 B36"_s}, {u"DL2ABC"_s, u"<SRX_STRING:11>5NN 013 C01"_s},
         {u"F1ABC"_s, u"<SRX_STRING:7>599 014"_s}},
        u"SRX_STRING"_s, u"DL1ABC 599012/B36 | DL2ABC 599013/C01 | F1ABC 599014"_s,
        {u"Datensatz 2 (DL2ABC): SRX_STRING „5NN“: als 599 gespeichert"_s},
        // 1 point a contact; the countries DL and F, the DOKs B36 and C01.
-       3, 4},
+       3, 4, u"DL1ABC B36 DL | DL2ABC C01 | F1ABC  F"_s,
+       {u"SRX_STRING „5NN“: 1 Datensatz, als 599 gespeichert"_s, u"Datensatz 2 (DL2ABC)"_s}},
       {119, "the report before serial, class and member number", u"80M"_s,
        {{u"DL1AAA"_s, u"<SRX:2>12 <SRX_STRING:16>599 012 QRP 1811"_s},
         {u"DL2BBB"_s, u"<SRX_STRING:15>5NN 013 QRO 2876"_s}, {u"DL3CCC"_s, u"<SRX:2>14 <SRX_STRING:12>599 VLP 1812"_s}},
@@ -125,7 +135,8 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
        {u"Datensatz 2 (DL2BBB): SRX_STRING „5NN“: als 599 gespeichert"_s},
        // A QRP or VLP station 3 points, a QRO one 2 for a participant of
        // the first kind; three member numbers.
-       8, 3},
+       8, 3, u"DL1AAA 1811 | DL2BBB 2876 | DL3CCC 1812"_s,
+       {u"SRX_STRING „5NN“: 1 Datensatz, als 599 gespeichert"_s, u"Datensatz 2 (DL2BBB)"_s}},
       {18, "a locator from GRIDSQUARE or SRX_STRING, a serial with \"#\"", u"2M"_s,
        {{u"DL1AA"_s, u"<SRX:1>1 <GRIDSQUARE:6>JO31OX"_s}, {u"DK3CC"_s, u"<SRX:3>#12 <GRIDSQUARE:6>JO73AB"_s},
         {u"G4CD"_s, u"<SRX:1>3 <SRX_STRING:8>3 IO91WM"_s}},
@@ -154,6 +165,14 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
     for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
       rows << t.clCALL() + u' ' + t.clRSTr();
     EXPECT_EQ(rows.join(u" | "_s), c.rows);
+    if (!c.columns.isEmpty()) {
+      QStringList columns;
+      for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
+        columns << (t.clCALL() + u' ' + t.clMulti() + u' ' + t.clmulti2()).trimmed();
+      EXPECT_EQ(columns.join(u" | "_s), c.columns);
+    }
+    const QStringList message = z.message().split(u"\r\n"_s);
+    for (const QString& line : c.messageLines) EXPECT_TRUE(message.contains(line)) << z.message().toStdString();
     QStringList changed;
     for (const AdifImportCounts::Change& d : z.changed) changed << d.line();
     EXPECT_EQ(changed, c.changed) << z.message().toStdString();
