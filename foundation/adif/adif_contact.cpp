@@ -22,6 +22,9 @@ class RecordReader {
   RecordReader(const AdifRecord& record, const AdifFieldMap& fields, AdifContact& contact)
       : record_(record), fields_(fields), contact_(contact) {}
 
+  // Whether the contact is one in phone, whose report has no tone.
+  bool phone = false;
+
   // The value of a field; an empty one takes preset. An unassigned field
   // reads nothing.
   QString value(const QString& name, const QString& preset = {}) {
@@ -41,12 +44,14 @@ class RecordReader {
   void doubt(const QString& field, const QString& value, const QString& what) { doubt({tag(field), value, what}); }
 
   // A report as the entry takes it: digits, with a sign in decibels; one
-  // written in cut letters (5NN) in its digits, named; any other leaves
-  // the entry's own report, and is named. tag: the file's field.
+  // written in cut letters (5NN) in its digits, named, without the tone a
+  // contact in phone does not keep; any other leaves the entry's own
+  // report, and is named. tag: the file's field.
   QString report(const QString& tag, const QString& given) {
     static const QRegularExpression shape(u"^[+-]?[0-9]{1,3}$"_s);
     if (given.isEmpty() || shape.match(given).hasMatch()) return given;
-    if (const QString digits = adifReportDigits(given); !digits.isEmpty()) {
+    if (QString digits = adifReportDigits(given); !digits.isEmpty()) {
+      if (phone && digits[0].isDigit()) digits.truncate(2);
       doubt({tag, given, u"als "_s + digits + u" gespeichert"_s, -1, true});
       return digits;
     }
@@ -167,6 +172,7 @@ AdifContact readAdifContact(const AdifRecord& record, const AdifFieldMap& fields
   RecordReader r(record, fields, c);
   c.call = r.value(u"CALL"_s);
   c.mode = r.value(u"MODE"_s, entry.mode);
+  r.phone = QStringList{u"SSB"_s, u"PR"_s, u"FM"_s, u"AM"_s}.contains(c.mode);
   if (!log.modeAllowed(c.mode)) {
     c.refusal = AdifRefusal::modefalsch;
     return c;

@@ -101,6 +101,8 @@ TEST(AdifPartMeaning, EachValueFillsAPartOfItsOwnKind) {
        {u"28 (SRX_STRING) | - | -"_s, u"Rapport 599"_s}},
       {"the report in cut letters and the zone", ituZone, {}, u"<SRX_STRING:6>5NN 28"_s,
        {u"28 (SRX_STRING) | - | -"_s, u"SRX_STRING „5NN“: als 599 gespeichert"_s, u"Rapport 599"_s}},
+      {"the report in cut letters in phone, without its tone", ituZone, {}, u"<MODE:3>SSB <SRX_STRING:6>5NN 28"_s,
+       {u"28 (SRX_STRING) | - | -"_s, u"SRX_STRING „5NN“: als 59 gespeichert"_s, u"Rapport 59"_s}},
       {"the report and an official", ituZone, {}, u"<SRX_STRING:5>59 R1"_s, {u"R1 (SRX_STRING) | - | -"_s, u"Rapport 59"_s}},
       {"a report in SRX_STRING unlike RST_RCVD", ituZone, {}, u"<RST_RCVD:3>579 <SRX_STRING:6>599 28"_s,
        {u"28 (SRX_STRING) | - | -"_s, u"SRX_STRING „599“: anders als in RST_RCVD, nicht übernommen"_s,
