@@ -1,6 +1,7 @@
 #include "foundation/adif/adif_exchange.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/adif/adif_values.h"
 
@@ -34,6 +35,13 @@ bool zoneShaped(AdifPartKind kind, const QString& word) {
 // is none.
 QString signedSerial(const QString& word) {
   return word.size() > 1 && word.startsWith(u'#') && adifIsNumber(word.mid(1)) ? word.mid(1) : QString();
+}
+// Whether a number lies beyond the zones of a zone part of that kind
+// (ITU zones 1 to 90, CQ zones 1 to 40): "599" or "59" of a CQ zone is the
+// report written before it, never a zone.
+bool beyondZones(AdifPartKind kind, const QString& word) {
+  const int last = kind == AdifPartKind::ituZone ? 90 : kind == AdifPartKind::cqZone ? 40 : 0;
+  return last > 0 && adifIsNumber(word) && !word.isEmpty() && word.toLongLong() > last;
 }
 // Values of these kinds may hold blanks.
 bool holdsBlanks(AdifPartKind kind) { return kind == AdifPartKind::name || kind == AdifPartKind::text; }
@@ -98,6 +106,13 @@ void AdifExchange::offer(std::size_t i, AdifPart v) {
   } else if (!parts_[i]) {
     parts_[i] = std::move(v);
     cut_[i] = std::move(cut);
+  } else if (maybeReport_ == i && !same(kind, parts_[i]->value, v.value)) {
+    // The report a text led with, taken for the part as the only reading
+    // of the text: another field gives the part, so it is the report.
+    const AdifPart report = *std::exchange(parts_[i], std::move(v));
+    cut_[i] = std::move(cut);
+    maybeReport_.reset();
+    asReport(report);
   } else if (!same(kind, parts_[i]->value, v.value)) {
     doubts_.push_back({v.field, given, u"anders als in "_s + parts_[i]->field + u", nicht übernommen"_s});
   } else if (cut) {
@@ -158,8 +173,14 @@ void AdifExchange::placeWords(QStringList words, const QString& field) {
   std::vector<std::size_t> open;
   for (std::size_t i = 0; i < kinds_.size(); ++i)
     if (kinds_[i] != AdifPartKind::none && !parts_[i] && !placed[i]) open.push_back(i);
+  const QString head = words.isEmpty() ? QString() : words.front();
+  const qsizetype before = words.size();
   takeLeadingReport(words, field, open, placed);
+  const bool headLeft = words.size() == before && !adifReportDigits(head).isEmpty();
   placeOpen(std::move(words), field, open, placed);
+  if (headLeft)
+    for (const std::size_t p : open)
+      if (parts_[p] && parts_[p]->value == head && parts_[p]->field == field) maybeReport_ = p;
 }
 
 void AdifExchange::placeOpen(QStringList words, const QString& field, const std::vector<std::size_t>& open,
@@ -236,12 +257,19 @@ void AdifExchange::takeLeadingReport(QStringList& words, const QString& field, c
     for (const std::vector<Unfit>& u : trial.unfit_) n += u.size();
     return n;
   };
-  if (!again && !words.front().contains(u'N') && !more && misfits(words.mid(1)) >= misfits(words)) return;
-  const AdifPart report{words.takeFirst(), field};
+  // A number no zone has, where the words are all zones.
+  const bool noZone = !open.empty() && std::all_of(open.begin(), open.end(), [&](std::size_t p) {
+    return beyondZones(kinds_[p], words.front());
+  });
+  if (!again && !words.front().contains(u'N') && !more && !noZone && misfits(words.mid(1)) >= misfits(words)) return;
+  asReport({words.takeFirst(), field});
+}
+
+void AdifExchange::asReport(const AdifPart& report) {
   if (!report_)
     report_ = report;
-  else if (!again)
-    doubts_.push_back({field, report.value, u"anders als in "_s + report_->field + u", nicht übernommen"_s});
+  else if (!adifSameReport(adifReportDigits(report_->value), adifReportDigits(report.value)))
+    doubts_.push_back({report.field, report.value, u"anders als in "_s + report_->field + u", nicht übernommen"_s});
 }
 
 void AdifExchange::takeNumber(const AdifPart& number) {
@@ -278,7 +306,7 @@ std::optional<std::size_t> AdifExchange::numberPart() const {
 
 AdifExchange::Result AdifExchange::finish() {
   if (numberLast_)
-    if (const std::optional<std::size_t> i = numberPart(); i && !parts_[*i]) {
+    if (const std::optional<std::size_t> i = numberPart(); i && (!parts_[*i] || maybeReport_ == *i)) {
       const QString serial = signedSerial(numberLast_->value);
       offer(*i, serial.isEmpty() ? *numberLast_ : AdifPart{serial, numberLast_->field});
     }

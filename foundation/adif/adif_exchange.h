@@ -123,10 +123,15 @@ class AdifExchange {
   // A report at the head of a text's words (599, 59, 5NN) is the one the
   // logger writes before the exchange: taken from words where more words
   // follow than parts are left open (open), where it repeats the report
-  // taken, where it is written in cut letters, which no part holds, or
+  // taken, where it is written in cut letters, which no part holds,
+  // where it is a number no zone has before zones ("599" an ITU zone), or
   // where the words after it find their parts and it would find none.
+  // Else it is the part's as the text's only reading (maybeReport_).
   void takeLeadingReport(QStringList& words, const QString& field, const std::vector<std::size_t>& open,
                          const std::array<bool, 3>& placed);
+  // A report the text gave: the record's report where none is taken,
+  // named where it says otherwise than that.
+  void asReport(const AdifPart& report);
   // Words to the open parts (placed: those taken by the text already).
   void placeOpen(QStringList words, const QString& field, const std::vector<std::size_t>& open,
                  std::array<bool, 3> placed);
@@ -140,6 +145,10 @@ class AdifExchange {
   bool noKinds_ = false;
   std::array<std::optional<AdifPart>, 3> parts_;
   std::optional<AdifPart> report_;
+  // The part that took the report a text led with as the text's only
+  // reading ("59" an ITU zone): it is the report where another field
+  // gives that part.
+  std::optional<std::size_t> maybeReport_;
   // The locator taken cut to six characters, named where it stays.
   std::array<std::optional<AdifDoubt>, 3> cut_;
   // Values that do not fit their part's kind, with the reason.

@@ -103,14 +103,18 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
        6, 6,
        u"DL1AAA 1811 | DL2BBB 3456 | DL3CCC 3457 | DL4DDD 3458 | DL5EEE 3459 | DL6FFF 3460"_s,
        {u"SRX_STRING „5NN“: 1 Datensatz, als 599 gespeichert"_s, u"Datensatz 2 (DL2BBB)"_s}},
-      {7, "the report before the zone, an official, the zone in SRX alone", u"20M"_s,
+      {7, "the report before the zone or alone beside it, an official, the zone in SRX alone", u"20M"_s,
        {{u"W3ABC"_s, u"<SRX_STRING:6>599 07 <ITUZ:2>07"_s}, {u"K1ABD"_s, u"<SRX_STRING:6>5NN 08"_s},
-        {u"OE1XA"_s, u"<SRX_STRING:5>59 R1"_s}, {u"K2XYZ"_s, u"<SRX:2>07"_s}},
-       u"SRX_STRING"_s, u"W3ABC 59907 | K1ABD 59908 | OE1XA 599R1 | K2XYZ 59907"_s,
+        {u"OE1XA"_s, u"<SRX_STRING:5>59 R1"_s}, {u"K2XYZ"_s, u"<SRX:2>07"_s},
+        {u"W4ABC"_s, u"<SRX_STRING:2>59 <ITUZ:2>08"_s}, {u"W5ABC"_s, u"<SRX:2>07 <SRX_STRING:3>599"_s},
+        {u"DL0AC"_s, u"<SRX:2>AC"_s}},
+       u"SRX_STRING"_s,
+       u"W3ABC 59907 | K1ABD 59908 | OE1XA 599R1 | K2XYZ 59907 | W4ABC 59908 | W5ABC 59907 | DL0AC 599AC"_s,
        {u"Datensatz 2 (K1ABD): SRX_STRING „5NN“: als 599 gespeichert"_s},
-       // Another continent 5 points each, the official 1; zones 07 and 08
-       // and the official R1.
-       16, 3, u"W3ABC 07 | K1ABD 08 | OE1XA R1 | K2XYZ"_s,
+       // Another continent 5 points each, an official or a society's
+       // headquarters 1; zones 07 and 08, the official R1 and the council
+       // AC.
+       27, 4, u"W3ABC 07 | K1ABD 08 | OE1XA R1 | K2XYZ | W4ABC | W5ABC | DL0AC AC"_s,
        {u"SRX_STRING „5NN“: 1 Datensatz, als 599 gespeichert"_s, u"Datensatz 2 (K1ABD)"_s}},
       {15, "the report before a state or a serial number", u"10M"_s,
        {{u"W2ABC"_s, u"<SRX_STRING:6>599 NY"_s}, {u"DL2ABC"_s, u"<SRX_STRING:7>5NN 124"_s},
