@@ -2,13 +2,14 @@
 // the head of the exchange field ("<SRX_STRING:12>599 897 1811", "5NN 28"),
 // in every shape such loggers write it (cut "5NN", a phone "59", the serial
 // or member with "#", the serial only in SRX, the zone in SRX alone or
-// beside ITUZ), imported through the log window's import as the operator
-// takes it on a real X display: into a new log of the build's own contest
-// and into an IARU HF log another build left. Each contact is stored with
-// the exchange it was written from, the report never a part; the closing
-// message counts the report written in cut letters as one group; the
-// score panel and the files written through the output menu show the
-// rescore of the contacts the test wrote the file from.
+// beside ITUZ, the report alone with the zone in ITUZ), imported through
+// the log window's import as the operator takes it on a real X display:
+// into a new log of the build's own contest and into an IARU HF log
+// another build left. Each contact is stored with the exchange it was
+// written from, the report never a part; the closing message counts the
+// report written in cut letters as one group; the score panel and the
+// files written through the output menu show the rescore of the contacts
+// the test wrote the file from.
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ WrittenFile brisvaleFile(const QDateTime& start) {
 
 // The IARU HF championship in phone: each station's ITU zone, and a
 // society's headquarters or an official now and then, after the report in
-// SRX_STRING, beside ITUZ, or the zone alone in SRX; 20, 15 and 10 m in
+// SRX_STRING, beside ITUZ, or alone in SRX or ITUZ; 20, 15 and 10 m in
 // turn.
 WrittenFile iaruFile(const QDateTime& start) {
   const QStringList prefixes{u"DL"_s, u"F"_s, u"G"_s, u"OE"_s, u"W"_s, u"K"_s, u"JA"_s, u"VK"_s, u"PY"_s};
@@ -103,17 +104,21 @@ WrittenFile iaruFile(const QDateTime& start) {
     contacts << Contact{call, bands[i / 40 % 3], u"SSB"_s, {}, exchange};
   }
   WrittenFile f = writeFile(start, contacts, [](int i, const Contact& c) {
-    switch (i % 5) {
+    switch (i % 6) {
       case 0: return field("RST_RCVD", u"59"_s) + field("SRX_STRING", u"59 "_s + c.exchange) + field("ITUZ", c.exchange);
       case 1: return field("SRX_STRING", u"5NN "_s + c.exchange);
       case 2: return field("SRX_STRING", u"599 "_s + c.exchange);
       case 3: return field("SRX", c.exchange);
-      default: return field("RST_RCVD", u"59"_s) + field("SRX_STRING", u"59 "_s + c.exchange);
+      case 4: return field("RST_RCVD", u"59"_s) + field("SRX_STRING", u"59 "_s + c.exchange);
+      // The report alone in SRX_STRING, the zone in ITUZ (a society's or
+      // an official's in SRX).
+      default: return field("SRX_STRING", u"599"_s) + field(c.exchange.at(0).isDigit() ? "ITUZ" : "SRX", c.exchange);
     }
   });
-  // The records whose SRX_STRING leads with "5NN" without RST_RCVD.
+  // The records whose SRX_STRING leads with "5NN" without RST_RCVD: every
+  // sixth from the second on.
   f.cutIn = u"SRX_STRING"_s;
-  f.cutReports = records / 5;
+  f.cutReports = (records + 4) / 6;
   return f;
 }
 
