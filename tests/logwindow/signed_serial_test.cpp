@@ -18,16 +18,8 @@ TEST_P(SignedSerial, EveryRoadStoresItInTheSerialsForm) {
   const QList<StoredContact> typed = qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp());
   ASSERT_EQ(typed.size(), 2);
   EXPECT_TRUE(window.correct(typed[1].ref, [](TContestEingabeStd2CtrlRec& R) { R.eRSTr2_s = u"#7"_s; }));
-  const QString call = u"DL3CC"_s, exchange = u"#6 34"_s, mode = window.mode();
   nextMinutes();
-  EXPECT_EQ(window.importAdif(u"<EOH><CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:6>%4<MODE:%5>%6<SRX_STRING:%7>%8<EOR>"_s
-                                  .arg(call.size())
-                                  .arg(call, now.toString(u"yyyyMMdd"_s), now.toString(u"HHmmss"_s))
-                                  .arg(mode.size())
-                                  .arg(mode)
-                                  .arg(exchange.size())
-                                  .arg(exchange)),
-            1);
+  EXPECT_EQ(window.importAdif(adifAtNow(u"DL3CC"_s, {{u"MODE"_s, window.mode()}, {u"SRX_STRING"_s, u"#6 34"_s}})), 1);
   QStringList serials;
   for (const StoredContact& s : qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp()))
     serials << splitExchange(s.received).part2;

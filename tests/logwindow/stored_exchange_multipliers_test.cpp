@@ -25,11 +25,8 @@ TEST_P(StoredExchangeMultipliers, APartStoredEmptyCountsNothing) {
   EXPECT_TRUE(window.correct(typed[1].ref, [](TContestEingabeStd2CtrlRec& R) { R.eRSTr3_s.clear(); }));
   nextMinutes();
   const QString other = oBaender->Code2BandName(rules.BandArray[2], true);
-  EXPECT_EQ(window.importAdif(u"<EOH><CALL:6>DL5LTN<QSO_DATE:8>%1<TIME_ON:6>%2<MODE:2>CW<BAND:%3>%4"
-                              "<COMMENT:13>599 003 4889<EOR>"_s
-                                  .arg(now.toString(u"yyyyMMdd"_s), now.toString(u"HHmmss"_s))
-                                  .arg(other.size())
-                                  .arg(other)),
+  EXPECT_EQ(window.importAdif(adifAtNow(
+                u"DL5LTN"_s, {{u"MODE"_s, u"CW"_s}, {u"BAND"_s, other}, {u"COMMENT"_s, u"599 003 4889"_s}})),
             1);
   QStringList rows;
   for (const StoredContact& s : qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp()))
