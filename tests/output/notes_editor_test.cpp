@@ -290,11 +290,12 @@ TEST_F(NotesEditor, PrintingAsksTheSettingsAndPrintsInsideTheirMargins) {
   savePdfPicture(pdf, u"output_notizen_druck"_s);
 }
 
-// A Cabrillo log written by the output engine, shown in the editor's file
-// view and printed: every line of the file stands on a page, none falls
-// between two, and each at the size the program's printed lists have
-// (Courier New of 9 to 10 points: a QSO line of 90 characters some 16 to
-// 17 cm wide), whatever the printer's resolution.
+// A Cabrillo log of the output engine's shape, shown in the editor's file
+// view as the engine shows a written log ("Contest-Log") and printed:
+// every line of the file stands on a page, none falls between two, and
+// each at the size the program's printed lists have (Courier New of 9 to
+// 10 points: a QSO line of 90 characters some 16 to 17 cm wide), whatever
+// the printer's resolution.
 TEST_F(NotesEditor, APrintedLogHoldsEveryLineAtAReadableSize) {
   SKIP_WITHOUT_POPPLER();
   for (const auto& [qsos, resolution] : {std::pair{3, 300}, std::pair{1500, 600}, std::pair{6002, 1200}}) {
