@@ -1,9 +1,10 @@
 // Windows-1252 conversion of record texts, against Qt's Latin-1 conversion
-// of the same text as the baseline.
+// of the same text as the baseline; then the reading of ADIF files.
 
 #include <QString>
 
 #include "bench/bench_util.h"
+#include "bench/foundation/adif_read_bench.h"
 #include "foundation/text/cp1252.h"
 
 int main() {
@@ -16,4 +17,5 @@ int main() {
   const double decodeBase = qy::bench::microsecondsPerRun(n, [&](long) { qy::bench::keep(QString::fromLatin1(bytes)); });
   const double decode = qy::bench::microsecondsPerRun(n, [&](long) { qy::bench::keep(qy::cp1252::decode(bytes)); });
   qy::bench::report("foundation.cp1252_decode", decode, "us", decodeBase);
+  qy::bench::adifReadFigures();
 }

@@ -69,33 +69,35 @@ DuplicateOutcome LogJudge::duplicates(TdbContest& contact, bool withDays, bool q
 bool LogJudge::numbersInOneForm(TdbContest& contact) const {
   const QChar t = typ();
   const std::array<int, 3> kinds{rec_.ZweitRSTr, rec_.DrittRSTr, rec_.ViertRSTr};
-  // Most contests receive no number of this kind.
-  if (std::all_of(kinds.begin(), kinds.end(),
-                  [&](int kind) { return exchangeNumber(t, kind).form == ExchangeNumber::Form::text; }))
-    return false;
   const QString typed = contact.clRSTr();
-  const QString stored = storedNumbers(t, kinds, typed, contact.clCALL());
-  const ExchangeParts before = splitExchange(typed), after = splitExchange(stored);
-  const QString ExchangeParts::*const parts[] = {&ExchangeParts::part2, &ExchangeParts::part3, &ExchangeParts::part4};
+  // Most contests receive no number of this kind.
+  const bool numbers = std::any_of(kinds.begin(), kinds.end(), [&](int kind) {
+    return exchangeNumber(t, kind).form != ExchangeNumber::Form::text;
+  });
+  const QString stored = numbers ? storedNumbers(t, kinds, typed, contact.clCALL()) : typed;
   bool changed = stored != typed;
+  if (changed) contact.setclRSTr(stored);
+  // The field that keeps a part's value of its own (a member number or a
+  // zone in the second call field, a postcode or an age in the zone field)
+  // takes it from the stored exchange alone: a part stored empty leaves it
+  // empty, whatever the call check found for the station in an earlier
+  // contact. In a listener's log the second call field holds the other
+  // station's call, which an empty part leaves.
+  const ExchangeParts after = splitExchange(stored);
+  const QString ExchangeParts::*const parts[] = {&ExchangeParts::part2, &ExchangeParts::part3, &ExchangeParts::part4};
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     const int kind = kinds[i];
-    if (exchangeNumber(t, kind).form == ExchangeNumber::Form::text) continue;
-    // The field a part keeps its value in follows the part; a field of an
-    // older form takes its one form.
     const bool zoneField = kind == mt::postcodeOrAge;
-    const QString field = zoneField ? contact.clWAZ() : contact.clCall2();
-    const QString kept =
-        after.*parts[i] != before.*parts[i] ? keptValue(t, kind, after.*parts[i], contact.clCALL()) : QString();
-    const QString one = kept.isEmpty() ? storedNumber(t, kind, field, contact.clCALL()) : kept;
-    if (one == field) continue;
+    if (!zoneField && kind != mt::memberOrZone && kind != mt::clubNumber) continue;
+    const QString kept = keptValue(t, kind, after.*parts[i], contact.clCALL());
+    if (kept.isEmpty() && !zoneField && rec_.SWLMode) continue;
+    if (kept == (zoneField ? contact.clWAZ() : contact.clCall2())) continue;
     changed = true;
     if (zoneField)
-      contact.setclWAZ(one);
+      contact.setclWAZ(kept);
     else
-      contact.setclCall2(one);
+      contact.setclCall2(kept);
   }
-  if (stored != typed) contact.setclRSTr(stored);
   return changed;
 }
 

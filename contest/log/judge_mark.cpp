@@ -43,7 +43,9 @@ namespace {
 // 4: the IARU officials' signs are zones of their list, a "#" before a
 // received number is its number sign, and a serial received in the 10 m
 // contest keeps the serial's form.
-constexpr int judgeVersion = 4;
+// 5: the fields that keep a member number, a zone, a postcode or an age
+// follow the stored exchange alone (a part stored empty counts nothing).
+constexpr int judgeVersion = 5;
 
 const QString markTable = u"qy_judge"_s;
 

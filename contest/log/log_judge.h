@@ -311,8 +311,10 @@ class LogJudge {
 
   // A contact (judge_contact.cpp).
   // The numbers the contact received (a zone, a member number, an age) in
-  // their one stored form (storedNumber), in its exchange and in the
-  // fields that keep them; true when one was in another form.
+  // their one stored form (storedNumber), in its exchange, and the fields
+  // that keep a part's value of its own set from the stored exchange
+  // alone; true when one was in another form or a field held another
+  // value.
   bool numbersInOneForm(TdbContest& contact) const;
   OneBasedArray<QString, 100> multiplierValues(TdbContest& contact) const;
   bool workedBefore(std::uint8_t k, const QString& v, QChar band, const QString& modeCode, bool cached);

@@ -214,7 +214,10 @@ void MessageForm::scrollText(int height) {
   textBox->SetBounds(Label2->Left(), Label2->Top(), Label2->Width() + beside, height);
   textBox->SetVisible(true);
   Label2->SetParent(textBox);
-  Label2->SetBounds(0, 0, Label2->Width(), Label2->Height());
+  // The box scrolls to the text's last line and no further: the label is
+  // as tall as its text, not as the line count the form's size is
+  // estimated by, which runs past a long text's end.
+  Label2->SetBounds(0, 0, Label2->Width(), std::min(Label2->Height(), textExtent(Label2->Width()).height()));
   textBox->VertScrollBar()->SetPosition(0);
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "foundation/adif/adif_values.h"
+#include "foundation/text/cp1252.h"
 
 namespace qy {
 
@@ -20,6 +21,9 @@ class RecordReader {
  public:
   RecordReader(const AdifRecord& record, const AdifFieldMap& fields, AdifContact& contact)
       : record_(record), fields_(fields), contact_(contact) {}
+
+  // Whether the contact is one in phone, whose report has no tone.
+  bool phone = false;
 
   // The value of a field; an empty one takes preset. An unassigned field
   // reads nothing.
@@ -39,27 +43,37 @@ class RecordReader {
   }
   void doubt(const QString& field, const QString& value, const QString& what) { doubt({tag(field), value, what}); }
 
-  // A report as the entry takes it: digits, with a sign in decibels; any
-  // other leaves the entry's own report, and is named.
-  QString report(const QString& field, const QString& given) {
+  // A report as the entry takes it: digits, with a sign in decibels; one
+  // written in cut letters (5NN) in its digits, named, without the tone a
+  // contact in phone does not keep; any other leaves the entry's own
+  // report, and is named. tag: the file's field.
+  QString report(const QString& tag, const QString& given) {
     static const QRegularExpression shape(u"^[+-]?[0-9]{1,3}$"_s);
     if (given.isEmpty() || shape.match(given).hasMatch()) return given;
-    doubt(field, given, u"kein gültiger Rapport, mit dem Rapport der Eingabe gespeichert"_s);
+    if (QString digits = adifReportDigits(given); !digits.isEmpty()) {
+      if (phone && digits[0].isDigit()) digits.truncate(2);
+      doubt({tag, given, u"als "_s + digits + u" gespeichert"_s, -1, true});
+      return digits;
+    }
+    doubt({tag, given, u"kein gültiger Rapport, mit dem Rapport der Eingabe gespeichert"_s});
     return {};
   }
 
   // The parts of an exchange once every field is read; each value not
-  // taken as given named.
-  std::array<std::optional<AdifPart>, 3> parts(AdifExchange& x) {
+  // taken as given named. A report the exchange's texts led with is the
+  // contact's report where its report field gives none.
+  std::array<std::optional<AdifPart>, 3> parts(AdifExchange& x, QString& report) {
     AdifExchange::Result result = x.finish();
     for (AdifDoubt& d : result.doubts) doubt(std::move(d));
+    if (report.isEmpty() && result.report) report = this->report(result.report->field, result.report->value);
     return result.parts;
   }
 
   // Names the values read that the contact does not hold as the file
   // meant them: a second value of a field in the record, which is not
-  // read; and the values of a record written in another encoding than the
-  // rest of its file, which are read in its own.
+  // read; the values of a record written in another encoding than the
+  // rest of its file, which are read in its own; and letters the stored
+  // records' Windows-1252 has not ("Владимир", "📻"), stored as "?".
   void nameValuesNotTaken() {
     QStringList tags;
     for (const QString& name : read_) {
@@ -73,6 +87,8 @@ class RecordReader {
       if (!record_.otherEncoding.isEmpty() &&
           std::any_of(v.begin(), v.end(), [](QChar ch) { return ch.unicode() >= 0x80; }))
         doubt(name, v, u"als "_s + record_.otherEncoding + u" gelesen, anders als die übrigen Datensätze"_s);
+      if (const QString stored = cp1252::decode(cp1252::encode(v)); stored != v)
+        doubt(name, v, u"Zeichen, die das Log nicht speichern kann, als „"_s + stored + u"“ gespeichert"_s);
     }
   }
 
@@ -93,9 +109,10 @@ AdifExchange reportAndExchange(RecordReader& r, const std::array<AdifPartKind, 3
                                const QString& reportField, const QString& numberField, const QString& textField,
                                QString& report, bool& inReport) {
   const AdifReport given = adifReport(r.value(reportField));
-  report = r.report(reportField, given.report);
+  report = r.report(r.tag(reportField), given.report);
   inReport = !given.rest.isEmpty();
   AdifExchange x(kinds, serialToo);
+  x.takeReport({report, r.tag(reportField)});
   x.takeText({given.rest, r.tag(reportField)});
   const AdifPart text = r.part(textField);
   const bool ownForm = text.value.contains(u'/');
@@ -109,7 +126,7 @@ void readSent(RecordReader& r, const AdifLogParts& log, AdifContact& c) {
   bool inReport = false;
   AdifExchange x =
       reportAndExchange(r, log.sent, {}, u"RST_SENT"_s, u"STX"_s, u"STX_STRING"_s, c.sentReport, inReport);
-  const std::array<std::optional<AdifPart>, 3> parts = r.parts(x);
+  const std::array<std::optional<AdifPart>, 3> parts = r.parts(x, c.sentReport);
   for (std::size_t i = 0; i < parts.size(); ++i)
     if (parts[i]) c.sentParts[i] = parts[i]->value;
 }
@@ -143,7 +160,7 @@ void readReceived(RecordReader& r, const AdifLogParts& log, AdifContact& c) {
     if (kinds[i] == AdifPartKind::cqZone) x.take(i, r.part(u"CQZ"_s));
     if (adifIsLocatorKind(kinds[i])) x.take(i, gridsquare);
   }
-  c.received = r.parts(x);
+  c.received = r.parts(x, c.receivedReport);
   c.exchangeInReport = inReport;
 }
 
@@ -155,6 +172,7 @@ AdifContact readAdifContact(const AdifRecord& record, const AdifFieldMap& fields
   RecordReader r(record, fields, c);
   c.call = r.value(u"CALL"_s);
   c.mode = r.value(u"MODE"_s, entry.mode);
+  r.phone = QStringList{u"SSB"_s, u"PR"_s, u"FM"_s, u"AM"_s}.contains(c.mode);
   if (!log.modeAllowed(c.mode)) {
     c.refusal = AdifRefusal::modefalsch;
     return c;

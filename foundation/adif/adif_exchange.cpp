@@ -1,6 +1,7 @@
 #include "foundation/adif/adif_exchange.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/adif/adif_values.h"
 
@@ -34,6 +35,13 @@ bool zoneShaped(AdifPartKind kind, const QString& word) {
 // is none.
 QString signedSerial(const QString& word) {
   return word.size() > 1 && word.startsWith(u'#') && adifIsNumber(word.mid(1)) ? word.mid(1) : QString();
+}
+// Whether a number lies beyond the zones of a zone part of that kind
+// (ITU zones 1 to 90, CQ zones 1 to 40): "599" or "59" of a CQ zone is the
+// report written before it, never a zone.
+bool beyondZones(AdifPartKind kind, const QString& word) {
+  const int last = kind == AdifPartKind::ituZone ? 90 : kind == AdifPartKind::cqZone ? 40 : 0;
+  return last > 0 && adifIsNumber(word) && !word.isEmpty() && word.toLongLong() > last;
 }
 // Values of these kinds may hold blanks.
 bool holdsBlanks(AdifPartKind kind) { return kind == AdifPartKind::name || kind == AdifPartKind::text; }
@@ -98,6 +106,13 @@ void AdifExchange::offer(std::size_t i, AdifPart v) {
   } else if (!parts_[i]) {
     parts_[i] = std::move(v);
     cut_[i] = std::move(cut);
+  } else if (maybeReport_ == i && !same(kind, parts_[i]->value, v.value)) {
+    // The report a text led with, taken for the part as the only reading
+    // of the text: another field gives the part, so it is the report.
+    const AdifPart report = *std::exchange(parts_[i], std::move(v));
+    cut_[i] = std::move(cut);
+    maybeReport_.reset();
+    asReport(report);
   } else if (!same(kind, parts_[i]->value, v.value)) {
     doubts_.push_back({v.field, given, u"anders als in "_s + parts_[i]->field + u", nicht übernommen"_s});
   } else if (cut) {
@@ -158,6 +173,18 @@ void AdifExchange::placeWords(QStringList words, const QString& field) {
   std::vector<std::size_t> open;
   for (std::size_t i = 0; i < kinds_.size(); ++i)
     if (kinds_[i] != AdifPartKind::none && !parts_[i] && !placed[i]) open.push_back(i);
+  const QString head = words.isEmpty() ? QString() : words.front();
+  const qsizetype before = words.size();
+  takeLeadingReport(words, field, open, placed);
+  const bool headLeft = words.size() == before && !adifReportDigits(head).isEmpty();
+  placeOpen(std::move(words), field, open, placed);
+  if (headLeft)
+    for (const std::size_t p : open)
+      if (parts_[p] && parts_[p]->value == head && parts_[p]->field == field) maybeReport_ = p;
+}
+
+void AdifExchange::placeOpen(QStringList words, const QString& field, const std::vector<std::size_t>& open,
+                             std::array<bool, 3> placed) {
   // A value given already again at the text's beginning or end: dropped
   // only where the words are more than the parts left open. A word inside
   // the text is a word of it (a name, a QTH).
@@ -206,6 +233,45 @@ void AdifExchange::placeWords(QStringList words, const QString& field) {
     doubts_.push_back({field, leftOver.join(u' '), u"passt nicht zum Austausch des Logs, nicht übernommen"_s});
 }
 
+void AdifExchange::takeReport(const AdifPart& report) {
+  if (!report.value.isEmpty() && !report_) report_ = report;
+}
+
+void AdifExchange::takeLeadingReport(QStringList& words, const QString& field, const std::vector<std::size_t>& open,
+                                     const std::array<bool, 3>& placed) {
+  if (words.isEmpty()) return;
+  const QString digits = adifReportDigits(words.front());
+  if (digits.isEmpty() || repeated(words.front())) return;
+  // The words of a part that may hold blanks (a name, a QTH) tell no
+  // count: there the report is one of three characters before other words
+  // ("599 BERLIN"), not one of two ("59 MAIN STREET").
+  const bool countTells = std::none_of(open.begin(), open.end(), [&](std::size_t p) { return holdsBlanks(kinds_[p]); });
+  const bool more = countTells ? std::size_t(words.size()) > open.size() : words.size() > 1 && digits.size() == 3;
+  const bool again = report_ && adifSameReport(adifReportDigits(report_->value), digits);
+  // Else the reading that finds a part for more words: "599 014" of a
+  // station abroad that sends no DOK in a log of serials and DOKs.
+  const auto misfits = [&](const QStringList& read) {
+    AdifExchange trial = *this;
+    trial.placeOpen(read, field, open, placed);
+    std::size_t n = trial.doubts_.size();
+    for (const std::vector<Unfit>& u : trial.unfit_) n += u.size();
+    return n;
+  };
+  // A number no zone has, where the words are all zones.
+  const bool noZone = !open.empty() && std::all_of(open.begin(), open.end(), [&](std::size_t p) {
+    return beyondZones(kinds_[p], words.front());
+  });
+  if (!again && !words.front().contains(u'N') && !more && !noZone && misfits(words.mid(1)) >= misfits(words)) return;
+  asReport({words.takeFirst(), field});
+}
+
+void AdifExchange::asReport(const AdifPart& report) {
+  if (!report_)
+    report_ = report;
+  else if (!adifSameReport(adifReportDigits(report_->value), adifReportDigits(report.value)))
+    doubts_.push_back({report.field, report.value, u"anders als in "_s + report_->field + u", nicht übernommen"_s});
+}
+
 void AdifExchange::takeNumber(const AdifPart& number) {
   if (number.value.isEmpty()) return;
   if (noKinds_) {
@@ -213,11 +279,11 @@ void AdifExchange::takeNumber(const AdifPart& number) {
     return;
   }
   const std::optional<std::size_t> p = serialPart();
-  if (!p) return;
-  // A part of a serial number or another value takes the number only
-  // where no other field gives it a value: another logger writes its
-  // running number into SRX whatever the station sent.
-  if (kinds_[*p] != AdifPartKind::serial) {
+  // A part of a serial number or another value, or in a log without a
+  // serial number the exchange's number (a zone, a member number, an age),
+  // takes the number only where no other field gives it a value: another
+  // logger writes its running number into SRX whatever the station sent.
+  if (!p || kinds_[*p] != AdifPartKind::serial) {
     numberLast_ = number;
     return;
   }
@@ -230,11 +296,19 @@ void AdifExchange::take(std::size_t i, const AdifPart& value) {
   if (kinds_[i] != AdifPartKind::none) offer(i, value);
 }
 
+std::optional<std::size_t> AdifExchange::numberPart() const {
+  if (noKinds_) return 0;
+  if (const std::optional<std::size_t> p = serialPart()) return p;
+  for (std::size_t i = 0; i < kinds_.size(); ++i)
+    if (isZone(kinds_[i]) || kinds_[i] == AdifPartKind::other) return i;
+  return std::nullopt;
+}
+
 AdifExchange::Result AdifExchange::finish() {
   if (numberLast_)
-    if (const std::size_t i = noKinds_ ? 0 : serialPart().value_or(0); !parts_[i]) {
+    if (const std::optional<std::size_t> i = numberPart(); i && (!parts_[*i] || maybeReport_ == *i)) {
       const QString serial = signedSerial(numberLast_->value);
-      offer(i, serial.isEmpty() ? *numberLast_ : AdifPart{serial, numberLast_->field});
+      offer(*i, serial.isEmpty() ? *numberLast_ : AdifPart{serial, numberLast_->field});
     }
   for (std::size_t i = 0; i < parts_.size(); ++i) {
     if (cut_[i]) doubts_.push_back(*cut_[i]);
@@ -247,7 +321,7 @@ AdifExchange::Result AdifExchange::finish() {
                          parts_[i] ? -1 : int(i)});
     }
   }
-  return {parts_, std::move(doubts_)};
+  return {parts_, report_, std::move(doubts_)};
 }
 
 }  // namespace qy

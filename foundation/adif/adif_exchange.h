@@ -39,10 +39,12 @@ bool adifIsLocatorKind(AdifPartKind kind);
 // A value of a record that the contact holds otherwise than the record
 // gives it, or not at all: the file's field (its tag), the value, and what
 // was done instead; part: the received part (0 to 2) it leaves empty, -1
-// where it leaves none.
+// where it leaves none. note: the value is stored in another spelling of
+// the same meaning (5NN as 599), nothing of it lost.
 struct AdifDoubt {
   QString field, value, what;
   int part = -1;
+  bool note = false;
   bool operator==(const AdifDoubt&) const = default;
 };
 
@@ -80,20 +82,27 @@ class AdifExchange {
   // inside the text is a word of it. A serial number written with "#"
   // ("#1431"), and the number field's value where that is no number
   // ("A1"), are the serial number: they go only to the part that takes
-  // it, never to a member number, zone or DOK. Any other word that finds
-  // no part is named.
+  // it, never to a member number, zone or DOK. A report at its head
+  // ("599 28", "5NN 012 3456") is the report, never a part (see
+  // takeLeadingReport). Any other word that finds no part is named.
   void takeText(const AdifPart& text);
   // A serial number ("#1431" is 1431), for the log's first serial part,
   // else for its first part that takes one too, where nothing else gives
   // that part a value; in a log without exchange kinds the text of part 2
-  // where nothing else gives it. A log whose exchange has no place for a
-  // serial number does not read it.
+  // where nothing else gives it. In a log whose exchange has no serial
+  // number it is the exchange's number (a zone, a member number, an age)
+  // where nothing else gives that part a value.
   void takeNumber(const AdifPart& number);
+  // The report the record's report field gives (its digits), before the
+  // texts: a text that leads with it again says nothing new.
+  void takeReport(const AdifPart& report);
   // A value for part i alone (the field of its caption, GRIDSQUARE).
   void take(std::size_t i, const AdifPart& value);
 
   struct Result {
     std::array<std::optional<AdifPart>, 3> parts;
+    // The report: the one taken, else the one a text led with.
+    std::optional<AdifPart> report;
     std::vector<AdifDoubt> doubts;
   };
   // The parts the fields give, and every value not taken as given.
@@ -108,6 +117,24 @@ class AdifExchange {
   void placeWords(QStringList words, const QString& field);
   // The part a serial number goes to; none where the log has none.
   std::optional<std::size_t> serialPart() const;
+  // The part a lone number goes to: the serial's, else the first zone or
+  // other number of the exchange.
+  std::optional<std::size_t> numberPart() const;
+  // A report at the head of a text's words (599, 59, 5NN) is the one the
+  // logger writes before the exchange: taken from words where more words
+  // follow than parts are left open (open), where it repeats the report
+  // taken, where it is written in cut letters, which no part holds,
+  // where it is a number no zone has before zones ("599" an ITU zone), or
+  // where the words after it find their parts and it would find none.
+  // Else it is the part's as the text's only reading (maybeReport_).
+  void takeLeadingReport(QStringList& words, const QString& field, const std::vector<std::size_t>& open,
+                         const std::array<bool, 3>& placed);
+  // A report the text gave: the record's report where none is taken,
+  // named where it says otherwise than that.
+  void asReport(const AdifPart& report);
+  // Words to the open parts (placed: those taken by the text already).
+  void placeOpen(QStringList words, const QString& field, const std::vector<std::size_t>& open,
+                 std::array<bool, 3> placed);
   // The part that holds a value equal to word, where one does.
   std::optional<std::size_t> repeated(const QString& word) const;
 
@@ -117,6 +144,11 @@ class AdifExchange {
   std::array<AdifPartKind, 3> shapes_;
   bool noKinds_ = false;
   std::array<std::optional<AdifPart>, 3> parts_;
+  std::optional<AdifPart> report_;
+  // The part that took the report a text led with as the text's only
+  // reading ("59" an ITU zone): it is the report where another field
+  // gives that part.
+  std::optional<std::size_t> maybeReport_;
   // The locator taken cut to six characters, named where it stays.
   std::array<std::optional<AdifDoubt>, 3> cut_;
   // Values that do not fit their part's kind, with the reason.

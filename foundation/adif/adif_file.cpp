@@ -1,6 +1,5 @@
 #include "foundation/adif/adif_file.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "foundation/text/control_characters.h"
@@ -20,57 +19,88 @@ bool onlyBlanks(QStringView line) {
   return std::all_of(line.begin(), line.end(), [](QChar ch) { return ch.unicode() <= u' '; });
 }
 
-bool isNameCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+// A tag as ADIF writes one: "<" name [":" length [":" type]] ">". The
+// name holds any character but , : < > { } and neither begins nor ends
+// with a blank; the length is a number, blanks and a sign around its
+// digits read as other loggers write them ("<QTH: 5>", "<QTH:+5>"). The
+// record loop and the end of a value read tags through this alone.
+struct Tag {
+  // Where the tag ends, after its ">"; -1 where no tag begins at the place.
+  qsizetype end = -1;
+  QStringView name;
+  // Whether it gives a length, and the length it gives (-1: a negative
+  // one, which gives none).
+  bool hasLength = false;
+  qint64 length = -1;
+  // A field's tag: one that gives its value's length, or the record's or
+  // header's end. A tag of another shape ("<GRIN>" in a comment) is text
+  // inside a value read by its length.
+  bool isField() const {
+    return end >= 0 && (hasLength || name.compare(u"EOR", Qt::CaseInsensitive) == 0 ||
+                        name.compare(u"EOH", Qt::CaseInsensitive) == 0);
+  }
+};
 
-// Whether a whole tag, "<" name [":" length [":" type]] ">", begins at
-// position p of text; field (when given) receives whether it is a field's
-// tag: one that gives its value's length, or the record's or header's end.
-// A tag of another shape ("<GRIN>" in a comment) is text inside a value
-// read by its length.
-bool tagAt(QStringView text, qsizetype p, bool* field = nullptr) {
-  qsizetype i = p + 1;
+bool notInName(QChar c) { return c == u',' || c == u'<' || c == u'{' || c == u'}'; }
+
+Tag tagAt(QStringView text, qsizetype p) {
+  Tag tag;
   const qsizetype n = text.size();
-  const qsizetype nameStart = i;
-  while (i < n && isNameCharacter(text[i])) ++i;
-  if (i == nameStart) return false;
-  const QStringView name = text.sliced(nameStart, i - nameStart);
-  bool length = false;
-  if (i < n && text[i] == u':') {
-    const qsizetype digits = ++i;
-    while (i < n && text[i].isDigit()) ++i;
-    if (i == digits) return false;
-    length = true;
-    if (i < n && text[i] == u':') {
+  qsizetype i = p + 1;
+  while (i < n && text[i] != u':' && text[i] != u'>') {
+    if (notInName(text[i])) return tag;
+    ++i;
+  }
+  if (i >= n) return tag;
+  const QStringView name = text.sliced(p + 1, i - p - 1);
+  if (name.isEmpty() || name.front().isSpace() || name.back().isSpace()) return tag;
+  if (text[i] == u':') {
+    const qsizetype specStart = ++i;
+    while (i < n && text[i] != u'>') {
+      if (text[i] == u'<') return tag;
       ++i;
-      while (i < n && text[i].isLetter()) ++i;
     }
+    if (i >= n) return tag;
+    QStringView lengthText = text.sliced(specStart, i - specStart);
+    if (const qsizetype type = lengthText.indexOf(u':'); type >= 0) lengthText = lengthText.left(type);
+    lengthText = lengthText.trimmed();
+    if (lengthText.startsWith(u'+')) lengthText = lengthText.sliced(1);
+    const bool negative = lengthText.startsWith(u'-');
+    if (negative) lengthText = lengthText.sliced(1);
+    if (lengthText.isEmpty() || !std::all_of(lengthText.begin(), lengthText.end(), [](QChar c) { return c.isDigit(); }))
+      return tag;
+    bool ok = false;
+    const qint64 length = lengthText.toLongLong(&ok);
+    tag.hasLength = true;
+    tag.length = ok && !negative ? length : -1;
   }
-  if (field)
-    *field = length || name.compare(u"EOR", Qt::CaseInsensitive) == 0 || name.compare(u"EOH", Qt::CaseInsensitive) == 0;
-  return i < n && text[i] == u'>';
+  tag.name = name;
+  tag.end = i + 1;
+  return tag;
 }
 
-bool holdsFieldTag(QStringView text, qsizetype from, qsizetype to) {
-  for (qsizetype p = text.indexOf(u'<', from); p >= 0 && p < to; p = text.indexOf(u'<', p + 1)) {
-    bool field = false;
-    if (tagAt(text, p, &field) && field) return true;
-  }
-  return false;
+// The place of the first field's tag at or after from; the text's end
+// where none follows.
+qsizetype nextFieldTag(QStringView text, qsizetype from) {
+  for (qsizetype p = text.indexOf(u'<', from); p >= 0; p = text.indexOf(u'<', p + 1))
+    if (tagAt(text, p).isField()) return p;
+  return text.size();
 }
 
-// The end of a value of length characters from start; -1 past the text.
-qsizetype characterEnd(QStringView text, qsizetype start, qint64 length) {
-  return length <= text.size() - start ? start + qsizetype(length) : -1;
+// The end of a value of length characters from start; -1 past limit,
+// where the next field's tag begins.
+qsizetype characterEnd(qsizetype start, qint64 length, qsizetype limit) {
+  return length <= limit - start ? start + qsizetype(length) : -1;
 }
 
 // The end of a value of length UTF-8 bytes from start; -1 where no
-// character ends there.
-qsizetype byteEnd(QStringView text, qsizetype start, qint64 length) {
+// character ends there before limit.
+qsizetype byteEnd(QStringView text, qsizetype start, qint64 length, qsizetype limit) {
   qint64 bytes = 0;
   qsizetype i = start;
-  while (i < text.size() && bytes < length) {
+  while (i < limit && bytes < length) {
     const char16_t u = text[i].unicode();
-    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+    if (text[i].isHighSurrogate() && i + 1 < limit && text[i + 1].isLowSurrogate()) {
       bytes += 4;
       i += 2;
       continue;
@@ -82,59 +112,67 @@ qsizetype byteEnd(QStringView text, qsizetype start, qint64 length) {
 }
 
 // The end of a value of length units from start, counted as the file
-// counts them.
-qsizetype unitEnd(QStringView text, qsizetype start, qint64 length, bool bytes) {
-  return bytes ? byteEnd(text, start, length) : characterEnd(text, start, length);
+// counts them; -1 past limit.
+qsizetype unitEnd(QStringView text, qsizetype start, qint64 length, bool bytes, qsizetype limit) {
+  return bytes ? byteEnd(text, start, length, limit) : characterEnd(start, length, limit);
 }
 
 // Whether position end of text ends a word: white space, a whole tag or
 // the text's end follows. A "<" that begins no tag is a character of the
 // value.
 bool wordEndsAt(QStringView text, qsizetype end) {
-  return end >= text.size() || text[end].isSpace() || (text[end] == u'<' && tagAt(text, end));
+  return end >= text.size() || text[end].isSpace() || (text[end] == u'<' && tagAt(text, end).end >= 0);
 }
 
-// Whether a value from start to end fits: it ends where a word ends, and
-// it holds no field's tag.
-bool fitsAt(QStringView text, qsizetype start, qsizetype end) {
-  return end >= 0 && wordEndsAt(text, end) && !holdsFieldTag(text, start, end);
-}
+// Whether a value ending at end fits: it ends where a word ends (before
+// the next field's tag: ends past it are -1).
+bool fitsAt(QStringView text, qsizetype end) { return end >= 0 && wordEndsAt(text, end); }
 
-// Whether a value from start to end fits and leaves nothing but blanks
-// before the next "<": the whole value, not one that a wrong unit ends
-// early ("ÄÄ" of "ÄÄ X").
-bool wholeAt(QStringView text, qsizetype start, qsizetype end) {
-  if (!fitsAt(text, start, end)) return false;
+// Whether a value ending at end fits and leaves nothing but blanks before
+// the next "<": the whole value, not one that a wrong unit ends early
+// ("ÄÄ" of "ÄÄ X").
+bool wholeAt(QStringView text, qsizetype end) {
+  if (!fitsAt(text, end)) return false;
   const qsizetype next = text.indexOf(u'<', end);
   return onlyBlanks(text.sliced(end, (next < 0 ? text.size() : next) - end));
 }
 
 // The end of a value whose tag gives length, counted in bytes or not; -1
-// where the length does not fit. The value is as long as its tag says:
+// where the length does not fit. limit: where the next field's tag
+// begins, which no value holds. The value is as long as its tag says:
 // text after it up to the next field (a note another logger writes
 // between fields) belongs to no value. In a UTF-8 record (utf8) a length
 // is read in the other unit than its file's where only that ends the
 // value right before the next field, or, with text following, where only
 // that ends it where a word ends: one program counts characters where
 // the file counts bytes ("ÄÄ X"). A length that ends inside a word reads
-// the word to its end; one that runs past the text or over a field's tag
-// does not fit.
-qsizetype valueEnd(QStringView text, qsizetype start, qint64 length, bool bytes, bool utf8) {
-  qsizetype end = unitEnd(text, start, length, bytes);
+// the word to its end; one that runs over the next field's tag does not
+// fit. Nothing past limit is looked at, so that a record reads in the
+// time of its text whatever lengths its tags declare.
+qsizetype valueEnd(QStringView text, qsizetype start, qint64 length, bool bytes, bool utf8, qsizetype limit) {
+  qsizetype end = unitEnd(text, start, length, bytes, limit);
   if (utf8) {
-    const qsizetype other = unitEnd(text, start, length, !bytes);
-    if (!wholeAt(text, start, end) && wholeAt(text, start, other)) return other;
-    if (!fitsAt(text, start, end) && fitsAt(text, start, other)) return other;
+    const qsizetype other = unitEnd(text, start, length, !bytes, limit);
+    if (!wholeAt(text, end) && wholeAt(text, other)) return other;
+    if (!fitsAt(text, end) && fitsAt(text, other)) return other;
   }
-  if (end < 0 || holdsFieldTag(text, start, end)) return -1;
+  if (end < 0) return -1;
+  // A word ends at the next field's tag at the latest.
   while (!wordEndsAt(text, end)) ++end;
-  return holdsFieldTag(text, start, end) ? -1 : end;
+  return end;
 }
 
-// A tag that declares a length: its name, the length and the type.
-const QRegularExpression& lengthTag() {
-  static const QRegularExpression pattern(u"<([A-Za-z0-9_]+):(\\d+)(:[A-Za-z]*)?>"_s);
-  return pattern;
+// Calls f(tag, start, limit) for every field's tag of text that gives a
+// length, in order: the tag, where its value starts and where the next
+// field's tag begins.
+template <typename F>
+void forEachLengthTag(QStringView text, F f) {
+  for (qsizetype p = nextFieldTag(text, 0); p < text.size();) {
+    const Tag tag = tagAt(text, p);
+    const qsizetype limit = nextFieldTag(text, tag.end);
+    if (tag.length >= 0) f(tag, tag.end, limit);
+    p = limit;
+  }
 }
 
 // Whether the lengths of a UTF-8 file's tags count bytes: of the values
@@ -146,16 +184,14 @@ const QRegularExpression& lengthTag() {
 bool lengthsCountBytes(const QString& text) {
   if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) return true;
   int asBytes = 0, asCharacters = 0, wholeAsBytes = 0, wholeAsCharacters = 0;
-  for (const QRegularExpressionMatch& m : lengthTag().globalMatch(text)) {
-    const qsizetype start = m.capturedEnd();
-    const qint64 length = m.capturedView(2).toLongLong();
-    const qsizetype byEnd = byteEnd(text, start, length), charEnd = characterEnd(text, start, length);
-    if (byEnd == charEnd) continue;
-    asBytes += fitsAt(text, start, byEnd);
-    asCharacters += fitsAt(text, start, charEnd);
-    wholeAsBytes += wholeAt(text, start, byEnd);
-    wholeAsCharacters += wholeAt(text, start, charEnd);
-  }
+  forEachLengthTag(text, [&](const Tag& tag, qsizetype start, qsizetype limit) {
+    const qsizetype byEnd = byteEnd(text, start, tag.length, limit), charEnd = characterEnd(start, tag.length, limit);
+    if (byEnd == charEnd) return;
+    asBytes += fitsAt(text, byEnd);
+    asCharacters += fitsAt(text, charEnd);
+    wholeAsBytes += wholeAt(text, byEnd);
+    wholeAsCharacters += wholeAt(text, charEnd);
+  });
   if (wholeAsBytes != wholeAsCharacters) return wholeAsBytes > wholeAsCharacters;
   return asBytes >= asCharacters;
 }
@@ -179,11 +215,11 @@ QString cannotImport(const QString& reason) { return u"Die Datei kann nicht impo
 // of the file) or after it, before the record's "<EOR>".
 QString cutRecordLine(const QString& rest, qsizetype number, bool bytes) {
   QString tag;
-  for (const QRegularExpressionMatch& m : lengthTag().globalMatch(rest)) {
-    const QString after = rest.mid(m.capturedEnd());
+  forEachLengthTag(rest, [&](const Tag& t, qsizetype start, qsizetype) {
+    const QStringView after = QStringView(rest).sliced(start);
     const qint64 left = bytes ? after.toUtf8().size() : after.size();
-    tag = left < m.captured(2).toLongLong() ? m.captured(1).toUpper() : QString();
-  }
+    tag = left < t.length ? t.name.toString().toUpper() : QString();
+  });
   const QString call = tag == u"CALL" ? QString() : AdifRecord(rest, bytes).value(u"CALL"_s);
   const QString record = u"Datensatz "_s + QString::number(number) + (call.isEmpty() ? QString() : u" ("_s + call + u')');
   const QString where = tag.isEmpty() ? u"vor seinem <EOR>"_s : u"im Wert von "_s + tag;
@@ -225,16 +261,19 @@ QStringList adifRecordTexts(const QString& text, QString* rest, std::vector<qsiz
     if (onlyBlanks(line)) continue;
     // What pending holds from earlier lines: a place in pending lies that
     // much before its place in this line.
-    qsizetype earlier = pending.size();
+    const qsizetype earlier = pending.size();
     pending += line;
-    // Every "<EOR>" ends a record, also several on one line.
-    for (qsizetype p = pending.indexOf(u"<EOR>"_s, 0, Qt::CaseInsensitive); p >= 0;
-         p = pending.indexOf(u"<EOR>"_s, 0, Qt::CaseInsensitive)) {
-      records << pending.left(p + 5);
+    // Every "<EOR>" ends a record, also several on one line; what the
+    // records took goes at once, so that a file of one line reads in the
+    // time of its text.
+    qsizetype taken = 0;
+    for (qsizetype p = pending.indexOf(u"<EOR>"_s, std::max<qsizetype>(0, earlier - 4), Qt::CaseInsensitive); p >= 0;
+         p = pending.indexOf(u"<EOR>"_s, taken, Qt::CaseInsensitive)) {
+      records << pending.sliced(taken, p + 5 - taken);
       recordEnds.push_back(lineStart + p + 5 - earlier);
-      pending.remove(0, p + 5);
-      earlier -= p + 5;
+      taken = p + 5;
     }
+    pending.remove(0, taken);
   }
   if (rest) *rest = pending;
   if (ends) *ends = std::move(recordEnds);
@@ -244,34 +283,24 @@ QStringList adifRecordTexts(const QString& text, QString* rest, std::vector<qsiz
 AdifRecord::AdifRecord(QStringView text, bool bytes, bool utf8) {
   qsizetype pos = 0;
   for (qsizetype open = text.indexOf(u'<'); open >= 0; open = text.indexOf(u'<', pos)) {
-    const qsizetype close = text.indexOf(u'>', open + 1);
-    if (close < 0) break;
-    const qsizetype next = text.indexOf(u'<', open + 1);
-    // A "<" before the tag's ">" breaks the tag: read on from there.
-    if (next >= 0 && next < close) {
-      pos = next;
+    const Tag tag = tagAt(text, open);
+    // A "<" that begins no tag (a broken one, "<CA<MODE:2>"): read on
+    // from the next.
+    if (tag.end < 0) {
+      pos = open + 1;
       continue;
     }
-    const QStringView tag = text.mid(open + 1, close - open - 1);
-    const qsizetype colon = tag.indexOf(u':');
-    const QString name = (colon < 0 ? tag : tag.left(colon)).trimmed().toString().toUpper();
-    const qsizetype start = close + 1;
-    qsizetype end = -1;
-    if (colon >= 0) {
-      QStringView lengthText = tag.mid(colon + 1);
-      if (const qsizetype type = lengthText.indexOf(u':'); type >= 0) lengthText = lengthText.left(type);
-      bool ok = false;
-      const qint64 length = lengthText.trimmed().toLongLong(&ok);
-      if (ok && length >= 0) end = valueEnd(text, start, length, bytes, utf8);
-    }
+    const QString name = tag.name.toString().toUpper();
+    const qsizetype start = tag.end;
+    qsizetype end = tag.length >= 0 ? valueEnd(text, start, tag.length, bytes, utf8, nextFieldTag(text, start)) : -1;
     if (end < 0) {
       end = text.indexOf(u'<', start);
       if (end < 0) end = text.size();
     }
-    const QStringView raw = text.mid(start, end - start);
+    const QStringView raw = text.sliced(start, end - start);
     if (controlCharacterTag_.isEmpty() && std::any_of(raw.begin(), raw.end(), isControl))
       controlCharacterTag_ = name;
-    if (!name.isEmpty()) fields_.push_back({name, adifValueText(raw)});
+    fields_.push_back({name, adifValueText(raw)});
     pos = end;
   }
 }

@@ -45,7 +45,11 @@ QStringList adifRecordTexts(const QString& text, QString* rest = nullptr, std::v
 // end; one that runs past the record or over the next field's tag reads
 // the value up to the next "<", as does a tag without a length. A value
 // read by its length may hold a "<", and tags of no field's shape
-// ("<GRIN>"), but no field's tag.
+// ("<GRIN>"), but no field's tag. A field's tag is one of a legal name
+// (any character but , : < > { }, no blank at its ends) with a length
+// ("<APP_MY-FIELD:3>", "<QTH: 5>"), or the record's or header's end; the
+// record's fields and the end of every value are read by that one rule,
+// in the time of the record's text whatever lengths its tags declare.
 //
 // Values are read trimmed, in capitals and composed (a letter and its
 // accent are one character), without control characters, and cut to the

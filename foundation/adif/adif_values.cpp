@@ -49,6 +49,23 @@ AdifReport adifReport(const QString& value) {
   return {value.left(end), value.mid(end).trimmed()};
 }
 
+QString adifReportDigits(const QString& w) {
+  if ((w.size() == 2 || w.size() == 3) && (w[0] == u'+' || w[0] == u'-') && adifIsNumber(w.mid(1))) return w;
+  if (w.size() < 2 || w.size() > 3) return {};
+  QString digits = w;
+  digits.replace(u'N', u'9');
+  const bool readable = digits[0] >= u'3' && digits[0] <= u'5' && digits[1] >= u'3' && digits[1] <= u'9';
+  return readable && (digits.size() == 2 || digits[2] == u'9') ? digits : QString();
+}
+
+bool adifSameReport(const QString& a, const QString& b) {
+  if (a == b) return true;
+  const QString& shorter = a.size() < b.size() ? a : b;
+  const QString& longer = a.size() < b.size() ? b : a;
+  return shorter.size() == 2 && longer.size() == 3 && shorter[0] != u'+' && shorter[0] != u'-' &&
+         longer.startsWith(shorter);
+}
+
 double StrZuZahl(const QString& text) {
   QString t = text.trimmed();
   t.replace(u',', u'.');

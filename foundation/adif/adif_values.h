@@ -34,6 +34,18 @@ struct AdifReport {
 };
 AdifReport adifReport(const QString& value);
 
+// The digits of a report as other loggers write it at the head of an
+// exchange: readability 3 to 5 and strength 3 to 9 (59, 57), with the
+// tone 9 (599, 579), where a nine may be written in its cut letter N
+// (5NN, 5N9); or decibels with their sign (-12, +05). Empty where the
+// word is no report: a number of another shape ("14", "123", "598") is
+// taken for a zone, serial or member number rather than a report, which
+// contest stations hardly ever give so.
+QString adifReportDigits(const QString& word);
+// Whether two reports' digits say the same: readability and strength
+// alike, a tone given by one alone ("59" and "599"); decibels alike.
+bool adifSameReport(const QString& a, const QString& b);
+
 // A number with "." or "," as decimal mark (a frequency); 0 when it is
 // none.
 double StrZuZahl(const QString& text);

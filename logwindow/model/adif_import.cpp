@@ -103,12 +103,10 @@ class AdifEntryTyping {
   // until the operator mends it) is not stored; the contact is, and named
   // (a zone the record does not give by the part's caption).
   void leaveOutWrongParts(std::vector<AdifDoubt>& doubts) {
-    const TContestRec& rec = m_.contestRec();
-    const QString captions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
     for (std::size_t i = 0; i < parts.size(); ++i)
       if (!m_.wrongPartNotice(parts[i]).isEmpty()) {
         const int kind = kinds()[i];
-        doubts.push_back({partField_[i].isEmpty() ? captions[i] : partField_[i], text(parts[i]),
+        doubts.push_back({partField_[i].isEmpty() ? caption(i) : partField_[i], text(parts[i]),
                           multiTyp::isLocator(kind) ? u"kein gültiger Locator, ohne Locator gespeichert"_s
                           : kind == multiTyp::dok   ? u"kein gültiger DOK, ohne DOK gespeichert"_s
                                                     : u"keine gültige Zone, ohne Zone gespeichert"_s,
@@ -124,8 +122,6 @@ class AdifEntryTyping {
   // A DOK, district or state only the stations of its country send: a
   // contact without one is not named.
   void nameMissingParts(std::vector<AdifDoubt>& doubts) {
-    const TContestRec& rec = m_.contestRec();
-    const QString captions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
     for (std::size_t i = 0; i < parts.size(); ++i) {
       const int kind = kinds()[i];
       namespace mt = multiTyp;
@@ -133,8 +129,7 @@ class AdifEntryTyping {
                                 kind == mt::anyDistrictText || kind == mt::usState;
       if (kind == mt::none || ofOneCountry || !m_.c(parts[i]).visible || !text(parts[i]).trimmed().isEmpty()) continue;
       if (std::any_of(doubts.begin(), doubts.end(), [&](const AdifDoubt& d) { return d.part == int(i); })) continue;
-      const QString part = captions[i].isEmpty() ? u"Teil %1 des Austauschs"_s.arg(i + 2) : captions[i];
-      doubts.push_back({part, QString(), u"nicht im Datensatz, leer gespeichert"_s, int(i)});
+      doubts.push_back({caption(i), QString(), u"nicht im Datensatz, leer gespeichert"_s, int(i)});
     }
   }
 
@@ -145,6 +140,11 @@ class AdifEntryTyping {
     return {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
   }
   QString text(Control control) const { return m_.c(control).text; }
+  // A received part (0 to 2) by the caption the entry shows for it.
+  QString caption(std::size_t i) const {
+    const QString caption = m_.partCaption(int(i) + 2);
+    return caption.isEmpty() ? u"Teil %1 des Austauschs"_s.arg(i + 2) : caption;
+  }
   void typeDateTime() {
     m_.setText(Control::eDatumD, c_.date);
     m_.setText(Control::eZeitD, c_.time);
@@ -221,7 +221,7 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
     counts.sentTwice.push_back(twice);
   }
   for (const AdifDoubt& d : doubts) {
-    const AdifImportCounts::Change change{counts.read, c.call, d.field, d.value, d.what};
+    const AdifImportCounts::Change change{counts.read, c.call, d.field, d.value, d.what, d.note};
     Protokoll(u"ADIF-Import: "_s + change.line());
     counts.changed.push_back(change);
   }

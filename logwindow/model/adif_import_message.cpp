@@ -23,6 +23,9 @@ QString recordName(int record, const QString& call) {
   return call.isEmpty() ? QString::number(record) : u"%1 (%2)"_s.arg(record).arg(call);
 }
 
+// The records a group names by number and call; the others it counts.
+constexpr qsizetype namedPerGroup = 5;
+
 // Records named under headings, the headings in the order they first
 // come, the records of each in file order.
 class NamedRecords {
@@ -33,28 +36,32 @@ class NamedRecords {
     group->second << name;
   }
 
-  // Each heading on its line, then its records after "Datensatz" (or
-  // "Datensätze"), as many to a line as fit the hint's width without a
-  // break: a long file's hundreds of records take a few dozen lines, and
-  // none is left out.
+  // Each heading on its line, then its records.
   QString lines() const {
-    constexpr qsizetype lineLength = 70;
     QString text;
-    for (const auto& [heading, names] : groups_) {
-      text += u"\r\n"_s + heading;
-      QString line = names.size() == 1 ? u"Datensatz"_s : u"Datensätze"_s;
-      for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString name = i + 1 < names.size() ? names[i] + u',' : names[i];
-        if (i > 0 && line.size() + 1 + name.size() > lineLength) {
-          text += u"\r\n"_s + line;
-          line = name;
-        } else {
-          line += u' ' + name;
-        }
-      }
-      text += u"\r\n"_s + line;
-    }
+    for (const auto& [heading, names] : groups_) text += u"\r\n"_s + heading + recordLines(names);
     return text;
+  }
+
+  // The first records of names after "Datensatz" (or "Datensätze"), as
+  // many to a line as fit the hint's width without a break, and how many
+  // follow them.
+  static QString recordLines(const QStringList& names) {
+    constexpr qsizetype lineLength = 70;
+    const qsizetype shown = std::min(names.size(), namedPerGroup);
+    QString text;
+    QString line = names.size() == 1 ? u"Datensatz"_s : u"Datensätze"_s;
+    const auto put = [&](const QString& word) {
+      if (line.size() + 1 + word.size() > lineLength) {
+        text += u"\r\n"_s + line;
+        line = word;
+      } else {
+        line += u' ' + word;
+      }
+    };
+    for (qsizetype i = 0; i < shown; ++i) put(i + 1 < shown ? names[i] + u',' : names[i]);
+    if (names.size() > shown) put(u"und %1 weitere"_s.arg(names.size() - shown));
+    return text + u"\r\n"_s + line;
   }
 
  private:
@@ -70,21 +77,56 @@ QString refusedLines(const std::vector<AdifImportCounts::Refused>& refused) {
   return u"\r\nNicht gespeichert:"_s + named.lines();
 }
 
-// The closing message's lines of the records stored with a change: how
-// many, then by field and what was done, each record with the value the
-// file gave (a long one cut; the trace holds it whole).
-QString changeLines(const std::vector<AdifImportCounts::Change>& changed) {
-  QSet<int> records;
-  NamedRecords named;
+// A value as the closing message shows it: a long one cut (the trace
+// holds it whole).
+QString shownValue(const QString& value) {
   constexpr qsizetype valueShown = 24;
+  return value.size() > valueShown ? value.left(valueShown - 1) + u'…' : value;
+}
+
+// The closing message's lines of the records stored with a change: how
+// many, then a group for each field and what was done, with its count,
+// the value the file gave where all its records gave the same, and its
+// first records (with their own values where those differ).
+QString changeLines(const std::vector<AdifImportCounts::Change>& changed) {
+  struct Group {
+    QString field, what;
+    bool note = false;
+    std::vector<const AdifImportCounts::Change*> changes;
+  };
+  std::vector<Group> groups;
+  QSet<int> records;
   for (const AdifImportCounts::Change& c : changed) {
     records.insert(c.record);
-    const QString value = c.value.size() > valueShown ? c.value.left(valueShown - 1) + u'…' : c.value;
-    named.add(c.field + u": "_s + c.what + u':',
-              recordName(c.record, c.call) + (value.isEmpty() ? QString() : u" „"_s + value + u'“'));
+    auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.field == c.field && g.what == c.what; });
+    if (g == groups.end()) g = groups.insert(groups.end(), {c.field, c.what, c.note, {}});
+    g->changes.push_back(&c);
   }
-  return u"\r\n"_s + counted(records.size(), u"QSO"_s, u"QSOs"_s) + u" mit geänderten Angaben gespeichert:"_s +
-         named.lines();
+  std::stable_partition(groups.begin(), groups.end(), [](const Group& g) { return !g.note; });
+  QString text = u"\r\n"_s + counted(records.size(), u"QSO"_s, u"QSOs"_s) + u" mit geänderten Angaben gespeichert:"_s;
+  for (const Group& g : groups) {
+    const QString& first = g.changes.front()->value;
+    const bool oneValue = std::all_of(g.changes.begin(), g.changes.end(), [&](const auto* c) { return c->value == first; });
+    const QString value = oneValue && !first.isEmpty() ? u" „"_s + shownValue(first) + u'“' : QString();
+    text += u"\r\n"_s + g.field + value + u": "_s +
+            counted(qsizetype(g.changes.size()), u"Datensatz"_s, u"Datensätze"_s) + u", "_s + g.what;
+    QStringList names;
+    for (const AdifImportCounts::Change* c : g.changes)
+      names << recordName(c->record, c->call) + (oneValue || c->value.isEmpty() ? QString() : u" „"_s + shownValue(c->value) + u'“');
+    text += NamedRecords::recordLines(names);
+  }
+  return text;
+}
+
+// The closing message's lines of the records whose sent number another
+// contact was sent too: the first a line each, then how many follow.
+QString sentTwiceLines(const std::vector<AdifImportCounts::SentTwice>& sentTwice) {
+  QString text = u"\r\n"_s + counted(qsizetype(sentTwice.size()), u"QSO"_s, u"QSOs"_s) +
+                 u" mit einer Nummer gespeichert, die schon ein anderes QSO bekam (beide behalten sie):"_s;
+  const qsizetype shown = std::min(qsizetype(sentTwice.size()), namedPerGroup);
+  for (qsizetype i = 0; i < shown; ++i) text += u"\r\n"_s + sentTwice[std::size_t(i)].line();
+  if (qsizetype(sentTwice.size()) > shown) text += u"\r\nund %1 weitere"_s.arg(qsizetype(sentTwice.size()) - shown);
+  return text;
 }
 
 }  // namespace
@@ -131,11 +173,7 @@ QString AdifImportCounts::message() const {
   if (!cutRecord.isEmpty()) text += u"\r\n"_s + cutRecord;
   if (!refused.empty()) text += refusedLines(refused);
   if (!changed.empty()) text += changeLines(changed);
-  if (!sentTwice.empty()) {
-    text += u"\r\n"_s + counted(qsizetype(sentTwice.size()), u"QSO"_s, u"QSOs"_s) +
-            u" mit einer Nummer gespeichert, die schon ein anderes QSO bekam (beide behalten sie):"_s;
-    for (const SentTwice& t : sentTwice) text += u"\r\n"_s + t.line();
-  }
+  if (!sentTwice.empty()) text += sentTwiceLines(sentTwice);
   return text;
 }
 

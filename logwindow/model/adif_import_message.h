@@ -49,6 +49,9 @@ struct AdifImportCounts {
   struct Change {
     int record = 0;
     QString call, field, value, what;
+    // The value is stored in another spelling of the same meaning (5NN as
+    // 599): named after the changes that lose or alter something.
+    bool note = false;
     // "Datensatz 3 (SP6KBL): GRIDSQUARE „JZ12AB“: kein gültiger Locator, ..."
     QString line() const;
   };
@@ -68,12 +71,15 @@ struct AdifImportCounts {
   void refuse(AdifRefusal reason, const QString& call);
   // The closing message: the records read, each reason that refused some,
   // a line each, then the records stored, where the import was stopped,
-  // and the record the file was cut inside. Then every refused record by
-  // its reason, and every record stored with a change by the file's
-  // field and what was done, with the value the file gave: each by its
-  // number and call, several to a line, so that the operator finds every
-  // one in the log or the file. Last every record whose number another
-  // contact was sent too, a line each.
+  // and the record the file was cut inside. Then the refused records by
+  // their reason, and the records stored with a change grouped by the
+  // file's field and what was done, each group with its count and the
+  // value the file gave where all its records gave the same (else each
+  // record's), the changes that lose or alter something before those
+  // that only spell a value otherwise. Last the records whose number
+  // another contact was sent too. Each group names its first records by
+  // number and call and counts the others, so that a long file's message
+  // stays short; the trace (protokoll.dat) names every one.
   QString message() const;
 };
 

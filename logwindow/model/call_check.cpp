@@ -152,6 +152,13 @@ bool ContestLogModel::checkDuplicates(bool withDays) {
   return !d.refused;
 }
 
+QString ContestLogModel::importRefusal() const {
+  const QString call = c(Control::eCall).text.trimmed();
+  if (call.isEmpty()) return {};
+  return u"In der Eingabe steht noch ein QSO mit %1, das nicht gespeichert ist.\r\n"
+         u"Bitte speichern Sie es oder leeren Sie die Eingabe, bevor Sie den Import starten."_s.arg(call);
+}
+
 void ContestLogModel::startImportedContact() {
   callCheck_.wagcallchecked = true;
   contact_.imported = true;

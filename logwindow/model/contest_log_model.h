@@ -285,6 +285,11 @@ class ContestLogModel {
   // frequency, name, QTH and sent exchange (call_check.cpp,
   // entry_record.cpp, band_mode_change.cpp)
 
+  // Why an import cannot start now: the entry holds a call the operator
+  // typed and has not saved, which the import's records would type over
+  // (and whose held numbers they would take). Empty when the entry is
+  // free.
+  QString importRefusal() const;
   // An imported record starts: its call counts as checked, the record of
   // the contact being typed is cleared.
   void startImportedContact();
@@ -304,6 +309,9 @@ class ContestLogModel {
   // The notice for a received part's field whose text is a wrong locator
   // or DOK; empty for any other field or text.
   QString wrongPartNotice(Control field) const;
+  // The caption of the received exchange's part n (2 to 4) as the entry
+  // shows it ("lfd.Nr.", "DOK", "AGCW"); empty for a part without one.
+  QString partCaption(int n) const;
 
   // ---- Changing and deleting stored contacts (log_changes.cpp)
 

@@ -323,30 +323,39 @@ void ContestLogModel::SetzeRSTCaption(int n, bool Bedingung, const QString& text
   c(sentLabels[n - 2]).text = text + u' ';
 }
 
+QString ContestLogModel::partCaption(int n) const {
+  const TContestRec& rec = contestRec();
+  const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
+  const QString ownCaptions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
+  if (n < 2 || n > 4) return {};
+  if (!ownCaptions[n - 2].isEmpty()) return ownCaptions[n - 2];
+  const int k = kinds[n - 2];
+  if (isOneOf(k, {mt::serialOverLog, mt::serialPerMode, mt::serialPerBand})) return u"lfd.Nr."_s;
+  if (k == mt::dok) return u"DOK"_s;
+  if (k == mt::area) return u"Area"_s;
+  if (isOneOf(k, {mt::prefix, mt::germanPrefix})) return u"Präfix"_s;
+  if (k == mt::ldk) return u"LDK"_s;
+  if (isOneOf(k, {mt::locator4, mt::locator6})) return u"LOC"_s;
+  if (k == mt::usState) return u"US-Staat"_s;
+  if (k == mt::postcodeOrAge) return u"PLZ"_s;
+  if (k == mt::name) return u"Name"_s;
+  if (k == mt::qth) return u"QTH"_s;
+  if (k == mt::memberOrZone || k == mt::clubNumber) return typeCaption(k, GetTyp());
+  return {};
+}
+
 void ContestLogModel::reportCaptions() {
   const TContestRec& rec = contestRec();
-  const QChar typ = GetTyp();
   constexpr std::array receivedLabels{Control::lRSTr2Name, Control::lRSTr3Name, Control::lRSTr4Name};
   for (const Control name : receivedLabels) c(name).text.clear();
   for (const Control name : {Control::lRSTsName, Control::lRSTs2Name_, Control::lrsts3Name_, Control::lRSTs4Name_})
     c(name).text.clear();
   const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
-  const QString ownCaptions[] = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
   for (int n = 2; n <= 4; ++n) {
-    const int k = kinds[n - 2];
-    SetzeRSTCaption(n, isOneOf(k, {mt::serialOverLog, mt::serialPerMode, mt::serialPerBand}), u"lfd.Nr."_s);
-    SetzeRSTCaption(n, k == mt::dok, u"DOK"_s);
-    SetzeRSTCaption(n, k == mt::area, u"Area"_s);
-    SetzeRSTCaption(n, isOneOf(k, {mt::prefix, mt::germanPrefix}), u"Präfix"_s);
-    SetzeRSTCaption(n, k == mt::ldk, u"LDK"_s);
-    SetzeRSTCaption(n, isOneOf(k, {mt::locator4, mt::locator6}), u"LOC"_s);
-    SetzeRSTCaption(n, k == mt::usState, u"US-Staat"_s);
-    SetzeRSTCaption(n, k == mt::postcodeOrAge, u"PLZ"_s);
-    SetzeRSTCaption(n, k == mt::name, u"Name"_s);
-    SetzeRSTCaption(n, k == mt::qth, u"QTH"_s);
-    SetzeRSTCaption(n, k == mt::memberOrZone, typeCaption(mt::memberOrZone, typ));
-    SetzeRSTCaption(n, k == mt::clubNumber, typeCaption(mt::clubNumber, typ));
-    SetzeRSTCaption(n, !ownCaptions[n - 2].isEmpty(), ownCaptions[n - 2]);
+    // A member or club number of a type without its caption shows a
+    // blank label.
+    const QString caption = partCaption(n);
+    SetzeRSTCaption(n, !caption.isEmpty() || isOneOf(kinds[n - 2], {mt::memberOrZone, mt::clubNumber}), caption);
   }
   for (int n = 2; n <= 4; ++n) {
     QString& text = c(receivedLabels[n - 2]).text;

@@ -1,4 +1,5 @@
-// The log window's import of an ADIF file: the dialog, then every record
+// The log window's import of an ADIF file, refused while the entry holds a
+// contact the operator began: the dialog, then every record
 // of the file through the entry and save of a typed contact while the
 // progress window shows how far it got and offers to stop, then one
 // message that counts what was read, refused and stored, and names each
@@ -27,6 +28,12 @@ QString progressLine(int done, int total) {
 }  // namespace
 
 void TContestLogStd::btnadifimportClick(TObject*) {
+  // The records go through the entry: a contact the operator began stays
+  // his, and the import waits until it is saved or cleared.
+  if (const QString refusal = model_->importRefusal(); !refusal.isEmpty()) {
+    oMessages->vqHinweis(QString(), QString(), refusal, false);
+    return;
+  }
   TContestAdifimportCtrl ctrl(Application, qy::Hook<qy::ContestModuleAccess>::installed()->AktContestRec());
   if (!ctrl.Execute()) return;
   // The clock must not tick into a record while a message of the check is

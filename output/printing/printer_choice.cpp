@@ -23,6 +23,11 @@ int PrinterChoice::PrintRichEditIntoRect(const QTextDocument& document, const QR
   return drucker_.PrintRichEditIntoRect(document, PageRect, RectScaling, StartPos, EndPos);
 }
 
+std::unique_ptr<QTextDocument> PrinterChoice::fittedToWidth(const QTextDocument& document, int width,
+                                                            qreal minPoints) {
+  return drucker_.fittedToWidth(document, width, minPoints);
+}
+
 void PrinterChoice::SetPrinterSettings_(int PrintQuality, int YResolution, int Papersize, int Schacht,
                                         bool Benutzerformat, double Breite, double Hoehe) {
   Protokoll(u"TPrintSS.SetPrinterSettings_ in"_s);

@@ -6,6 +6,7 @@
 
 #include <QRect>
 #include <QString>
+#include <memory>
 
 #include "platform/widgets/device_mode.h"
 
@@ -30,6 +31,8 @@ class PrinterChoice {
   bool DoPrintSetupDialog();
   int PrintRichEditIntoRect(const QTextDocument& document, const QRect& PageRect, int RectScaling, int StartPos,
                             int EndPos);
+  // See TPrinterSS::fittedToWidth.
+  std::unique_ptr<QTextDocument> fittedToWidth(const QTextDocument& document, int width, qreal minPoints);
   void SetPrinterSettings_(int PrintQuality, int YResolution, int Papersize, int Schacht, bool Benutzerformat,
                            double Breite, double Hoehe);
   bool GetPrinterSettingsPrim(TDeviceMode& DevMode);

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <cmath>
 #include <cstring>
@@ -255,6 +256,97 @@ QRect TPrinterSS::richEditRect(const QRect& PageRect, int RectScaling, int logPi
                QPoint(paperWidth - qy::mulDiv(right, px, d) - 1, paperHeight - qy::mulDiv(bottom, py, d) - 1));
 }
 
+namespace {
+
+// The pixels of the screen a rich edit shows its text in: a text of 13
+// pixels prints at 9.75 points, the size it has on the screen, as the
+// rich edit renders its range in twips.
+constexpr qreal screenPixelsPerInch = 96;
+
+// Every piece of document's text whose format change alters: change
+// answers whether it did.
+void changeFormats(QTextDocument& document, const std::function<bool(QTextCharFormat&)>& change) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      QTextCharFormat format = fragment.charFormat();
+      if (!change(format)) continue;
+      QTextCursor c(&document);
+      c.setPosition(fragment.position());
+      c.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+      c.setCharFormat(format);
+    }
+}
+
+// Text of a size in pixels takes the size in points it has on the screen:
+// laid out for the printer, a pixel is one of the printer's, and a log of
+// thousands of lines would print in type a few tenths of a millimetre
+// high.
+void screenSizesInPoints(QTextDocument& document) {
+  QFont font = document.defaultFont();
+  if (font.pixelSize() > 0) {
+    font.setPointSizeF(font.pixelSize() * 72 / screenPixelsPerInch);
+    document.setDefaultFont(font);
+  }
+  changeFormats(document, [](QTextCharFormat& format) {
+    if (!format.hasProperty(QTextFormat::FontPixelSize)) return false;
+    format.setFontPointSize(format.intProperty(QTextFormat::FontPixelSize) * 72 / screenPixelsPerInch);
+    format.clearProperty(QTextFormat::FontPixelSize);
+    return true;
+  });
+}
+
+// Every size of document's text multiplied by factor.
+void scaleSizes(QTextDocument& document, qreal factor) {
+  QFont font = document.defaultFont();
+  font.setPointSizeF(font.pointSizeF() * factor);
+  document.setDefaultFont(font);
+  changeFormats(document, [factor](QTextCharFormat& format) {
+    if (!format.hasProperty(QTextFormat::FontPointSize)) return false;
+    format.setFontPointSize(format.fontPointSize() * factor);
+    return true;
+  });
+}
+
+// The characters from up to to of document as a document of their own,
+// in the sizes they print at.
+std::unique_ptr<QTextDocument> printedRange(const QTextDocument& document, int from, int to) {
+  auto range = std::make_unique<QTextDocument>();
+  range->setDefaultFont(document.defaultFont());
+  range->setDefaultTextOption(document.defaultTextOption());
+  QTextCursor source(const_cast<QTextDocument*>(&document));
+  source.setPosition(from);
+  source.setPosition(to, QTextCursor::KeepAnchor);
+  QTextCursor(range.get()).insertFragment(source.selection());
+  screenSizesInPoints(*range);
+  QTextOption option = range->defaultTextOption();
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  range->setDefaultTextOption(option);
+  return range;
+}
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> TPrinterSS::fittedToWidth(const QTextDocument& document, int width, qreal minPoints) {
+  std::unique_ptr<QTextDocument> fitted(document.clone());
+  screenSizesInPoints(*fitted);
+  // The widest line as the printer lays it out, no line broken.
+  QTextOption unbroken = fitted->defaultTextOption();
+  unbroken.setWrapMode(QTextOption::NoWrap);
+  fitted->setDefaultTextOption(unbroken);
+  fitted->documentLayout()->setPaintDevice(&Printer->qprinter());
+  fitted->setDocumentMargin(0);
+  // Type does not shrink in proportion to the last pixel: measured again
+  // after each step, a little under the width.
+  for (int step = 0; step < 8; ++step) {
+    const qreal widest = fitted->idealWidth();
+    const qreal points = fitted->defaultFont().pointSizeF();
+    if (widest <= width || points <= minPoints) break;
+    scaleSizes(*fitted, std::max(0.99 * width / widest, minPoints / points));
+  }
+  return fitted;
+}
+
 int TPrinterSS::PrintRichEditIntoRect(const QTextDocument& document, const QRect& PageRect, int RectScaling,
                                       int StartPos, int EndPos) {
   const int textEnd = document.characterCount() - 1;
@@ -263,38 +355,41 @@ int TPrinterSS::PrintRichEditIntoRect(const QTextDocument& document, const QRect
   const QRect rect = richEditRect(PageRect, RectScaling, getLogpixelsX(), getLogpixelsY(), getPhysicalOffsetX(),
                                   getPhysicalOffsetY(), getPhysicalWidth(), getPhysicalHeight());
 
-  // The range alone, laid out for the printer at the rectangle's width.
-  std::unique_ptr<QTextDocument> range(document.clone());
-  QTextCursor cut(range.get());
-  cut.setPosition(to);
-  cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-  cut.removeSelectedText();
-  cut.setPosition(0);
-  cut.setPosition(from, QTextCursor::KeepAnchor);
-  cut.removeSelectedText();
-  range->documentLayout()->setPaintDevice(&Printer->qprinter());
-  range->setDocumentMargin(0);
-  range->setTextWidth(rect.width());
-
-  // The lines that fit from the top; the first that does not ends the range.
-  range->documentLayout()->documentSize();  // lays the range out
-  int fitted = to;
+  // The range laid out for the printer at the rectangle's width, a piece
+  // that more than fills the rectangle: a page of a long log costs its
+  // own lines, not the whole log's.
+  std::unique_ptr<QTextDocument> range;
+  int fitted = to, pieceEnd = to;
   qreal usedHeight = 0;
-  for (QTextBlock block = range->begin(); block.isValid() && fitted == to; block = block.next()) {
-    const QTextLayout* layout = block.layout();
-    for (int l = 0; l < layout->lineCount(); ++l) {
-      const QTextLine line = layout->lineAt(l);
-      const qreal bottom = layout->position().y() + line.y() + line.height();
-      if (bottom > rect.height()) {
-        fitted = from + block.position() + line.textStart();
-        break;
+  for (int piece = 16384;; piece *= 4) {
+    pieceEnd = int(std::min<qint64>(to, qint64(from) + piece));
+    range = printedRange(document, from, pieceEnd);
+    range->documentLayout()->setPaintDevice(&Printer->qprinter());
+    range->setDocumentMargin(0);
+    range->setTextWidth(rect.width());
+    range->documentLayout()->documentSize();  // lays the range out
+    // The lines that fit from the top; the first that does not ends the
+    // page.
+    fitted = pieceEnd;
+    usedHeight = 0;
+    for (QTextBlock block = range->begin(); block.isValid() && fitted == pieceEnd; block = block.next()) {
+      const QTextLayout* layout = block.layout();
+      for (int l = 0; l < layout->lineCount(); ++l) {
+        const QTextLine line = layout->lineAt(l);
+        const qreal bottom = layout->position().y() + line.y() + line.height();
+        if (bottom > rect.height()) {
+          fitted = from + block.position() + line.textStart();
+          break;
+        }
+        usedHeight = bottom;
       }
-      usedHeight = bottom;
     }
+    if (fitted < pieceEnd || pieceEnd == to) break;
   }
 
   // Only what fits is drawn: text outside a clip would still be in the
   // printed document.
+  QTextCursor cut(range.get());
   cut.setPosition(fitted - from);
   cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
   cut.removeSelectedText();

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "platform/widgets/device_mode.h"
 #include "platform/widgets/graphics.h"
@@ -114,9 +115,17 @@ class TPrinterSS {
   // 0: PageRect in pixels; d > 0: in units of which d/100 make an inch
   // (2540: millimetres), from the paper's top left corner; d < 0: the
   // same, with right and bottom measured from the paper's right and
-  // bottom edge.
+  // bottom edge. Text sized in pixels prints at the size it has on the
+  // screen (13 pixels as 9.75 points), as a rich edit renders in twips; a
+  // line wider than the rectangle breaks, as in a rich edit, so that
+  // nothing of it falls beside the paper.
   int PrintRichEditIntoRect(const QTextDocument& document, const QRect& PageRect, int RectScaling, int StartPos,
                             int EndPos);
+  // A copy of document in the sizes it prints at (see above), its type
+  // made smaller where its widest line is wider than width (printer
+  // pixels), but not below minPoints: a log of long lines prints each on
+  // a line of its own at a size that is read.
+  std::unique_ptr<QTextDocument> fittedToWidth(const QTextDocument& document, int width, qreal minPoints);
 
   // ---- Helpers of the above, for their tests
 

@@ -357,12 +357,16 @@ void TToolsMemoFkt::Drucke(const QTextDocument& re, const QString& datname) {
       QPoint(p.konvmm2Pix(p.setup().DruckLRandmm, true, true), p.konvmm2Pix(p.setup().DruckORandmm, false, true)),
       QPoint(p.measures().getPageWidthPix() - p.konvmm2Pix(p.setup().DruckRRandmm, true, true),
              p.measures().getPageHeightPix() - p.konvmm2Pix(p.setup().DruckURandmm, false, true)));
-  const int ende = re.characterCount() - 1;
+  // The type of the program's printed lists at the smallest: a log of
+  // lines wider than the page prints each line whole on a line of its own.
+  constexpr qreal kleinstePunkte = 8;
+  const std::unique_ptr<QTextDocument> gedruckt = p.printerChoice().fittedToWidth(re, seite.width(), kleinstePunkte);
+  const int ende = gedruckt->characterCount() - 1;
   p.BegindocPrim(datname);
   const auto fertig = qScopeGuard([&p] { p.Enddoc(); });
   int pos = 0;
   while (true) {
-    const int weiter = p.printerChoice().PrintRichEditIntoRect(re, seite, 0, pos, -1);
+    const int weiter = p.printerChoice().PrintRichEditIntoRect(*gedruckt, seite, 0, pos, -1);
     // A page that takes nothing would never end.
     if (weiter >= ende || weiter <= pos) break;
     pos = weiter;

@@ -30,6 +30,14 @@ using qy::test::pressKey;
 using qy::test::whenDialogShows;
 using MessageDialogs = qy::test::DialogFixture;
 
+// The metrics of the messages' text: Arial of 12 pixels.
+QFontMetrics messageTextMetrics() {
+  TFont f;
+  f.SetName("Arial");
+  f.SetHeight(-12);
+  return QFontMetrics(f.qfont());
+}
+
 enum class Act { Enter, Escape, CloseBox, ClickYes, ClickNo, ClickCancel };
 
 struct QuestionCase {
@@ -221,12 +229,7 @@ TEST_F(MessageDialogs, LongTextsWrapAt580WithALineForEachLineBreak) {
   QString sentence = QStringLiteral("Die Verbindung zum Cluster wurde unterbrochen und wird neu aufgebaut. ");
   QString text;
   int width = 0;
-  const QFontMetrics arial([] {
-    TFont f;
-    f.SetName("Arial");
-    f.SetHeight(-12);
-    return f.qfont();
-  }());
+  const QFontMetrics arial = messageTextMetrics();
   while (width < 1160 + 150) {
     text += sentence;
     width = arial.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextShowMnemonic, text).width();
@@ -320,12 +323,7 @@ TEST_F(MessageDialogs, TextsTallerThanTheScreenScroll) {
 // Lines a little wider than the wrap width each break in two, more often
 // than the line count of the wrap assumes: the text still shows whole.
 TEST_F(MessageDialogs, LinesBrokenInTwoShowWhole) {
-  const QFontMetrics arial([] {
-    TFont f;
-    f.SetName("Arial");
-    f.SetHeight(-12);
-    return f.qfont();
-  }());
+  const QFontMetrics arial = messageTextMetrics();
   QString line;
   while (arial.horizontalAdvance(line) < 620) line += QStringLiteral("Rufzeichen ");
   QStringList lines;
@@ -339,6 +337,28 @@ TEST_F(MessageDialogs, LinesBrokenInTwoShowWhole) {
     pressKey(form, Qt::Key_Return);
   });
   oMessages->vqHinweis("", "", text, false);
+}
+
+// A long text of wide lines, which the form wraps and scrolls: turned to
+// its end, the box shows the last line at its foot, with no more than a
+// line's room after it.
+TEST_F(MessageDialogs, AWrappedTextScrollsToItsLastLineAndNoFurther) {
+  useMonitors({TMonitor(0, QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 728), 96, true)});
+  const QFontMetrics arial = messageTextMetrics();
+  QStringList lines;
+  for (int i = 1; i <= 300; ++i)
+    lines << QStringLiteral("Datensatz %1 (DL%1ABC) „JZ12AB“, Datensatz %2 (DL%2ABC) „JZ12AB“,").arg(i).arg(i + 300);
+  const int wrapped = arial.boundingRect(QRect(0, 0, 580, 1000000), Qt::TextWordWrap, lines.join("\n")).height();
+  whenDialogShows([&](qy::MessageForm* form) {
+    ASSERT_TRUE(form->textBox && form->textBox->Visible());
+    EXPECT_GE(form->Label2->Height(), wrapped);
+    EXPECT_LE(form->Label2->Height(), wrapped + arial.lineSpacing());
+    TControlScrollBar* bar = form->textBox->VertScrollBar();
+    bar->SetPosition(bar->Range());
+    qy::test::saveScreen(form, QStringLiteral("hint_wrapped_scrolled_end"));
+    pressKey(form, Qt::Key_Return);
+  });
+  oMessages->vqHinweis("", "", lines.join("\r\n"), false);
 }
 
 TEST_F(MessageDialogs, QuestionWithoutHeadingMovesItsTextToTheHeadingLine) {

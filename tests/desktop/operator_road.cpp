@@ -646,34 +646,22 @@ void OperatorRoad::startChosen(WindowId import, bool modeBandCheck, bool dateTim
 }
 
 QString OperatorRoad::importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck,
-                                 const std::function<bool(const QString&)>& shows, const QString& endWord) {
-  return importChosen(chooseImportFile(file), modeBandCheck, dateTimeCheck, shows, endWord);
+                                 const std::function<bool(const QString&)>& shows) {
+  return importChosen(chooseImportFile(file), modeBandCheck, dateTimeCheck, shows);
 }
 
 QString OperatorRoad::importChosen(WindowId import, bool modeBandCheck, bool dateTimeCheck,
-                                   const std::function<bool(const QString&)>& shows, const QString& endWord) {
+                                   const std::function<bool(const QString&)>& shows) {
   if (broken_ || !import) return QString();
   startChosen(import, modeBandCheck, dateTimeCheck);
-  return closingMessage(shows, endWord);
+  return closingMessage(shows);
 }
 
-QString OperatorRoad::closingMessage(const std::function<bool(const QString&)>& shows, const QString& endWord) {
+QString OperatorRoad::closingMessage(const std::function<bool(const QString&)>& shows) {
   const WindowId closing = expectWindow(notice, u"the import's closing message"_s);
   if (!closing) return QString();
-  const QRect area = s_.area(closing);
-  const QString message = readUntil(s_.x(), area, shows);
+  const QString message = readUntil(s_.x(), s_.area(closing), shows);
   s_.picture(u"closing_message"_s);
-  if (!endWord.isEmpty()) {
-    EXPECT_FALSE(screenShows(message, endWord)) << "the closing message shows its end at once:\n"
-                                                << message.toStdString();
-    // Turned down over the text, far enough for any message.
-    s_.x().wheel(area.center(), -60);
-    const QString end = readUntil(s_.x(), area, [&](const QString& text) { return screenShows(text, endWord); });
-    s_.picture(u"closing_message_scrolled"_s);
-    EXPECT_TRUE(screenShows(end, endWord)) << "the wheel over the closing message does not bring \""
-                                           << endWord.toStdString() << "\" into view; it shows:\n"
-                                           << end.toStdString();
-  }
   s_.x().keys(u"{Return}"_s);
   expectGone(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
   importedDone_ = true;

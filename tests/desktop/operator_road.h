@@ -157,19 +157,16 @@ class OperatorRoad {
   // with its "Mode/Band-Überprüfung" and "Datum/Zeit-Überprüfung" ticked or
   // not; the log then holds the road's imported contacts. The closing
   // message as the screen shows it, read until shows holds for it, which
-  // is saved as a picture and answered. A message taller than the screen
-  // (endWord given: a word of its last line, which it does not show at
-  // first) must scroll its text with the wheel turned over it until its
-  // end shows.
+  // is saved as a picture and answered.
   QString importFile(const QString& file, bool modeBandCheck, bool dateTimeCheck,
-                     const std::function<bool(const QString&)>& shows, const QString& endWord = QString());
+                     const std::function<bool(const QString&)>& shows);
   // The same in two steps, for a test that assigns fields between them:
   // opens the import and chooses the file; the import window showing the
   // file's fields, or 0 when a step failed. Then starts the import of
   // that window and takes its closing message.
   WindowId chooseImportFile(const QString& file);
   QString importChosen(WindowId import, bool modeBandCheck, bool dateTimeCheck,
-                       const std::function<bool(const QString&)>& shows, const QString& endWord = QString());
+                       const std::function<bool(const QString&)>& shows);
   // The text of the log list's rows the log window shows, read until
   // shows holds for it and saved as a picture.
   QString logListText(const std::function<bool(const QString&)>& shows);
@@ -229,7 +226,7 @@ class OperatorRoad {
   // Ticks the two checks when asked and starts the import of the window.
   void startChosen(WindowId import, bool modeBandCheck, bool dateTimeCheck);
   // The import's closing message (see importFile), answered.
-  QString closingMessage(const std::function<bool(const QString&)>& shows, const QString& endWord);
+  QString closingMessage(const std::function<bool(const QString&)>& shows);
   void answerVersionNotice();
   // Types the configuration of a log and starts it: the log window shows.
   bool configureAndOpen(const QString& logName);

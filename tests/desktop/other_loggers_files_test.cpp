@@ -7,8 +7,8 @@
 // frequencies into a log of serial numbers and DOKs, and a web log
 // service's (member numbers equal to the serial, names counted in
 // characters) into a log of serial and member numbers. The closing message
-// read off the screen names every record refused or stored with a change,
-// a message taller than the screen scrolling with the wheel; the log list
+// read off the screen names the first records refused or stored with a
+// change of each kind and counts the others; the log list
 // shows a band for every contact; the log file holds each contact in the
 // shape a typed one has, on a band, its exchange parts apart and its
 // locator where the file gave one (the first six characters of a longer
@@ -34,9 +34,6 @@ struct OtherLoggersFile {
   // Whether the log's exchange holds the locator, which the contact then
   // keeps in its own field too.
   bool locators = false;
-  // For a closing message taller than the screen: a word of its last line
-  // (the last record's call), which the wheel must bring into view.
-  QString endWord = {};
 };
 
 // The code a band is stored with.
@@ -75,13 +72,11 @@ OtherLoggersFile vhfContestLogger() {
 
 // The same log, the file's 150 contacts a portable microwave station's,
 // each locator of eight or ten characters: each is stored by its first
-// six characters and scores their distance; the closing message names
-// every record, taller than the screen, its last the call of the last.
+// six characters and scores their distance.
 OtherLoggersFile portableMicrowave() {
   OtherLoggersFile f = vhfContestLogger();
   f.fixture = f.road.name = u"portable_microwave"_s;
   f.road.importedName.clear();
-  f.endWord = u"DK3GUX"_s;
   return f;
 }
 
@@ -141,8 +136,8 @@ void importAndReadBack(OtherLoggersFile f) {
            std::all_of(named.begin(), named.end(), [&](const QString& word) { return screenShows(message, word); });
   };
   takeSession(f.road, [&](OperatorRoad& o) {
-    const QString message = o.importFile(fixturePath(u"adif/"_s + f.fixture + u".adi"_s), wanted.modeBand, false,
-                                         complete, f.endWord);
+    const QString message =
+        o.importFile(fixturePath(u"adif/"_s + f.fixture + u".adi"_s), wanted.modeBand, false, complete);
     EXPECT_EQ(numberBefore(message, u"QSOs"_s), contacts.size()) << message.toStdString();
     for (const QString& word : named)
       EXPECT_TRUE(screenShows(message, word))

@@ -50,6 +50,39 @@ TEST(AdifFile, TagNames) {
   EXPECT_EQ(AdifRecord(u"<CA<MODE:2>CW <BAND>80M< "_s).tagNames(), (QStringList{u"MODE"_s, u"BAND"_s}));
 }
 
+// A value ends where its field ends, whatever tag of a legal name follows
+// it: a name holds any character but , : < > { }, and a length may be
+// written with blanks or a sign. A "<" of another shape inside a value is
+// text of it.
+TEST(AdifFile, AValueEndsWhereItsFieldEnds) {
+  struct Case {
+    const char* what;
+    QString record;
+    QStringList fields;
+  };
+  const Case cases[] = {
+      {"a name with \"-\"", u"<NAME:4>John<APP_TEST_MY-FIELD:3>abc<QTH:4>Bonn<EOR>"_s,
+       {u"NAME JOHN"_s, u"APP_TEST_MY-FIELD ABC"_s, u"QTH BONN"_s}},
+      {"names with \"#\", \".\" and a blank", u"<NAME:4>John<APP_N1MM_#RADIO:1>2<MY.RIG:2>ft<APP LOG:3>xyz<EOR>"_s,
+       {u"NAME JOHN"_s, u"APP_N1MM_#RADIO 2"_s, u"MY.RIG FT"_s, u"APP LOG XYZ"_s}},
+      {"a length with a blank", u"<NAME:4>John<QTH: 5>Essen<EOR>"_s, {u"NAME JOHN"_s, u"QTH ESSEN"_s}},
+      {"a length with a plus", u"<NAME:4>John<QTH:+5>Essen<EOR>"_s, {u"NAME JOHN"_s, u"QTH ESSEN"_s}},
+      {"a negative length reads up to the next tag", u"<NAME:4>John<QTH:-1>Essen <EOR>"_s,
+       {u"NAME JOHN"_s, u"QTH ESSEN"_s}},
+      {"a length larger than any file", u"<NAME:99999999999>Hans <QTH:4>Bonn<EOR>"_s, {u"NAME HANS"_s, u"QTH BONN"_s}},
+      {"no tag: a name with a blank before it, braces or a comma, a length of letters",
+       u"<NAME:38>Jo < 3:1> {<x}:1> <a,b:1> <see: below> <QTH:3>Ulm<EOR>"_s,
+       {u"NAME JO < 3:1> {<X}:1> <A,B:1> <SEE: BELOW>"_s, u"QTH ULM"_s}},
+  };
+  for (const Case& c : cases) {
+    const AdifRecord r(c.record);
+    QStringList fields;
+    for (const QString& tag : r.tagNames())
+      if (tag != u"EOR") fields << tag + u' ' + r.value(tag);
+    EXPECT_EQ(fields, c.fields) << c.what;
+  }
+}
+
 // A file that cannot be imported whole is refused with its reason before
 // anything is read from it: no records, so nothing of it is stored.
 TEST(AdifFile, FilesThatCannotBeImported) {

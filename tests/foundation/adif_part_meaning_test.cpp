@@ -28,12 +28,13 @@ class PartsOnlyLog final : public AdifLog {
 };
 
 // The received parts ("-": none) with the fields they came from, then
-// what is named.
+// what is named, then the received report where there is one.
 QStringList received(const AdifContact& c) {
   QStringList parts;
   for (const std::optional<AdifPart>& p : c.received) parts << (p ? p->value + u" ("_s + p->field + u')' : u"-"_s);
   QStringList lines{parts.join(u" | "_s)};
   for (const AdifDoubt& d : c.doubts) lines << d.field + u" „"_s + d.value + u"“: "_s + d.what;
+  if (!c.receivedReport.isEmpty()) lines << u"Rapport "_s + c.receivedReport;
   return lines;
 }
 
@@ -80,6 +81,65 @@ TEST(AdifPartMeaning, EachValueFillsAPartOfItsOwnKind) {
        {u"12 (SRX) | BERLIN 12 MITTE (SRX_STRING) | -"_s}},
       {"the serial before a QTH is the serial again", serialQth, {}, u"<SRX:2>12 <SRX_STRING:9>12 BERLIN"_s,
        {u"12 (SRX) | BERLIN (SRX_STRING) | -"_s}},
+      // A report written at the head of an exchange field is the report,
+      // never a part: the words after it fill the parts.
+      {"the report before serial and member", serialMember, {}, u"<SRX:3>897 <SRX_STRING:12>599 897 1811"_s,
+       {u"897 (SRX) | 1811 (SRX_STRING) | -"_s, u"Rapport 599"_s}},
+      {"the report in cut letters", serialMember, {}, u"<SRX:2>12 <SRX_STRING:12>5NN 012 3456"_s,
+       {u"12 (SRX) | 3456 (SRX_STRING) | -"_s, u"SRX_STRING „5NN“: als 599 gespeichert"_s, u"Rapport 599"_s}},
+      {"a phone report", serialMember, {}, u"<SRX:2>12 <SRX_STRING:11>59 012 3456"_s,
+       {u"12 (SRX) | 3456 (SRX_STRING) | -"_s, u"Rapport 59"_s}},
+      {"the report, the serial with a number sign", serialMember, {}, u"<SRX:2>12 <SRX_STRING:12>599 #12 3456"_s,
+       {u"12 (SRX) | 3456 (SRX_STRING) | -"_s, u"Rapport 599"_s}},
+      {"the report, the member with a number sign", serialMember, {}, u"<SRX:2>12 <SRX_STRING:13>599 012 #3456"_s,
+       {u"12 (SRX) | 3456 (SRX_STRING) | -"_s, u"Rapport 599"_s}},
+      {"the report and the member, the serial in SRX alone", serialMember, {},
+       u"<SRX:3>897 <SRX_STRING:8>599 3456"_s, {u"897 (SRX) | 3456 (SRX_STRING) | -"_s, u"Rapport 599"_s}},
+      {"the report and the DOK", serialDok, {}, u"<SRX:2>12 <SRX_STRING:7>599 B36"_s,
+       {u"12 (SRX) | B36 (SRX_STRING) | -"_s, u"Rapport 599"_s}},
+      {"the report and the zone, ITUZ the same", ituZone, {}, u"<SRX_STRING:6>599 28 <ITUZ:2>28"_s,
+       {u"28 (SRX_STRING) | - | -"_s, u"Rapport 599"_s}},
+      {"the report in cut letters and the zone", ituZone, {}, u"<SRX_STRING:6>5NN 28"_s,
+       {u"28 (SRX_STRING) | - | -"_s, u"SRX_STRING „5NN“: als 599 gespeichert"_s, u"Rapport 599"_s}},
+      {"the report in cut letters in phone, without its tone", ituZone, {}, u"<MODE:3>SSB <SRX_STRING:6>5NN 28"_s,
+       {u"28 (SRX_STRING) | - | -"_s, u"SRX_STRING „5NN“: als 59 gespeichert"_s, u"Rapport 59"_s}},
+      {"the report and an official", ituZone, {}, u"<SRX_STRING:5>59 R1"_s, {u"R1 (SRX_STRING) | - | -"_s, u"Rapport 59"_s}},
+      {"a report in SRX_STRING unlike RST_RCVD", ituZone, {}, u"<RST_RCVD:3>579 <SRX_STRING:6>599 28"_s,
+       {u"28 (SRX_STRING) | - | -"_s, u"SRX_STRING „599“: anders als in RST_RCVD, nicht übernommen"_s,
+        u"Rapport 579"_s}},
+      {"a phone report in SRX_STRING beside RST_RCVD with its tone", serialMember, {},
+       u"<RST_RCVD:3>599 <SRX:2>12 <SRX_STRING:10>59 12 3456"_s,
+       {u"12 (SRX) | 3456 (SRX_STRING) | -"_s, u"Rapport 599"_s}},
+      {"the report and a state", {K::other, K::none, K::none}, {true, false, false}, u"<SRX_STRING:6>599 CT"_s,
+       {u"CT (SRX_STRING) | - | -"_s, u"Rapport 599"_s}},
+      {"the report before a QTH", serialQth, {}, u"<SRX:2>12 <SRX_STRING:10>599 BERLIN"_s,
+       {u"12 (SRX) | BERLIN (SRX_STRING) | -"_s, u"Rapport 599"_s}},
+      {"a QTH that begins with a number", serialQth, {}, u"<SRX:2>12 <SRX_STRING:12>59 HAUPTSTR"_s,
+       {u"12 (SRX) | 59 HAUPTSTR (SRX_STRING) | -"_s}},
+      // Where the log's exchange has no serial number, a lone SRX is its
+      // number, where no other field gives it.
+      {"the zone in SRX alone", ituZone, {}, u"<SRX:2>25"_s, {u"25 (SRX) | - | -"_s}},
+      {"an official in SRX alone", ituZone, {}, u"<SRX:2>R1"_s, {u"R1 (SRX) | - | -"_s}},
+      {"the CQ zone in SRX alone", cqZone, {}, u"<SRX:1>5"_s, {u"5 (SRX) | - | -"_s}},
+      {"the report alone in SRX_STRING, the zone in ITUZ", ituZone, {}, u"<SRX_STRING:3>599 <ITUZ:2>28"_s,
+       {u"28 (ITUZ) | - | -"_s, u"Rapport 599"_s}},
+      {"a phone report alone in SRX_STRING, the zone in ITUZ", ituZone, {}, u"<SRX_STRING:2>59 <ITUZ:2>28"_s,
+       {u"28 (ITUZ) | - | -"_s, u"Rapport 59"_s}},
+      {"the report alone beside another logger's serial", ituZone, {},
+       u"<SRX:3>123 <SRX_STRING:3>599 <ITUZ:2>28"_s, {u"28 (ITUZ) | - | -"_s, u"Rapport 599"_s}},
+      {"the report alone unlike RST_RCVD, the zone in ITUZ", ituZone, {},
+       u"<RST_RCVD:3>579 <SRX_STRING:3>599 <ITUZ:2>28"_s,
+       {u"28 (ITUZ) | - | -"_s, u"SRX_STRING „599“: anders als in RST_RCVD, nicht übernommen"_s,
+        u"Rapport 579"_s}},
+      {"the report alone in SRX_STRING, the CQ zone in CQZ", cqZone, {}, u"<SRX_STRING:3>599 <CQZ:2>14"_s,
+       {u"14 (CQZ) | - | -"_s, u"Rapport 599"_s}},
+      {"the report alone in SRX_STRING, the zone in SRX", ituZone, {}, u"<SRX:2>25 <SRX_STRING:3>599"_s,
+       {u"25 (SRX) | - | -"_s, u"Rapport 599"_s}},
+      {"a zone alone that could be a phone report", ituZone, {}, u"<SRX_STRING:2>59"_s,
+       {u"59 (SRX_STRING) | - | -"_s}},
+      {"a headquarters in SRX alone", ituZone, {}, u"<SRX:2>AC"_s, {u"AC (SRX) | - | -"_s}},
+      {"a member number in SRX alone", {K::other, K::none, K::none}, {}, u"<SRX:4>2876"_s,
+       {u"2876 (SRX) | - | -"_s}},
   };
   for (const Case& c : cases) {
     const PartsOnlyLog log(c.kinds, c.serialToo);

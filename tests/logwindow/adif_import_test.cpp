@@ -311,24 +311,6 @@ TEST_F(AdifImportTest, BandOfARecord) {
   }
 }
 
-// The records a closing message names, each as "heading | record | call
-// | value", read from the lines that follow its counts.
-QStringList namedRecords(const QString& message) {
-  const QRegularExpression entry(u"(?:^|, )(?:Datensätze |Datensatz )?(\\d+)(?: \\(([^)]+)\\))?(?: „([^“]*)“)?"_s);
-  QStringList named;
-  QString heading;
-  const QStringList lines = message.split(u"\r\n"_s);
-  for (const QString& line : lines.mid(lines.indexOf(u"Nicht gespeichert:"_s) + 1)) {
-    if (line.endsWith(u':')) {
-      heading = line;
-      continue;
-    }
-    for (const QRegularExpressionMatch& m : entry.globalMatch(line))
-      named << QStringList{heading, m.captured(1), m.captured(2), m.captured(3)}.join(u" | "_s);
-  }
-  return named;
-}
-
 // The closing message counts the records read, refused by reason and
 // stored, and says where the import stopped; then it names every refused
 // record by its reason and every record stored with a change by the
@@ -364,62 +346,63 @@ TEST_F(AdifImportTest, ClosingMessage) {
             "fehlende Rufzeichen:\r\nDatensatz 2"_s);
   EXPECT_EQ(every.refused.front(), (AdifImportCounts::Refused{1, u"OK1A"_s, AdifRefusal::zeitfalsch}));
 
-  // Records stored with a change: by field and what was done, every
-  // record with its value (a long one cut), several to a line.
+  // Records stored with a change: grouped by field and what was done, with
+  // their count and the value where all give the same (a long one cut),
+  // the first five named, several to a line; the changes that only spell
+  // a value otherwise after the others.
   AdifImportCounts changed;
   changed.read = changed.imported = 500;
   const QString locatorWrong = u"kein gültiger Locator, ohne Locator gespeichert"_s;
-  for (int record = 10; record <= 130; record += 10)
+  for (int record = 10; record <= 130; record += 10) {
+    changed.changed.push_back({record, u"DL%1X"_s.arg(record), u"RST_SENT"_s, u"5NN"_s, u"als 599 gespeichert"_s, true});
     changed.changed.push_back({record, u"DL%1X"_s.arg(record), u"GRIDSQUARE"_s, u"JZ12AB"_s, locatorWrong});
+  }
   changed.changed.push_back({130, u"DL130X"_s, u"SRX_STRING"_s, u"071 JO70FD 5 AND A LONG TAIL"_s,
                              u"passt nicht zum Austausch des Logs, nicht übernommen"_s});
+  changed.changed.push_back({140, u"DL140X"_s, u"SRX_STRING"_s, u"X1"_s,
+                             u"passt nicht zum Austausch des Logs, nicht übernommen"_s});
   EXPECT_EQ(changed.message().split(u"\r\n"_s).mid(2),
-            (QStringList{u"13 QSOs mit geänderten Angaben gespeichert:"_s,
-                         u"GRIDSQUARE: kein gültiger Locator, ohne Locator gespeichert:"_s,
-                         u"Datensätze 10 (DL10X) „JZ12AB“, 20 (DL20X) „JZ12AB“,"_s,
-                         u"30 (DL30X) „JZ12AB“, 40 (DL40X) „JZ12AB“, 50 (DL50X) „JZ12AB“,"_s,
-                         u"60 (DL60X) „JZ12AB“, 70 (DL70X) „JZ12AB“, 80 (DL80X) „JZ12AB“,"_s,
-                         u"90 (DL90X) „JZ12AB“, 100 (DL100X) „JZ12AB“, 110 (DL110X) „JZ12AB“,"_s,
-                         u"120 (DL120X) „JZ12AB“, 130 (DL130X) „JZ12AB“"_s,
-                         u"SRX_STRING: passt nicht zum Austausch des Logs, nicht übernommen:"_s,
-                         u"Datensatz 130 (DL130X) „071 JO70FD 5 AND A LONG…“"_s}));
+            (QStringList{u"14 QSOs mit geänderten Angaben gespeichert:"_s,
+                         u"GRIDSQUARE „JZ12AB“: 13 Datensätze, kein gültiger Locator, ohne Locator gespeichert"_s,
+                         u"Datensätze 10 (DL10X), 20 (DL20X), 30 (DL30X), 40 (DL40X), 50 (DL50X)"_s,
+                         u"und 8 weitere"_s,
+                         u"SRX_STRING: 2 Datensätze, passt nicht zum Austausch des Logs, nicht übernommen"_s,
+                         u"Datensätze 130 (DL130X) „071 JO70FD 5 AND A LONG…“, 140 (DL140X) „X1“"_s,
+                         u"RST_SENT „5NN“: 13 Datensätze, als 599 gespeichert"_s,
+                         u"Datensätze 10 (DL10X), 20 (DL20X), 30 (DL30X), 40 (DL40X), 50 (DL50X)"_s,
+                         u"und 8 weitere"_s}));
 
-  // A long file's many refused and changed records: every one named.
+  // A long file's many refused and changed records: each group counted,
+  // its first records named, the message a few dozen lines long.
   AdifImportCounts many;
-  QStringList wanted;
-  const auto name = [&](const QString& heading, int record, const QString& call, const QString& value = {}) {
-    wanted << QStringList{heading, QString::number(record), call, value}.join(u" | "_s);
-  };
-  for (int record = 1; record <= 554; ++record) {
+  for (int record = 1; record <= 5000; ++record) {
     ++many.read;
     const QString call = u"OK%1ABC"_s.arg(record);
     if (record % 40 == 0) {
       many.refuse(AdifRefusal::callfalsch, call);
-      name(u"Calls doppelt:"_s, record, call);
-    } else if (record % 200 == 101) {
-      many.refuse(AdifRefusal::bandfalsch, call);
-      name(u"fehlende oder falsche Bandangaben:"_s, record, call);
     } else if (record == 203) {
       many.refuse(AdifRefusal::callfehlt, {});
-      name(u"fehlende Rufzeichen:"_s, record, {});
     } else {
       ++many.imported;
-      if (record % 11 == 7) {
-        const QString value = u"JZ%1AB"_s.arg(record % 100, 2, 10, QChar(u'0'));
-        many.changed.push_back({record, call, u"GRIDSQUARE"_s, value, locatorWrong});
-        name(u"GRIDSQUARE: "_s + locatorWrong + u':', record, call, value);
-      }
+      many.changed.push_back({record, call, u"RST_SENT"_s, u"5NN"_s, u"als 599 gespeichert"_s, true});
+      if (record % 11 == 7)
+        many.changed.push_back(
+            {record, call, u"GRIDSQUARE"_s, u"JZ%1AB"_s.arg(record % 100, 2, 10, QChar(u'0')), locatorWrong});
     }
   }
   const QStringList manyLines = many.message().split(u"\r\n"_s);
-  EXPECT_EQ(manyLines.mid(0, 5), (QStringList{u"554 Datensätze importiert"_s, u"13 Calls doppelt"_s,
-                                              u"3 fehlende oder falsche Bandangaben"_s, u"1 fehlende Rufzeichen"_s,
-                                              u"537 QSOs gespeichert"_s}));
-  EXPECT_TRUE(manyLines.contains(u"%1 QSOs mit geänderten Angaben gespeichert:"_s.arg(many.changed.size())));
-  QStringList named = namedRecords(many.message());
-  std::sort(wanted.begin(), wanted.end());
-  std::sort(named.begin(), named.end());
-  EXPECT_EQ(named, wanted);
+  EXPECT_EQ(manyLines,
+            (QStringList{u"5000 Datensätze importiert"_s, u"125 Calls doppelt"_s, u"1 fehlende Rufzeichen"_s,
+                         u"4874 QSOs gespeichert"_s, u"Nicht gespeichert:"_s, u"Calls doppelt:"_s,
+                         u"Datensätze 40 (OK40ABC), 80 (OK80ABC), 120 (OK120ABC), 160 (OK160ABC),"_s,
+                         u"200 (OK200ABC) und 120 weitere"_s, u"fehlende Rufzeichen:"_s, u"Datensatz 203"_s,
+                         u"4874 QSOs mit geänderten Angaben gespeichert:"_s,
+                         u"GRIDSQUARE: 442 Datensätze, kein gültiger Locator, ohne Locator gespeichert"_s,
+                         u"Datensätze 7 (OK7ABC) „JZ07AB“, 18 (OK18ABC) „JZ18AB“,"_s,
+                         u"29 (OK29ABC) „JZ29AB“, 51 (OK51ABC) „JZ51AB“, 62 (OK62ABC) „JZ62AB“"_s,
+                         u"und 437 weitere"_s, u"RST_SENT „5NN“: 4874 Datensätze, als 599 gespeichert"_s,
+                         u"Datensätze 1 (OK1ABC), 2 (OK2ABC), 3 (OK3ABC), 4 (OK4ABC), 5 (OK5ABC)"_s,
+                         u"und 4869 weitere"_s}));
 
   // The hint form shows every line whole.
   THinweisWinCtrl hint(QString(), QString(), changed.message(), false, false);
@@ -443,7 +426,7 @@ TEST_F(AdifImportTest, TheClosingMessagesCountsAgreeWithTheirNumber) {
     EXPECT_EQ(counts.message().split(u"\r\n"_s),
               (QStringList{u"%1 %2 importiert"_s.arg(stored).arg(records), u"%1 %2 gespeichert"_s.arg(stored).arg(qsos),
                            u"1 QSO mit geänderten Angaben gespeichert:"_s,
-                           u"GRIDSQUARE: "_s + locatorWrong + u':', u"Datensatz 1 (DL1X) „JZ12AB“"_s}));
+                           u"GRIDSQUARE „JZ12AB“: 1 Datensatz, "_s + locatorWrong, u"Datensatz 1 (DL1X)"_s}));
   }
 }
 
@@ -516,7 +499,7 @@ TEST_F(AdifImportTest, RecordsStoredAsTypedContacts) {
   EXPECT_EQ(z2.message(), u"7 Datensätze importiert\r\n1 Calls doppelt\r\n6 QSOs gespeichert\r\n"
                           "Nicht gespeichert:\r\nCalls doppelt:\r\nDatensatz 3 (F5ABC)\r\n"
                           "3 QSOs mit geänderten Angaben gespeichert:\r\n"
-                          "Teil 2 des Austauschs: nicht im Datensatz, leer gespeichert:\r\n"
+                          "lfd.Nr.: 3 Datensätze, nicht im Datensatz, leer gespeichert\r\n"
                           "Datensätze 4 (DL1XX), 5 (DL2XX), 6 (DL3XX)"_s);
   // A record of another band without FREQ does not take the frequency of
   // the contact before it.
@@ -1028,18 +1011,27 @@ TEST_F(AdifImportTest, ValuesNotStoredAsTheFileGivesThemAreNamed) {
     QStringList named;  // the closing message's lines of the change
   };
   const QString date = u"<QSO_DATE:8>20240115<TIME_ON:4>1000<MODE:2>CW<BAND:2>2M"_s;
-  const QString locatorWrong = u"GRIDSQUARE: kein gültiger Locator, ohne Locator gespeichert:"_s;
   const Case cases[] = {
       {mt::locator6, u"<CALL:6>OK1KHL<SRX:2>33<SRX_STRING:3>033<GRIDSQUARE:6>JZ12AB"_s, u"599033"_s,
-       {locatorWrong, u"Datensatz 1 (OK1KHL) „JZ12AB“"_s}},
+       {u"GRIDSQUARE „JZ12AB“: 1 Datensatz, kein gültiger Locator, ohne Locator gespeichert"_s,
+        u"Datensatz 1 (OK1KHL)"_s}},
       {mt::locator6, u"<CALL:6>DL0GTH<SRX_STRING:10>012 JZ12AB"_s, u"599012"_s,
-       {u"SRX_STRING: kein gültiger Locator, ohne Locator gespeichert:"_s, u"Datensatz 1 (DL0GTH) „JZ12AB“"_s}},
+       {u"SRX_STRING „JZ12AB“: 1 Datensatz, kein gültiger Locator, ohne Locator gespeichert"_s,
+        u"Datensatz 1 (DL0GTH)"_s}},
       {mt::locator6, u"<CALL:6>SP6KBL<SRX:2>71<SRX_STRING:12>071 JO70FD X1"_s, u"599071/JO70FD"_s,
-       {u"SRX_STRING: passt nicht zum Austausch des Logs, nicht übernommen:"_s, u"Datensatz 1 (SP6KBL) „X1“"_s}},
+       {u"SRX_STRING „X1“: 1 Datensatz, passt nicht zum Austausch des Logs, nicht übernommen"_s,
+        u"Datensatz 1 (SP6KBL)"_s}},
       {mt::locator6, u"<CALL:6>DK0NA<SRX_STRING:10>140 JN59NM<GRIDSQUARE:6>JN59NN"_s, u"599140/JN59NM"_s,
-       {u"GRIDSQUARE: anders als in SRX_STRING, nicht übernommen:"_s, u"Datensatz 1 (DK0NA) „JN59NN“"_s}},
+       {u"GRIDSQUARE „JN59NN“: 1 Datensatz, anders als in SRX_STRING, nicht übernommen"_s, u"Datensatz 1 (DK0NA)"_s}},
       {mt::dok, u"<CALL:6>DL2XYZ<SRX:1>4<DARC_DOK:3>J01"_s, u"599004"_s,
-       {u"DARC_DOK: kein gültiger DOK, ohne DOK gespeichert:"_s, u"Datensatz 1 (DL2XYZ) „J01“"_s}},
+       {u"DARC_DOK „J01“: 1 Datensatz, kein gültiger DOK, ohne DOK gespeichert"_s, u"Datensatz 1 (DL2XYZ)"_s}},
+      // Letters the stored records' code page has not are stored as "?".
+      {mt::locator6, u"<CALL:6>UA1ABC<SRX:2>33<GRIDSQUARE:6>KO59AB<NAME:8>Владимир"_s, u"599033/KO59AB"_s,
+       {u"NAME „ВЛАДИМИР“: 1 Datensatz, Zeichen, die das Log nicht speichern kann, als „????????“ gespeichert"_s,
+        u"Datensatz 1 (UA1ABC)"_s}},
+      {mt::locator6, u"<CALL:5>G4TOM<SRX:2>33<GRIDSQUARE:6>IO91AB<NAME:6>Tom 📻"_s, u"599033/IO91AB"_s,
+       {u"NAME „TOM 📻“: 1 Datensatz, Zeichen, die das Log nicht speichern kann, als „TOM ?“ gespeichert"_s,
+        u"Datensatz 1 (G4TOM)"_s}},
   };
   for (const Case& c : cases) {
     TContestRec r = rules(u"k"_s, {});

@@ -18,6 +18,8 @@
 #include "controls/edits/vqedit.h"
 #include "controls/message_forms/message_controllers.h"
 #include "controls/progress/fortschritt.h"
+#include "foundation/text/cp1252.h"
+#include "foundation/trace/protokoll.h"
 #include "logwindow/model/adif_import.h"
 #include "logwindow/window/adif_import_form.h"
 #include "platform/widgets/button.h"
@@ -293,8 +295,7 @@ TEST_F(AdifImportWindowTest, DuplicateWarningsAnsweredAtOnce) {
               u"Hinweis:: 500 Datensätze importiert\r\n12 Calls doppelt\r\n488 QSOs gespeichert\r\n"
               "Nicht gespeichert:\r\nCalls doppelt:\r\n"
               "Datensätze 21 (DL3AAD), 61 (DL3AEB), 101 (DL3AIG), 141 (DL3AME),\r\n"
-              "181 (DL3AQC), 221 (DL3AUA), 261 (DL3AYF), 301 (DL3BCD), 341 (DL3BGB),\r\n"
-              "381 (DL3BKG), 421 (DL3BOE), 461 (DL3BSC)"_s);
+              "181 (DL3AQC) und 7 weitere"_s);
     EXPECT_EQ(dialogs.shown.filter(u"Call bereits auf Band vorhanden"_s).size(), 12);
     EXPECT_EQ(storedCalls(), wanted);
     EXPECT_EQ(w.model().multipliers().arrQSO[u'b'], 488);
@@ -356,19 +357,19 @@ TEST_F(AdifImportWindowTest, AbbrechenBesideANoticeStopsTheImport) {
 
 // A long file of another log book whose GRIDSQUARE is in every third
 // record no locator, and whose every 40th record names no band: the
-// closing message names each such record by its number in the file and
-// its call, a changed one with the value the file gave. On a laptop's
-// screen the hint stays inside the room the desktop's panels leave, with
-// its button, and its text scrolls to its last record.
-TEST_F(AdifImportWindowTest, TheClosingMessageNamesEveryDoubt) {
+// closing message counts each kind of doubt and names its first records
+// by their number in the file and their call, with the value the file
+// gave; the trace names every one. On a laptop's screen the hint shows
+// whole inside the room the desktop's panels leave, with its button.
+TEST_F(AdifImportWindowTest, TheClosingMessageCountsEveryDoubt) {
   TContestRec r = simpleRules(u'k', u"CW"_s);
   r.ZweitRSTs = r.ZweitRSTr = multiTyp::serialOverLog;
   r.DrittRSTr = multiTyp::locator6;
   r.RST3caption = u"LOC"_s;
   openLogWindowWith(r, u"Locator-Contest"_s);
   QString text = u"<EOH>\n"_s;
-  QStringList named;
-  int refused = 0;
+  QStringList traced;
+  int refused = 0, changed = 0;
   for (int i = 0; i < 600; ++i) {
     const QString call = u"OK%1%2%3"_s.arg(i % 10).arg(QChar(u'A' + i / 10 % 26)).arg(QChar(u'A' + i / 260 % 26));
     const bool noBand = i % 40 == 39, noLocator = i % 3 == 1;
@@ -379,39 +380,53 @@ TEST_F(AdifImportWindowTest, TheClosingMessageNamesEveryDoubt) {
                      noBand ? u"<FREQ:4>1442"_s : u"<BAND:2>2M<FREQ:7>144.050"_s)
                 .arg(i + 1, 3, 10, QChar(u'0'))
                 .arg(locator);
-    if (noBand)
+    if (noBand) {
       ++refused;
-    if (noBand || noLocator) named << u"%1 (%2)%3"_s.arg(i + 1).arg(call, noBand ? QString() : u" „JZ12AB“"_s);
+      traced << u"Datensatz %1 (%2) nicht gespeichert: fehlende oder falsche Bandangaben"_s.arg(i + 1).arg(call);
+    } else if (noLocator) {
+      ++changed;
+      traced << u"Datensatz %1 (%2): GRIDSQUARE „JZ12AB“: kein gültiger Locator, ohne Locator gespeichert"_s
+                    .arg(i + 1)
+                    .arg(call);
+    }
   }
   const QString adif = adifFile(u"locator.adi"_s, text);
+  {
+    QFile trace(protokollPath());
+    ASSERT_TRUE(trace.open(QIODevice::WriteOnly));
+  }
+  ProtokollStatus = 0;
   QString message;
   showModal([&] {
     importFile(adif);
-    ASSERT_FALSE(presenter.messages.isEmpty());
-    message = presenter.messages.last().text;
+    EXPECT_FALSE(presenter.messages.isEmpty());
+    message = presenter.messages.value(presenter.messages.size() - 1).text;
     click(ctl(u"MenueBeenden"_s));
   });
-  const qsizetype changed = named.size() - refused;
-  EXPECT_EQ(message.split(u"\r\n"_s).mid(0, 3),
+  EXPECT_EQ(message.split(u"\r\n"_s),
             (QStringList{u"600 Datensätze importiert"_s, u"%1 fehlende oder falsche Bandangaben"_s.arg(refused),
-                         u"%1 QSOs gespeichert"_s.arg(600 - refused)}));
-  EXPECT_TRUE(message.contains(u"\r\n%1 QSOs mit geänderten Angaben gespeichert:\r\n"_s.arg(changed)));
-  for (const QString& record : named) EXPECT_TRUE(message.contains(record)) << record.toStdString();
-  EXPECT_EQ(message.count(u"„JZ12AB“"_s), changed);
+                         u"%1 QSOs gespeichert"_s.arg(600 - refused), u"Nicht gespeichert:"_s,
+                         u"fehlende oder falsche Bandangaben:"_s,
+                         u"Datensätze 40 (OK9DA), 80 (OK9HA), 120 (OK9LA), 160 (OK9PA),"_s,
+                         u"200 (OK9TA) und %1 weitere"_s.arg(refused - 5), u"%1 QSOs mit geänderten Angaben gespeichert:"_s.arg(changed),
+                         u"GRIDSQUARE „JZ12AB“: %1 Datensätze, kein gültiger Locator, ohne Locator gespeichert"_s.arg(changed),
+                         u"Datensätze 2 (OK1AA), 5 (OK4AA), 8 (OK7AA), 11 (OK0BA), 14 (OK3BA)"_s,
+                         u"und %1 weitere"_s.arg(changed - 5)}));
+  QFile trace(protokollPath());
+  ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+  QStringList traceLines;
+  for (const QString& line : cp1252::decode(trace.readAll()).split(u'\n'))
+    if (const qsizetype at = line.indexOf(u"ADIF-Import: "_s); at >= 0) traceLines << line.mid(at + 13).trimmed();
+  EXPECT_EQ(traceLines, traced);
   EXPECT_EQ(storedCalls().size(), 600 - refused);
 
   const QRect room(0, 0, 1366, 728);
   Screen->SimulateMonitors({TMonitor(0, QRect(0, 0, 1366, 768), room, 96, true)});
   THinweisWinCtrl hint(QString(), QString(), message, false, false);
   whenFormShows<MessageForm>([&](MessageForm* form) {
-    EXPECT_TRUE(room.contains(form->BoundsRect())) << form->Top() << " " << form->Height() << " " << form->ClientHeight() << " " << form->ClientOrigin().y() << " " << form->Monitor().WorkareaRect().height();
-    ASSERT_TRUE(form->textBox && form->textBox->Visible());
-    EXPECT_EQ(form->Label2->Parent(), form->textBox);
-    TControlScrollBar* bar = form->textBox->VertScrollBar();
-    EXPECT_GE(bar->Range(), form->Label2->Height());
-    saveScreen(form, u"adif_import_every_doubt_named"_s);
-    bar->SetPosition(bar->Range());
-    saveScreen(form, u"adif_import_every_doubt_named_end"_s);
+    EXPECT_TRUE(room.contains(form->BoundsRect())) << form->Top() << " " << form->Height();
+    EXPECT_TRUE(!form->textBox || !form->textBox->Visible());
+    saveScreen(form, u"adif_import_every_doubt_counted"_s);
     pressKey(form, Qt::Key_Return);
   });
   hint.Execute(true, false);
@@ -620,6 +635,53 @@ TEST_F(AdifImportWindowTest, TheLogTakesContactsAfterImportsAndAResize) {
     EXPECT_TRUE(presenter.messages.isEmpty());
     EXPECT_EQ(listedRows(), 6);
     saveScreen(&w, u"log_after_imports_and_resize"_s);
+    click(ctl(u"MenueBeenden"_s));
+  });
+}
+
+// A call typed and not yet saved is the operator's: the import does not
+// start over it, says why, and leaves the entry as he left it; once the
+// entry is cleared it runs, and the numbers the file sent are those
+// stored, none named twice.
+TEST_F(AdifImportWindowTest, TheImportWaitsForTheContactTheOperatorBegan) {
+  TContestRec r = simpleRules(u'b', u"CW"_s);
+  r.ZweitRSTs = r.ZweitRSTr = multiTyp::serialOverLog;
+  now = QDateTime(QDate(2024, 1, 15), QTime(12, 0, 0), Qt::UTC);
+  TContestLogStd& w = openLogWindowWith(r, u"Nummern"_s);
+  const QString file = adifFile(u"andere.adi"_s,
+                                u"<EOH>\n<CALL:5>G4AAA<QSO_DATE:8>20240115<TIME_ON:4>1001<MODE:2>CW<BAND:3>80M<STX:1>5<SRX:1>1<EOR>\n"
+                                "<CALL:5>G4BBB<QSO_DATE:8>20240115<TIME_ON:4>1002<MODE:2>CW<BAND:3>80M<STX:1>6<SRX:1>2<EOR>\n"_s);
+  showModal([&] {
+    focus(ctl<TWinControl>(u"eCall"_s));
+    typeText(ctl(u"eCall"_s), u"DL2MAA"_s);
+    focus(ctl<TWinControl>(u"eRSTr2"_s));
+    typeText(ctl(u"eRSTr2"_s), u"17"_s);
+    presenter.messages.clear();
+    bool dialogShown = false;
+    whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
+      dialogShown = true;
+      click(d->BitBtn1);
+    });
+    click(ctl<TvqBitBtn>(u"btnadifimport"_s));
+    EXPECT_FALSE(dialogShown);
+    EXPECT_EQ(presenter.messages.size(), 1);
+    EXPECT_EQ(presenter.messages.value(0).text,
+              u"In der Eingabe steht noch ein QSO mit DL2MAA, das nicht gespeichert ist.\r\n"
+              "Bitte speichern Sie es oder leeren Sie die Eingabe, bevor Sie den Import starten."_s);
+    EXPECT_EQ(ctl<TvqEdit>(u"eCall"_s)->Text(), u"DL2MAA"_s);
+    EXPECT_EQ(ctl<TvqEdit>(u"eRSTr2"_s)->Text(), u"17"_s);
+    saveScreen(&w, u"adif_import_refused_over_an_entry"_s);
+
+    click(ctl(u"btnCleara1"_s));
+    presenter.messages.clear();
+    importFile(file);
+    EXPECT_EQ(presenter.messages.value(presenter.messages.size() - 1).text,
+              u"2 Datensätze importiert\r\n2 QSOs gespeichert"_s);
+    QStringList sent;
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
+      sent << t.clCALL() + u' ' + QString::number(t.cllfdNummer()) + u' ' + t.clRSTs();
+    EXPECT_EQ(sent, (QStringList{u"G4AAA 5 599005"_s, u"G4BBB 6 599006"_s}));
     click(ctl(u"MenueBeenden"_s));
   });
 }

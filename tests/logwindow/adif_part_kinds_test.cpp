@@ -38,6 +38,11 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
     // where the score is the sum of the points).
     std::int64_t points;
     std::int64_t multipliers;
+    // Each stored contact's call and the values of its two multiplier
+    // columns, where the case looks at them.
+    QString columns = {};
+    // Lines the closing message holds.
+    QStringList messageLines = {};
   };
   const Contest contests[] = {
       {102, "serial and member number in a field of the logger's own, the serial with \"#\"", u"80M"_s,
@@ -45,9 +50,9 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
         {u"DL4DDD"_s, u"<SRX:3>407 <APP_CL_EXCH:8>407 2875"_s}, {u"PA7ZV"_s, u"<SRX:2>72"_s},
         {u"DL5EEE"_s, u"<COMMENT:12>599 012 2874"_s}},
        u"APP_CL_EXCH"_s, u"DL1AAA 5991431/2876 | DL4DDD 599407/2875 | PA7ZV 599072 | DL5EEE 599"_s,
-       {u"Datensatz 3 (PA7ZV): Teil 3 des Austauschs: nicht im Datensatz, leer gespeichert"_s,
-        u"Datensatz 4 (DL5EEE): Teil 2 des Austauschs: nicht im Datensatz, leer gespeichert"_s,
-        u"Datensatz 4 (DL5EEE): Teil 3 des Austauschs: nicht im Datensatz, leer gespeichert"_s},
+       {u"Datensatz 3 (PA7ZV): AGCW: nicht im Datensatz, leer gespeichert"_s,
+        u"Datensatz 4 (DL5EEE): lfd.Nr.: nicht im Datensatz, leer gespeichert"_s,
+        u"Datensatz 4 (DL5EEE): AGCW: nicht im Datensatz, leer gespeichert"_s},
        // 1 point a contact, the empty ones too; member numbers 2876 and
        // 2875 on the band.
        4, 2},
@@ -81,6 +86,61 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
        u"DL1ABC 599B36 | OK1ABC 59912"_s, {},
        // 1 point a contact; the prefixes DL1 and OK1 and the DOK B36.
        2, 3},
+      // A report written at the head of an exchange field is the report,
+      // never a part; a cut "5NN" is stored as 599 and named.
+      {102, "the report before serial and member number", u"80M"_s,
+       {{u"DL1AAA"_s, u"<SRX:3>897 <SRX_STRING:12>599 897 1811"_s},
+        {u"DL2BBB"_s, u"<SRX:2>12 <SRX_STRING:12>5NN 012 3456"_s},
+        {u"DL3CCC"_s, u"<SRX:2>13 <SRX_STRING:11>59 013 3457"_s},
+        {u"DL4DDD"_s, u"<SRX:2>14 <SRX_STRING:12>599 #14 3458"_s},
+        {u"DL5EEE"_s, u"<SRX:2>15 <SRX_STRING:13>599 015 #3459"_s},
+        {u"DL6FFF"_s, u"<SRX:3>898 <SRX_STRING:8>599 3460"_s}},
+       u"SRX_STRING"_s,
+       u"DL1AAA 599897/1811 | DL2BBB 599012/3456 | DL3CCC 599013/3457 | DL4DDD 599014/3458 | DL5EEE 599015/3459 | "
+       "DL6FFF 599898/3460"_s,
+       {u"Datensatz 2 (DL2BBB): SRX_STRING „5NN“: als 599 gespeichert"_s},
+       // 1 point a contact; six member numbers on the band.
+       6, 6,
+       u"DL1AAA 1811 | DL2BBB 3456 | DL3CCC 3457 | DL4DDD 3458 | DL5EEE 3459 | DL6FFF 3460"_s,
+       {u"SRX_STRING „5NN“: 1 Datensatz, als 599 gespeichert"_s, u"Datensatz 2 (DL2BBB)"_s}},
+      {7, "the report before the zone or alone beside it, an official, the zone in SRX alone", u"20M"_s,
+       {{u"W3ABC"_s, u"<SRX_STRING:6>599 07 <ITUZ:2>07"_s}, {u"K1ABD"_s, u"<SRX_STRING:6>5NN 08"_s},
+        {u"OE1XA"_s, u"<SRX_STRING:5>59 R1"_s}, {u"K2XYZ"_s, u"<SRX:2>07"_s},
+        {u"W4ABC"_s, u"<SRX_STRING:2>59 <ITUZ:2>08"_s}, {u"W5ABC"_s, u"<SRX:2>07 <SRX_STRING:3>599"_s},
+        {u"DL0AC"_s, u"<SRX:2>AC"_s}},
+       u"SRX_STRING"_s,
+       u"W3ABC 59907 | K1ABD 59908 | OE1XA 599R1 | K2XYZ 59907 | W4ABC 59908 | W5ABC 59907 | DL0AC 599AC"_s,
+       {u"Datensatz 2 (K1ABD): SRX_STRING „5NN“: als 599 gespeichert"_s},
+       // Another continent 5 points each, an official or a society's
+       // headquarters 1; zones 07 and 08, the official R1 and the council
+       // AC.
+       27, 4, u"W3ABC 07 | K1ABD 08 | OE1XA R1 | K2XYZ | W4ABC | W5ABC | DL0AC AC"_s,
+       {u"SRX_STRING „5NN“: 1 Datensatz, als 599 gespeichert"_s, u"Datensatz 2 (K1ABD)"_s}},
+      {15, "the report before a state or a serial number", u"10M"_s,
+       {{u"W2ABC"_s, u"<SRX_STRING:6>599 NY"_s}, {u"DL2ABC"_s, u"<SRX_STRING:7>5NN 124"_s},
+        {u"W1AW"_s, u"<SRX_STRING:6>599 CT"_s}},
+       u"SRX_STRING"_s, u"W2ABC 599NY | DL2ABC 599124 | W1AW 599CT"_s,
+       {u"Datensatz 2 (DL2ABC): SRX_STRING „5NN“: als 599 gespeichert"_s},
+       // CW 4 points each; the states NY and CT and the country DL.
+       12, 3, u"W2ABC NY | DL2ABC | W1AW CT"_s,
+       {u"SRX_STRING „5NN“: 1 Datensatz, als 599 gespeichert"_s, u"Datensatz 2 (DL2ABC)"_s}},
+      {49, "the report before serial and DOK", u"10M"_s,
+       {{u"DL1ABC"_s, u"<SRX:2>12 <SRX_STRING:7>599 B36"_s}, {u"DL2ABC"_s, u"<SRX_STRING:11>5NN 013 C01"_s},
+        {u"F1ABC"_s, u"<SRX_STRING:7>599 014"_s}},
+       u"SRX_STRING"_s, u"DL1ABC 599012/B36 | DL2ABC 599013/C01 | F1ABC 599014"_s,
+       {u"Datensatz 2 (DL2ABC): SRX_STRING „5NN“: als 599 gespeichert"_s},
+       // 1 point a contact; the countries DL and F, the DOKs B36 and C01.
+       3, 4, u"DL1ABC B36 DL | DL2ABC C01 | F1ABC  F"_s,
+       {u"SRX_STRING „5NN“: 1 Datensatz, als 599 gespeichert"_s, u"Datensatz 2 (DL2ABC)"_s}},
+      {119, "the report before serial, class and member number", u"80M"_s,
+       {{u"DL1AAA"_s, u"<SRX:2>12 <SRX_STRING:16>599 012 QRP 1811"_s},
+        {u"DL2BBB"_s, u"<SRX_STRING:15>5NN 013 QRO 2876"_s}, {u"DL3CCC"_s, u"<SRX:2>14 <SRX_STRING:12>599 VLP 1812"_s}},
+       u"SRX_STRING"_s, u"DL1AAA 599012/QRP/1811 | DL2BBB 599013/QRO/2876 | DL3CCC 599014/VLP/1812"_s,
+       {u"Datensatz 2 (DL2BBB): SRX_STRING „5NN“: als 599 gespeichert"_s},
+       // A QRP or VLP station 3 points, a QRO one 2 for a participant of
+       // the first kind; three member numbers.
+       8, 3, u"DL1AAA 1811 | DL2BBB 2876 | DL3CCC 1812"_s,
+       {u"SRX_STRING „5NN“: 1 Datensatz, als 599 gespeichert"_s, u"Datensatz 2 (DL2BBB)"_s}},
       {18, "a locator from GRIDSQUARE or SRX_STRING, a serial with \"#\"", u"2M"_s,
        {{u"DL1AA"_s, u"<SRX:1>1 <GRIDSQUARE:6>JO31OX"_s}, {u"DK3CC"_s, u"<SRX:3>#12 <GRIDSQUARE:6>JO73AB"_s},
         {u"G4CD"_s, u"<SRX:1>3 <SRX_STRING:8>3 IO91WM"_s}},
@@ -109,6 +169,14 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
     for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
       rows << t.clCALL() + u' ' + t.clRSTr();
     EXPECT_EQ(rows.join(u" | "_s), c.rows);
+    if (!c.columns.isEmpty()) {
+      QStringList columns;
+      for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
+        columns << (t.clCALL() + u' ' + t.clMulti() + u' ' + t.clmulti2()).trimmed();
+      EXPECT_EQ(columns.join(u" | "_s), c.columns);
+    }
+    const QStringList message = z.message().split(u"\r\n"_s);
+    for (const QString& line : c.messageLines) EXPECT_TRUE(message.contains(line)) << z.message().toStdString();
     QStringList changed;
     for (const AdifImportCounts::Change& d : z.changed) changed << d.line();
     EXPECT_EQ(changed, c.changed) << z.message().toStdString();
@@ -118,6 +186,33 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
     EXPECT_EQ(m.c(Control::ltotal).text, u"%1 Pkt."_s.arg(score));
     model.reset();
   }
+}
+
+// A record whose exchange stands where the import does not read it (a
+// comment) is stored without its parts and named so; the member number
+// the call check found in the station's earlier contact on another band
+// stays out of the stored row, its multiplier column and the score.
+TEST_F(AdifPartKindsTest, AContactStoredWithoutAPartCountsNothingForIt) {
+  ContestLogModel& m = openWithRules(102, [](TContestKopf& k) { k.Teilnahmeart = 1; });
+  const QString adif =
+      u"<EOH>\n<CALL:6>DL5LTN <QSO_DATE:8>20250101 <TIME_ON:4>0900 <MODE:2>CW <BAND:3>40M <SRX:2>12 "
+      "<SRX_STRING:8>599 4889 <EOR>\n"
+      "<CALL:6>DL5LTN <QSO_DATE:8>20250101 <TIME_ON:4>0910 <MODE:2>CW <BAND:3>20M <COMMENT:12>599 013 4889 <EOR>\n"_s;
+  QStringList fields =
+      adifFieldNames(m.contestRec()).replaceInStrings(QRegularExpression(u"^(.*)$"_s), u"\\1 (\\1)"_s);
+  const AdifImportCounts z = importAdif(m, adifRecords(adif), fields, false, false);
+  ASSERT_EQ(z.imported, 2) << z.message().toStdString();
+  QStringList rows;
+  TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+  for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true))
+    rows << QStringList{t.clCALL(), QString(t.clBandcode()), t.clRSTr(), t.clCall2(), t.clMulti()}.join(u' ');
+  EXPECT_EQ(rows, (QStringList{u"DL5LTN c 599012/4889 4889 4889"_s, u"DL5LTN e 599  "_s}));
+  QStringList changed;
+  for (const AdifImportCounts::Change& d : z.changed) changed << d.line();
+  EXPECT_EQ(changed, (QStringList{u"Datensatz 2 (DL5LTN): lfd.Nr.: nicht im Datensatz, leer gespeichert"_s,
+                                  u"Datensatz 2 (DL5LTN): AGCW: nicht im Datensatz, leer gespeichert"_s}));
+  // Two contacts of a point each, one member number.
+  EXPECT_EQ(m.c(Control::ltotal).text, u"2 Pkt."_s);
 }
 
 }  // namespace

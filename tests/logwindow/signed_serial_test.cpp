@@ -12,33 +12,14 @@ namespace {
 using SignedSerial = ContestTypeTest;
 
 TEST_P(SignedSerial, EveryRoadStoresItInTheSerialsForm) {
-  const RoadStart start = detail::startOf(rules);
-  std::int32_t d = 0, m = 0, y = 0;
-  oDates->DateToDMY(start.day, d, m, y);
-  const QDate date(y, m, d);
-  std::int32_t seconds = start.seconds;
-  const auto nextMinutes = [&] {
-    seconds += 120;
-    now = QDateTime(date, QTime(0, 0).addSecs(seconds), Qt::UTC);
-    return seconds;
-  };
   RoadDriver window(view);
-  window.type({u"DL1AA"_s, {}, {u"#5"_s, u"34"_s, {}}}, start.day, nextMinutes());
-  window.type({u"DL2BB"_s, {}, {u"1"_s, u"34"_s, {}}}, start.day, nextMinutes());
+  window.type({u"DL1AA"_s, {}, {u"#5"_s, u"34"_s, {}}}, roadDay(), nextMinutes());
+  window.type({u"DL2BB"_s, {}, {u"1"_s, u"34"_s, {}}}, roadDay(), nextMinutes());
   const QList<StoredContact> typed = qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp());
   ASSERT_EQ(typed.size(), 2);
   EXPECT_TRUE(window.correct(typed[1].ref, [](TContestEingabeStd2CtrlRec& R) { R.eRSTr2_s = u"#7"_s; }));
-  const QString call = u"DL3CC"_s, exchange = u"#6 34"_s, mode = window.mode();
   nextMinutes();
-  EXPECT_EQ(window.importAdif(u"<EOH><CALL:%1>%2<QSO_DATE:8>%3<TIME_ON:6>%4<MODE:%5>%6<SRX_STRING:%7>%8<EOR>"_s
-                                  .arg(call.size())
-                                  .arg(call, date.toString(u"yyyyMMdd"_s),
-                                       QTime(0, 0).addSecs(seconds).toString(u"HHmmss"_s))
-                                  .arg(mode.size())
-                                  .arg(mode)
-                                  .arg(exchange.size())
-                                  .arg(exchange)),
-            1);
+  EXPECT_EQ(window.importAdif(adifAtNow(u"DL3CC"_s, {{u"MODE"_s, window.mode()}, {u"SRX_STRING"_s, u"#6 34"_s}})), 1);
   QStringList serials;
   for (const StoredContact& s : qy::test::storedContacts(logNumber, module.kopf.GetQSOTyp()))
     serials << splitExchange(s.received).part2;

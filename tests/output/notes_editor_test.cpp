@@ -290,6 +290,69 @@ TEST_F(NotesEditor, PrintingAsksTheSettingsAndPrintsInsideTheirMargins) {
   savePdfPicture(pdf, u"output_notizen_druck"_s);
 }
 
+// A Cabrillo log of the output engine's shape, shown in the editor's file
+// view as the engine shows a written log ("Contest-Log") and printed:
+// every line of the file stands on a page, none falls between two, and
+// each at the size the program's printed lists have (Courier New of 9 to
+// 10 points: a QSO line of 90 characters some 16 to 17 cm wide), whatever
+// the printer's resolution.
+TEST_F(NotesEditor, APrintedLogHoldsEveryLineAtAReadableSize) {
+  SKIP_WITHOUT_POPPLER();
+  for (const auto& [qsos, resolution] : {std::pair{3, 300}, std::pair{1500, 600}, std::pair{6002, 1200}}) {
+    SCOPED_TRACE(std::to_string(qsos) + " QSOs at " + std::to_string(resolution) + " dpi");
+    toPdf(resolution);
+    QStringList lines{u"START-OF-LOG: 3.0"_s, u"CONTEST: AGCW BVL"_s, u"CALLSIGN: DL1ABC"_s,
+                      u"CLAIMED-SCORE: %1"_s.arg(qsos)};
+    for (int i = 1; i <= qsos; ++i)
+      lines << u"QSO:  3512 CW 2025-01-01 %1 DL1ABC        599 %2 1811   DL%3ABC        599 %4 %5"_s
+                   .arg(900 + i % 60, 4, 10, QChar(u'0'))
+                   .arg(i, 3, 10, QChar(u'0'))
+                   .arg(i % 10)
+                   .arg(i, 4, 10, QChar(u'0'))
+                   .arg(1000 + i);
+    lines << u"END-OF-LOG:"_s;
+    const QString log = datei(u"DL1ABC.CBR"_s, lines.join(u"\r\n"_s).toLatin1() + "\r\n");
+    const QString pdf = printerDialogs.pdfFile;
+    QFile::remove(pdf);
+    run(u"Contest-Log"_s, log, true, true, true, [](TToolsMemoForm* f) {
+      EXPECT_TRUE(f->richedit1->Visible());
+      whenFormShows<TToolsDruckDialogForm>([](TToolsDruckDialogForm* d) { click(d->btnEndeqy4); });
+      click(f->btndruckqy4);
+      click(f->btnabbruchqy4);
+    });
+    ASSERT_TRUE(QFile::exists(pdf));
+    QStringList printed;
+    for (const QString& line : poppler(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).split(u'\n'))
+      if (!line.trimmed().isEmpty() && !line.startsWith(u'\f')) printed << line.trimmed().simplified();
+      else if (line.startsWith(u'\f') && !line.mid(1).trimmed().isEmpty()) printed << line.mid(1).trimmed().simplified();
+    QStringList wanted;
+    for (const QString& line : lines) wanted << line.simplified();
+    EXPECT_EQ(printed, wanted);
+    // The widest line's width on the paper, in points: from the first
+    // word's left to the last word's right; and no line runs past the
+    // printable part of the A4 paper (5 mm from its edges), where the PDF
+    // keeps text that no paper shows.
+    const QString boxes = poppler(u"pdftotext"_s, {u"-bbox-layout"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s});
+    const QRegularExpression lineBox(
+        u"<line xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""_s);
+    QMap<int, std::pair<double, double>> spans;
+    for (const QRegularExpressionMatch& m : lineBox.globalMatch(boxes)) {
+      EXPECT_LE(m.captured(3).toDouble(), (210 - 5) * 72 / 25.4);
+      EXPECT_LE(m.captured(4).toDouble(), (297 - 5) * 72 / 25.4);
+      auto& span = spans[int(m.captured(2).toDouble())];
+      span = span.second == 0 ? std::pair{m.captured(1).toDouble(), m.captured(3).toDouble()}
+                              : std::pair{std::min(span.first, m.captured(1).toDouble()),
+                                          std::max(span.second, m.captured(3).toDouble())};
+    }
+    double widest = 0;
+    for (const auto& [left, right] : spans) widest = std::max(widest, right - left);
+    const double mm = widest * 25.4 / 72;
+    EXPECT_GT(mm, 150) << "the widest line is " << mm << " mm wide";
+    EXPECT_LT(mm, 185) << "the widest line is " << mm << " mm wide";
+    if (qsos == 3) savePdfPicture(pdf, u"output_cabrillo_druck"_s);
+  }
+}
+
 TEST_F(NotesEditor, TheContestServicesOpenTheEditor) {
   const QString notiz = datei(u"n.txt"_s, "Notiz\r\n");
   QString text;
