@@ -44,7 +44,7 @@ QByteArray field(const QByteArray& tag, const QString& value) {
 // gives the fields of the received exchange of contact i.
 WrittenFile writeFile(const QDateTime& start, const QList<Contact>& contacts,
                       const std::function<QByteArray(int i, const Contact&)>& exchangeFields) {
-  WrittenFile f{"DX logger ADIF export\n" + field("ADIF_VER", u"3.1.4"_s) + "<EOH>\n", contacts};
+  WrittenFile f{"DX logger ADIF export\n" + field("ADIF_VER", u"3.1.4"_s) + "<EOH>\n", contacts, {}};
   for (int i = 0; i < contacts.size(); ++i) {
     const Contact& c = contacts[i];
     const QDateTime when = start.addSecs(i);
