@@ -171,9 +171,6 @@ void ContestLogModel::takeNumbersLeft() {
 void ContestLogModel::showNumbers(std::int32_t lfd, std::int32_t onBand, std::int32_t inMode) {
   const TContestRec& rec = contestRec();
   TdbContest& q = *dbContestQSO;
-  const auto number = [&](int kind) {
-    return kind == mt::serialPerBand ? onBand : kind == mt::serialPerMode ? inMode : lfd;
-  };
   // The sent parts as the entry filled them (empty, or its number before)
   // follow; a number the operator typed there stays.
   std::vector<std::pair<Control, int>> filled;

@@ -258,7 +258,9 @@ TEST_F(ConfigurationOutputMenuTest, LeavingWithoutTakingTheChangesKeepsWhatWasSt
       run<TEingContestStdFormQY7>(102, drive, nr);
     else
       run<TEingContestStdForm>(102, drive, nr);
-    if (c.menu) EXPECT_EQ(jobs.carried.value(0).join(u',').toStdString(), changed.join(u',').toStdString());
+    if (c.menu) {
+      EXPECT_EQ(jobs.carried.value(0).join(u',').toStdString(), changed.join(u',').toStdString());
+    }
     const QString expected = (c.taken ? changed : stored).join(u',');
     const auto now = [nr] {
       const TContestKopf kopf = storedHeader(nr);
