@@ -389,6 +389,12 @@ void LogJudge::noteContributions(TdbContest& c, int exceptRef) {
   contributionsBefore_ = std::move(contributions);
 }
 
+void LogJudge::noteContributionsAtTheLog(TdbContest& c) {
+  // The contact was noted before another program changed the log: its
+  // share in the counts that program left.
+  if (!contributionsBefore_ && (countsCurrent() || takeStoredCounts())) noteContributions(c, 0);
+}
+
 // The counts after the change, from those before it; the points of the
 // changed contact and of the contacts whose duplicate mark turned (flipped)
 // are given again and stored. Inside the change's transaction.

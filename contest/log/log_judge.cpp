@@ -5,7 +5,10 @@
 
 #include "contest/log/log_judge.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <cstring>
+#include <utility>
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/multipliers/held_rows.h"
@@ -43,6 +46,50 @@ class JudgePointWindow : public PointWindow {
 
 bool perBand(const TContestRec& rec) { return rec.MultiPro == 0 || rec.MultiPro == 2; }
 
+// The counts as they stand beside the log: the form's number, then every
+// figure in a fixed order, each a number of its own width.
+constexpr qint32 countsForm = 1;
+
+template <class Each>
+void everyFigure(LogCounts& c, Each&& each) {
+  for (int i = 1; i <= 255; ++i) {
+    each(c.points[i]);
+    each(c.qso[i]);
+    each(c.multipliers[i]);
+  }
+  for (int i = 1; i <= 100; ++i) {
+    LogCounts::BandCounts& b = c.bandCounts[i];
+    each(c.bandMulti[i]);
+    each(b.qso);
+    each(b.m1);
+    each(b.m2);
+    each(b.m3);
+  }
+}
+
+QByteArray countsBytes(LogCounts c) {
+  QByteArray bytes;
+  QDataStream out(&bytes, QIODevice::WriteOnly);
+  out << countsForm << quint16(c.lastBand.unicode());
+  everyFigure(c, [&](auto& figure) { out << figure; });
+  return bytes;
+}
+
+// False, c unchanged, for bytes of another form or length.
+bool countsFromBytes(const QByteArray& bytes, LogCounts& c) {
+  QDataStream in(bytes);
+  qint32 form = 0;
+  quint16 lastBand = 0;
+  in >> form >> lastBand;
+  if (form != countsForm) return false;
+  LogCounts read;
+  read.lastBand = QChar(char16_t(lastBand));
+  everyFigure(read, [&](auto& figure) { in >> figure; });
+  if (in.status() != QDataStream::Ok || !in.atEnd()) return false;
+  c = read;
+  return true;
+}
+
 }  // namespace
 
 LogJudge::~LogJudge() = default;
@@ -55,6 +102,7 @@ LogJudge::LogJudge(TContLogAlle& rules, TContestRec& rec, TdbContest& kopf, TdbC
   pointsTable_ = std::make_unique<TdbContest>(kind, log_, eTreiberSQLite);
   pointWindow_ = std::make_unique<JudgePointWindow>(*this, *pointsTable_);
   holds_ = std::make_unique<HeldNumbers>(*rows_);
+  storedCounts_ = std::make_unique<StoredCounts>(*rows_);
 }
 
 
@@ -91,8 +139,25 @@ void LogJudge::noteCounted() {
   countedAt_ = stamp();
 }
 
+bool LogJudge::takeStoredCounts() {
+  if (!judgedBefore()) return false;
+  const std::optional<QByteArray> stored = storedCounts_->read(judgingRules());
+  if (!stored || !countsFromBytes(*stored, counts_)) return false;
+  noteCounted();
+  return true;
+}
+
+void LogJudge::leaveCounts() { static_cast<void>(storedCounts_->write(judgingRules(), countsBytes(counts_))); }
+
+void LogJudge::countsAtTheLog() {
+  if (!countsCurrent() && !takeStoredCounts()) countAll();
+}
+
 const LogCounts& LogJudge::counts() {
   if (countsCurrent()) return counts_;
+  // Another program changed the log and judged it: its counts stand with
+  // the log, and nothing is written.
+  if (!std::exchange(countAnew_, false) && takeStoredCounts()) return counts_;
   // Another program changed the log (or nothing was counted yet): counted
   // anew. The points of contacts whose stored points are not current, and
   // a header that differs, are written in one transaction.
@@ -279,7 +344,7 @@ void LogJudge::close() {
   TableTransaction transaction({walk_.get(), &kopf_, &kopfZus_});
   if (!transaction.failed()) keepMarkTable();
   const bool judged = !transaction.failed() && judgedBefore();
-  countAll();
+  countsAtTheLog();
   writeHeader();
   if (!transaction.failed()) static_cast<void>(commitCounts(transaction, judged));
 }

@@ -62,6 +62,7 @@
 #include "contest/records/contest_rec.h"
 #include "contest/tables/held_numbers.h"
 #include "contest/tables/log_numbers.h"
+#include "contest/tables/stored_counts.h"
 #include "foundation/records/one_based_array.h"
 #include "storage/table/table_transaction.h"
 
@@ -198,10 +199,14 @@ class LogJudge {
 
   // ---- The counts (log_judge.cpp)
 
-  // The log's counts, counted anew when the log changed since they were
-  // taken (or forgetCounts asked for it).
+  // The log's counts: taken where another program left them with the
+  // log, counted anew when the log changed since otherwise (or
+  // forgetCounts asked for it).
   const LogCounts& counts();
-  void forgetCounts() { counted_ = false; }
+  void forgetCounts() {
+    counted_ = false;
+    countAnew_ = true;
+  }
   // The worked values of every kind on band (and, per band and mode, in
   // the mode of code modeCode) into lists, as the window's grid shows them.
   void fillLists(QChar band, const QString& modeCode, TMultiesArray& lists);
@@ -305,6 +310,16 @@ class LogJudge {
                          TMultiesArray* lists = nullptr, const QString& listMode = QString());
   void writeHeader();
   bool countsCurrent();
+  // The counts another program (or this one) left with the log's mark, at
+  // the log as it stands: taken without counting the log again. False
+  // where none stand for it (rows were written since, or the log is
+  // judged by other rules).
+  bool takeStoredCounts();
+  // Inside a change's transaction, the log just marked: its counts stand
+  // beside it.
+  void leaveCounts();
+  // The counts current, or taken where they stand, or counted anew.
+  void countsAtTheLog();
   // A value list for the walks that list nothing.
   TMultiesArray& noLists();
   void noteCounted();
@@ -346,6 +361,7 @@ class LogJudge {
   void forgetRunOutHolds();
   std::unique_ptr<HeldNumbers> holds_;
   SentTwice sentTwice_;
+  std::unique_ptr<StoredCounts> storedCounts_;
 
   // The full road (judge_recount.cpp). rebuild judges every contact again,
   // with renumber the numbers of a log without serial numbers made to run
@@ -407,6 +423,10 @@ class LogJudge {
   std::vector<ValueGroup> valueGroups(TdbContest& c) const;
   Contribution contributionOf(const ValueGroup& g, int exceptRef);
   void noteContributions(TdbContest& c, int exceptRef);
+  // Inside a change's transaction, contributions not noted before: those
+  // of contact c, stored as it is, where the counts are current or stand
+  // with the log.
+  void noteContributionsAtTheLog(TdbContest& c);
   bool countByDifference(TdbContest* before, int ref, const std::set<int>& flipped);
 
   // The changes (judge_changes.cpp).
@@ -445,7 +465,8 @@ class LogJudge {
 
   // Whether a log's stored verdicts can be trusted (judge_mark.cpp).
   bool judgedBefore();
-  void noteJudged();
+  // False where the log cannot be marked.
+  bool noteJudged();
   QString judgingRules() const;
   // Inside a write transaction on the log, before its first write: the
   // mark's table and the log's triggers made where they are missing, the
@@ -495,6 +516,8 @@ class LogJudge {
   LogCounts counts_;
   quint64 countedAt_ = 0;
   bool counted_ = false;
+  // The next counts() counts the log, whatever counts stand with it.
+  bool countAnew_ = false;
   // What the values of the contact noted before a correction added to the
   // counts then.
   std::optional<std::map<ValueGroup, Contribution>> contributionsBefore_;
