@@ -16,9 +16,11 @@
 
 #include <QChar>
 #include <QList>
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "contest/multipliers/multi_arrays.h"
 #include "contest/points/berechne_punkte_func.h"
@@ -292,6 +294,13 @@ class TContLogAlle {
 
   // The member list of number Nr (1 or 2); null for any other number.
   std::unique_ptr<qy::MemberList>* mitgliederliste(int Nr);
+  // The entity of call resolved for today, without the choice dialog, on
+  // the log object's own prefix tables; empty when the call is not found.
+  QString entityToday(const QString& call);
+  // The entities resolved, by call, on the day and at the prefix table's
+  // change stamp entitiesAt_.
+  QHash<QString, QString> entitiesToday_;
+  std::pair<std::int32_t, quint64> entitiesAt_{};
 
   // Where the correction window stood when it was last closed; width 0
   // until it was shown once.

@@ -16,11 +16,13 @@
 // the number is stored in its one form; so that every search and walk of
 // the log meets each station and each value in one form.
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "contest/log/base_call_rows.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
 #include "contest/multipliers/multiplier_rules.h"
@@ -46,6 +48,21 @@ namespace {
 // read into indexes made anew: more rows moving than a fifth of the table
 // have its indexes made anew after the moves.
 constexpr std::size_t rowsPerMoveAlongIndexes = 5;
+
+// The progress window follows a run of the log a few times a second,
+// whatever its pace: an update every few contacts would cost the run more
+// than its own steps where nobody can see them change.
+class UpdatePace {
+ public:
+  bool due() {
+    if (since_.isValid() && since_.elapsed() < 200) return false;
+    since_.start();
+    return true;
+  }
+
+ private:
+  QElapsedTimer since_;
+};
 
 std::unique_ptr<ProgressWindow> progressWindow(const QString& line, int max) {
   auto p = Hook<ProgressWindows>::get().Init({QString(), line, max, false, false, false});
@@ -148,7 +165,7 @@ bool LogJudge::numberInTimeOrder() {
   // (date, time, then number), ties among it. The points of a contest
   // whose points look at other contacts by their numbers are counted anew
   // with the rest; otherwise the counts taken before stay the log's.
-  const bool counted = countsCurrent() && !pointsReadTheLog(typ());
+  const bool counted = !pointsReadTheLog(typ()) && (countsCurrent() || takeStoredCounts());
   std::vector<std::pair<int, int>> moves;
   const auto progress = progressWindow(u"Neunummerierung"_s, 0);
   if (!rowsOutOfTimeOrder(*walk_, moves) || !renumberRows(moves, *progress)) {
@@ -169,7 +186,7 @@ bool LogJudge::freeLastNumbers() {
   if (!beginChange(transaction, *rows_)) return false;
   // No row moves and no verdict changes: counts taken before stay the
   // log's.
-  const bool counted = countsCurrent();
+  const bool counted = countsCurrent() || takeStoredCounts();
   if (!counterToLastRow()) {
     failure_ = u"Fehler beim Neuaufbau des Contest-Logs: das Log bleibt, wie es war."_s;
     return false;
@@ -238,6 +255,9 @@ bool LogJudge::rebuild(bool renumber) {
     failure_ = u"Fehler beim Neuaufbau des Contest-Logs: das Log bleibt, wie es war."_s;
     return false;
   }
+  // The duplicate rule searches the view by base call through the log's
+  // index, which a log no call check has searched yet lacks.
+  BaseCallRows::index(*walk_);
   struct Replaying {
     LogJudge& judge;
     bool quiet;
@@ -260,6 +280,7 @@ bool LogJudge::rebuild(bool renumber) {
   const multipliers::RecordColumnsOnly columns(&source);
   bool ok = true;
   int i = 0;
+  UpdatePace pace;
   for (bool f = source.Erste(keyDatumZeit, eDBLimitAll); f && ok; f = source.Naechste(true, true), ++i) {
     const int row = source.getWorkRefNr();
     judged.Clear();
@@ -272,7 +293,7 @@ bool LogJudge::rebuild(bool renumber) {
     // they read now.
     if (ok && (olderForm || !sameVerdicts(judged, source)))
       ok = q.FindByRef(row) && q.copyFrom(&judged, eDBcopyChange, eDBAddStd);
-    if (i % 10 == 0) {
+    if (pace.due()) {
       bool cancel = false;
       progress->UpdateAnzeige(QString(), i, cancel, 0);
     }
@@ -372,10 +393,12 @@ bool LogJudge::moveRows(const std::vector<std::pair<int, int>>& moves, ProgressW
   bool cancel = false;
   if (progress) progress->UpdateAnzeige(QString(), 0, cancel, int(moves.size()) + perIndex * int(indexes.size()));
   int done = 0;
+  UpdatePace pace;
   for (const auto& [from, to] : movesInOrder(moves, above + 1)) {
     ok = ok && move.bind({{}, {to, from}}) && move.execute();
     if (!ok) break;
-    if (++done % 500 == 0 && progress) progress->UpdateAnzeige(QString(), done, cancel, 0);
+    ++done;
+    if (progress && pace.due()) progress->UpdateAnzeige(QString(), done, cancel, 0);
   }
   database.attributeWrites(table, database.connection().writeSteps() - writesBefore);
   if (!ok) return false;

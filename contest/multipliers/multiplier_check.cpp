@@ -10,7 +10,9 @@
 #include "contest/records/multi_typ.h"
 #include "contest/rules/contest_fkt.h"
 #include "contest/tables/db_contest.h"
+#include "foundation/dates/vqdates.h"
 #include "refdata/locator/locator.h"
+#include "refdata/prefix/db_prefix.h"
 #include "refdata/modes/modi.h"
 
 using namespace qy::multipliers;
@@ -20,11 +22,23 @@ namespace {
 
 namespace mt = qy::multiTyp;
 
-// The entity of call resolved for today on a prefix table opened for this
-// test alone, without the choice dialog; empty when the call is not found.
-QString entityToday(const QString& call) { return qy::dxccToday(call, nullptr, nullptr, nullptr, nullptr); }
-
 }  // namespace
+
+QString TContLogAlle::entityToday(const QString& call) {
+  // A count asks for every contact's call, each a search of several
+  // prefix tables: each call is resolved once while the day and the
+  // prefixes stay as they are.
+  const std::pair<std::int32_t, quint64> now{oDates->Today(), dbprefixintern->changeStamp()};
+  if (entitiesAt_ != now) {
+    entitiesToday_.clear();
+    entitiesAt_ = now;
+  }
+  if (const auto known = entitiesToday_.constFind(call); known != entitiesToday_.cend()) return *known;
+  const QString entity = qy::dxccToday(call, dbprefixintern.get(), dbPrefixEigintern.get(),
+                                       dbPrefixSpezialintern.get(), dbPrefixCtyintern.get());
+  entitiesToday_.insert(call, entity);
+  return entity;
+}
 
 bool TContLogAlle::TestMulti(std::uint8_t Multi, const QString& aMulti, const QString& altMulti,
                              PContestRec contestRec, const QString& Modi, bool MitZaehlen,
