@@ -94,19 +94,23 @@ TEST_F(OtherProgramsCounts, AreTakenWithoutReadingTheLogAndEqualARecount) {
       p.model.countAllAnew();
       file.write((what + u';' + QString::number(read) + u';' + shown + u';' + panelOf(p) + u'\n').toUtf8());
     };
-    for (int step = 0; step < 3; ++step) {
+    // The first round takes each change at the clock's tick, then saves;
+    // the second saves at once.
+    for (int step = 0; step < 6; ++step) {
       steps.reached();
       if (!steps.await()) return 2;
-      const QString before = panelOf(p);
       quint64 rows = rowsRead(p);
-      QElapsedTimer clock;
-      clock.start();
-      while (panelOf(p) == before && clock.elapsed() < 60000) {
-        p.model.clockTick();
-        QThread::msleep(20);
+      if (step < 3) {
+        const QString before = panelOf(p);
+        QElapsedTimer clock;
+        clock.start();
+        while (panelOf(p) == before && clock.elapsed() < 60000) {
+          p.model.clockTick();
+          QThread::msleep(20);
+        }
+        noted(u"tick %1"_s.arg(step), rows);
+        rows = rowsRead(p);
       }
-      noted(u"tick %1"_s.arg(step), rows);
-      rows = rowsRead(p);
       if (!p.save(u"DK%1WAT"_s.arg(step), contestDay, contacts * 40 + 600 * step, u"W%1"_s.arg(10 + step)))
         return 3;
       noted(u"save %1"_s.arg(step), rows);
@@ -114,28 +118,31 @@ TEST_F(OtherProgramsCounts, AreTakenWithoutReadingTheLogAndEqualARecount) {
     return 0;
   });
   ASSERT_TRUE(watching.started());
-  const std::function<int(Program&)> changes[] = {
-      [](Program& p) { return p.save(u"DF0NEW"_s, contestDay, contacts * 40 + 300, u"Z99"_s) ? 0 : 1; },
-      [](Program& p) {
-        return p.pick(p.rowOf(u"DF0NEW"_s)) &&
-                       p.storeCorrection([](TdbContest& q) { q.setclDOK(u"A11"_s, u'A'); })
-                   ? 0
-                   : 1;
+  // The other program saves a contact with a new DOK, corrects it to a
+  // DOK of the band, and deletes it.
+  const std::function<int(Program&, const QString&)> changes[] = {
+      [](Program& p, const QString& call) {
+        return p.save(call, contestDay, contacts * 40 + 300, u"Z99"_s) ? 0 : 1;
       },
-      [](Program& p) { return p.model.LoeschenPrim(p.rowOf(u"DF0NEW"_s)) ? 0 : 1; },
+      [](Program& p, const QString& call) {
+        return p.pick(p.rowOf(call)) && p.storeCorrection([](TdbContest& q) { q.setclDOK(u"A11"_s, u'A'); }) ? 0
+                                                                                                              : 1;
+      },
+      [](Program& p, const QString& call) { return p.model.LoeschenPrim(p.rowOf(call)) ? 0 : 1; },
   };
-  for (const auto& change : changes) {
-    ASSERT_TRUE(watching.waitFor());
-    ProgramProcess other(log, dokContest(), [&](Program& p, ProgramProcess&) { return change(p); });
-    ASSERT_EQ(other.finish(), 0);
-    watching.go();
-  }
+  for (const QString call : {u"DF0NEW"_s, u"DF1NEW"_s})
+    for (const auto& change : changes) {
+      ASSERT_TRUE(watching.waitFor());
+      ProgramProcess other(log, dokContest(), [&](Program& p, ProgramProcess&) { return change(p, call); });
+      ASSERT_EQ(other.finish(), 0);
+      watching.go();
+    }
   ASSERT_EQ(watching.finish(), 0);
 
   QFile file(notes);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
   const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 6);
+  ASSERT_EQ(lines.size(), 9);
   for (const QString& line : lines) {
     SCOPED_TRACE(line.toStdString());
     const QStringList f = line.split(u';');
