@@ -46,6 +46,9 @@ class TContLogAlle {
   // Opens the table objects for the QSO table of kind QSOTyp of log
   // LogNummer (cont_log_alle.cpp).
   TContLogAlle(enumContest QSOTyp, int LogNummer);
+  // This log object resolves the calls of its contacts as other does, on
+  // the entities other resolved already (a view of the same log).
+  void shareEntitiesWith(const TContLogAlle& other) { entitiesToday_ = other.entitiesToday_; }
   ~TContLogAlle();
   TContLogAlle(const TContLogAlle&) = delete;
   TContLogAlle& operator=(const TContLogAlle&) = delete;
@@ -298,9 +301,12 @@ class TContLogAlle {
   // the log object's own prefix tables; empty when the call is not found.
   QString entityToday(const QString& call);
   // The entities resolved, by call, on the day and at the prefix table's
-  // change stamp entitiesAt_.
-  QHash<QString, QString> entitiesToday_;
-  std::pair<std::int32_t, quint64> entitiesAt_{};
+  // change stamp of at.
+  struct EntitiesToday {
+    QHash<QString, QString> byCall;
+    std::pair<std::int32_t, quint64> at{};
+  };
+  std::shared_ptr<EntitiesToday> entitiesToday_ = std::make_shared<EntitiesToday>();
 
   // Where the correction window stood when it was last closed; width 0
   // until it was shown once.

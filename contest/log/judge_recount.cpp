@@ -204,6 +204,7 @@ void LogJudge::openScratch() {
   if (scratch_) return;
   scratch_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), scratchLog, eTreiberSQLite);
   scratchRules_ = std::make_unique<TContLogAlle>(kopf_.GetQSOTyp(), scratchLog);
+  scratchRules_->shareEntitiesWith(rules_);
 }
 
 bool LogJudge::openMadeBefore() {
@@ -223,6 +224,7 @@ bool LogJudge::openMadeBefore() {
                  {}, view);
   if (ok && !madeBeforeRules_) {
     madeBeforeRules_ = std::make_unique<TContLogAlle>(kopf_.GetQSOTyp(), madeBeforeLog(log_));
+    madeBeforeRules_->shareEntitiesWith(rules_);
     madeBeforeWalk_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), madeBeforeLog(log_), eTreiberSQLite);
   }
   return ok;

@@ -28,15 +28,16 @@ QString TContLogAlle::entityToday(const QString& call) {
   // A count asks for every contact's call, each a search of several
   // prefix tables: each call is resolved once while the day and the
   // prefixes stay as they are.
+  EntitiesToday& known = *entitiesToday_;
   const std::pair<std::int32_t, quint64> now{oDates->Today(), dbprefixintern->changeStamp()};
-  if (entitiesAt_ != now) {
-    entitiesToday_.clear();
-    entitiesAt_ = now;
+  if (known.at != now) {
+    known.byCall.clear();
+    known.at = now;
   }
-  if (const auto known = entitiesToday_.constFind(call); known != entitiesToday_.cend()) return *known;
+  if (const auto it = known.byCall.constFind(call); it != known.byCall.cend()) return *it;
   const QString entity = qy::dxccToday(call, dbprefixintern.get(), dbPrefixEigintern.get(),
                                        dbPrefixSpezialintern.get(), dbPrefixCtyintern.get());
-  entitiesToday_.insert(call, entity);
+  known.byCall.insert(call, entity);
   return entity;
 }
 
@@ -74,8 +75,7 @@ bool TContLogAlle::kindAccepts(std::uint8_t Multi, const QString& aMulti, const 
         // North American stations bring their state or province instead,
         // maritime mobile stations their zone.
         const QString call = dbContestQSO->clCALL();
-        a = !sendsStateOrProvince(entityToday(call)) &&
-            !call.contains(u"/MM");
+        a = !call.contains(u"/MM") && !sendsStateOrProvince(entityToday(call));
       }
       return a;
     }
@@ -95,11 +95,14 @@ bool TContLogAlle::kindAccepts(std::uint8_t Multi, const QString& aMulti, const 
       return a && (!MitZaehlen || aMulti.trimmed() == dbContestQSO->clMulti().trimmed());
     case mt::memberOrZone:
       if (typ == 15) {
+        // The call is resolved only where the value's kind asks for it.
         const QString call = dbContestQSO->clCALL();
-        const QString entity = entityToday(call);
-        a = a && ((IstUSStaat(aMulti) && (entity == u"K" || entity == u"KH6" || entity == u"KL7")) ||
-                  (IstVEProvinz(aMulti) && entity == u"VE") ||
-                  (IstXEStaat(aMulti) && entity == u"XE") ||
+        const auto entityIs = [&](std::initializer_list<const char16_t*> entities) {
+          const QString entity = entityToday(call);
+          return std::any_of(entities.begin(), entities.end(), [&](const char16_t* e) { return entity == e; });
+        };
+        a = a && ((IstUSStaat(aMulti) && entityIs({u"K", u"KH6", u"KL7"})) ||
+                  (IstVEProvinz(aMulti) && entityIs({u"VE"})) || (IstXEStaat(aMulti) && entityIs({u"XE"})) ||
                   (IstITUZone(aMulti) && call.contains(u"/MM")));
       } else if ((set.contains(mt::callMulti) &&
                   CallMultiErlaubt(aMulti.trimmed(), contestRec, dbContestKopf)) ||

@@ -149,6 +149,19 @@ class JudgeRoads : public ContestTablesTest {
     }
   }
 
+  // A judge opened anew saves a contact, corrects it and deletes it, each
+  // without a word to the operator.
+  void takesContactsAsBefore() {
+    judge.reset();
+    judge.emplace(*rules, rec, kopf, kopfZus);
+    presenter.messages.clear();
+    ASSERT_TRUE(judge->open());
+    ASSERT_TRUE(save(u"OE1XY"_s, u'c', u"10:10"_s, QString(), u"OE"_s));
+    ASSERT_TRUE(correct(u"OE1XY"_s, u"10:10"_s, [](TdbContest& q) { q.setclCALL(u"OE1XZ"_s); }));
+    ASSERT_TRUE(remove(u"OE1XZ"_s, u"10:10"_s));
+    EXPECT_TRUE(presenter.messages.isEmpty()) << presenter.messages.value(0).text.toStdString();
+  }
+
   RecordingProgress progress;
   Hook<ProgressWindows>::Scope progressScope{&progress};
   const std::int32_t day = oDates->DMYtoDate(7, 3, 2024);
@@ -677,14 +690,7 @@ TEST_F(JudgeRoads, TheMarkTableOfAnyShapeNeverStopsTheLog) {
     const auto before = objects();
     const auto beforeRows = foreignRows();
 
-    judge.reset();
-    judge.emplace(*rules, rec, kopf, kopfZus);
-    presenter.messages.clear();
-    ASSERT_TRUE(judge->open());
-    ASSERT_TRUE(save(u"OE1XY"_s, u'c', u"10:10"_s, QString(), u"OE"_s));
-    ASSERT_TRUE(correct(u"OE1XY"_s, u"10:10"_s, [](TdbContest& q) { q.setclCALL(u"OE1XZ"_s); }));
-    ASSERT_TRUE(remove(u"OE1XZ"_s, u"10:10"_s));
-    EXPECT_TRUE(presenter.messages.isEmpty()) << presenter.messages.value(0).text.toStdString();
+    takesContactsAsBefore();
     if (foreign) {
       EXPECT_EQ(objects(), before);
       EXPECT_EQ(foreignRows(), beforeRows);
@@ -726,14 +732,7 @@ TEST_F(JudgeRoads, TheCountsTableOfAnyShapeNeverStopsTheLog) {
     ASSERT_TRUE(save(u"OE1XW"_s, u'c', u"10:05"_s, QString(), u"OE"_s));
     for (const QString& statement : sql) exec(eTreiberTabUserContest, statement);
 
-    judge.reset();
-    judge.emplace(*rules, rec, kopf, kopfZus);
-    presenter.messages.clear();
-    ASSERT_TRUE(judge->open());
-    ASSERT_TRUE(save(u"OE1XY"_s, u'c', u"10:10"_s, QString(), u"OE"_s));
-    ASSERT_TRUE(correct(u"OE1XY"_s, u"10:10"_s, [](TdbContest& q) { q.setclCALL(u"OE1XZ"_s); }));
-    ASSERT_TRUE(remove(u"OE1XZ"_s, u"10:10"_s));
-    EXPECT_TRUE(presenter.messages.isEmpty()) << presenter.messages.value(0).text.toStdString();
+    takesContactsAsBefore();
     const LogCounts taken = judge->counts();
     judge->forgetCounts();
     const LogCounts counted = judge->counts();

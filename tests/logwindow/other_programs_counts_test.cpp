@@ -27,15 +27,6 @@ namespace {
 constexpr int contacts = 2000;
 const std::int32_t contestDay = 739000;
 
-TContestRec dokContest() {
-  TContestRec r;
-  r.BandArray[1] = u'b';
-  r.BandArray[2] = u'c';
-  r.ModeArray[1] = u"CW"_s;
-  r.MultiProAbweichendMulti4 = 4;
-  dokAndPrefixRules(r);
-  return r;
-}
 
 // Twelve DOKs: the window's lists of the band's values, which it reads
 // anew after another program's change, hold a dozen values whatever the
@@ -71,7 +62,7 @@ class OtherProgramsCounts : public ::testing::Test {
     });
     ASSERT_GT(log, 0);
     // Judged once, as the first opening leaves it.
-    ProgramProcess opened(log, dokContest(), [](Program&, ProgramProcess&) { return 0; });
+    ProgramProcess opened(log, twoBandDokContest(), [](Program&, ProgramProcess&) { return 0; });
     ASSERT_EQ(opened.finish(), 0);
   }
 
@@ -85,7 +76,7 @@ TEST_F(OtherProgramsCounts, AreTakenWithoutReadingTheLogAndEqualARecount) {
   // Per step of the other program: how the watching program took it at
   // its clock's tick and in its next save, each as the rows it read, the
   // panel and the panel of a recount.
-  ProgramProcess watching(log, dokContest(), [&](Program& p, ProgramProcess& steps) {
+  ProgramProcess watching(log, twoBandDokContest(), [&](Program& p, ProgramProcess& steps) {
     QFile file(notes);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return 1;
     const auto noted = [&](const QString& what, quint64 before) {
@@ -133,7 +124,7 @@ TEST_F(OtherProgramsCounts, AreTakenWithoutReadingTheLogAndEqualARecount) {
   for (const QString call : {u"DF0NEW"_s, u"DF1NEW"_s})
     for (const auto& change : changes) {
       ASSERT_TRUE(watching.waitFor());
-      ProgramProcess other(log, dokContest(), [&](Program& p, ProgramProcess&) { return change(p, call); });
+      ProgramProcess other(log, twoBandDokContest(), [&](Program& p, ProgramProcess&) { return change(p, call); });
       ASSERT_EQ(other.finish(), 0);
       watching.go();
     }

@@ -94,6 +94,23 @@ int storedAsShown(Program& p, const QString& call, int shown, int failure) {
   return failure;
 }
 
+// The contact begun holds its number once the hold's timer runs: it
+// shows 062 (another program took 061) and is stored with it, its call
+// typed on, told nothing. 0, else the road's failure code from failure on.
+int storedAs62(Program& p, int failure) {
+  ContestLogModel& m = p.model;
+  holdTimerRuns(m);
+  const int shown = m.c(Control::lNummer).text.toInt();
+  if (shown != 62 || m.c(Control::eRSTs2).text.toInt() != shown) return failure;
+  m.setText(Control::eCall, u"DN1AAC"_s);
+  m.setText(Control::eDatumD, oDates->DateToDateString(serialsDay, DefaultDatePicture));
+  m.setText(Control::eZeitD, u"08:02"_s);
+  m.setText(Control::eRSTr2, u"7"_s);
+  m.clockTick();
+  if (!m.btnSpeichernaClick() || !p.messages().isEmpty()) return failure + 1;
+  return storedAsShown(p, u"DN1AAC"_s, shown, failure + 2);
+}
+
 class TwoProgramsSerials : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -205,16 +222,7 @@ TEST_F(TwoProgramsSerials, TheEntryShowsOnlyTheNumberItHolds) {
       if (!steps.await()) return 3;
       m.clockTick();
       if (!m.c(Control::lNummer).text.isEmpty() || !m.c(Control::eRSTs2).text.isEmpty()) return 4;
-      holdTimerRuns(m);
-      const int shown = m.c(Control::lNummer).text.toInt();
-      if (shown != 62 || m.c(Control::eRSTs2).text.toInt() != shown) return 5;
-      m.setText(Control::eCall, u"DN1AAC"_s);
-      m.setText(Control::eDatumD, oDates->DateToDateString(serialsDay, DefaultDatePicture));
-      m.setText(Control::eZeitD, u"08:02"_s);
-      m.setText(Control::eRSTr2, u"7"_s);
-      m.clockTick();
-      if (!m.btnSpeichernaClick() || !p.messages().isEmpty()) return 6;
-      return storedAsShown(p, u"DN1AAC"_s, shown, 7);
+      return storedAs62(p, 5);
     });
     ASSERT_TRUE(entry.started());
     ASSERT_TRUE(entry.waitFor());
@@ -345,16 +353,7 @@ TEST_F(TwoProgramsSerials, TheHoldsTableDroppedOrEmptiedUnderATypingProgram) {
       steps.reached();
       if (!steps.await()) return 3;
       m.clockTick();
-      holdTimerRuns(m);
-      const int shown = m.c(Control::lNummer).text.toInt();
-      if (shown != 62 || m.c(Control::eRSTs2).text.toInt() != shown) return 4;
-      m.setText(Control::eCall, u"DN1AAC"_s);
-      m.setText(Control::eDatumD, oDates->DateToDateString(serialsDay, DefaultDatePicture));
-      m.setText(Control::eZeitD, u"08:02"_s);
-      m.setText(Control::eRSTr2, u"7"_s);
-      m.clockTick();
-      if (!m.btnSpeichernaClick() || !p.messages().isEmpty()) return 5;
-      return storedAsShown(p, u"DN1AAC"_s, shown, 6);
+      return storedAs62(p, 4);
     });
     ASSERT_TRUE(typing.started());
     ASSERT_TRUE(typing.waitFor());
