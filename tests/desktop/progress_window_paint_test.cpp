@@ -1,7 +1,9 @@
-// A run that handles no events while its progress window shows: closing a
-// log of ten thousand contacts after a deletion among them numbers the
-// whole log again. Each progress window the screen shows while the log closes shows
-// its body, its line over its bar, and not the window below it.
+// A run that handles no events while its progress window shows: the
+// deletion of a contact among ten thousand in the build's own contest,
+// whose member numbers the short road does not judge, judges the whole
+// log again, and the log closes after it. Each progress window the screen
+// shows meanwhile shows its body, its line over its bar, and not the
+// window below it.
 
 #include <gtest/gtest.h>
 
@@ -41,22 +43,33 @@ TEST(ProgressWindows, ShowTheirBodyWhileTheRunHandlesNoEvents) {
   x.keys(u"{Delete}"_s);
   ASSERT_TRUE(s.waitFor(u"Löschen"_s)) << s.error().toStdString();
   s.picture(u"delete_question"_s);
-  x.keys(u"{Return}"_s);
-  ASSERT_TRUE(s.waitGone(u"Löschen"_s)) << s.error().toStdString();
-  // The click that closes the log waits until the deletion is done.
 
   // The screen of each progress window, looked at again and again while
-  // the log closes, until its window has gone.
+  // the deletion judges the log, until its window has gone, and while the
+  // log closes.
   const QRegularExpression progress(u"^\\s*Fortschritt"_s);
   QMap<WindowId, QList<QImage>> seen;
+  const auto look = [&] {
+    const QList<WindowId> shown = x.windows(progress);
+    for (const WindowId w : shown) {
+      const QImage picture = x.grab(s.area(w));
+      if (!picture.isNull() && seen[w].size() < 50) seen[w] << picture;
+    }
+    return !shown.isEmpty();
+  };
+  x.keys(u"{Return}"_s);
+  QElapsedTimer t;
+  t.start();
+  for (bool showed = false; t.elapsed() < ProgramSession::patienceMs; QThread::msleep(20)) {
+    const bool shows = look();
+    if (showed && !shows) break;
+    showed = showed || shows;
+  }
+  ASSERT_TRUE(s.waitGone(u"Löschen"_s)) << s.error().toStdString();
   r.closeLog([&] {
-    QElapsedTimer t;
-    t.start();
+    t.restart();
     while (!s.area(r.logWindowId()).isEmpty() && t.elapsed() < ProgramSession::patienceMs) {
-      for (const WindowId w : x.windows(progress)) {
-        const QImage shown = x.grab(s.area(w));
-        if (!shown.isNull() && seen[w].size() < 50) seen[w] << shown;
-      }
+      look();
       QThread::msleep(20);
     }
   });
