@@ -141,6 +141,15 @@ Roads roadsOf(Facade& facade, char16_t typ, int count) {
   q.Clear();
   r.late = microsecondsOnce([&] { save(*m, u"DL9LATE"_s, first - 1, 3600); }) / 1000.0;
   r.close = microsecondsOnce([&] { closeWindow(m); }) / 1000.0;
+  // The log goes again, so that the next type's log finds the file as
+  // small as this one did.
+  const LogTable table = logTable(facade, log);
+  sqlite3* db = nullptr;
+  sqlite3_open(QFile::encodeName(table.path).constData(), &db);
+  sqlite3_busy_timeout(db, 30000);
+  if (sqlite3_exec(db, ("DROP TABLE " + table.table).toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    std::fprintf(stderr, "the log stays: %s\n", sqlite3_errmsg(db));
+  sqlite3_close(db);
   return r;
 }
 

@@ -119,9 +119,10 @@ HeldNumbers::Outcome HeldNumbers::take(const std::vector<QString>& scopes,
   bool ok = write(*log, u"DELETE FROM "_s + table + u" WHERE log = ? AND taken < ?"_s, {logName, now - lifeSecs}) &&
             dropMine();
   std::map<QString, std::int32_t> held;
+  const auto next = [&](const QString& scope) { return std::max(storedNext(scope), above(scope)); };
   for (const QString& scope : scopes) {
     const std::int32_t kept = number(scope);
-    held[scope] = kept > 0 ? kept : std::max(storedNext(scope), above(scope));
+    held[scope] = kept > 0 && !stored(scope, kept) ? kept : next(scope);
   }
   // A number held already stays this entry's, also where another program
   // swept its hold away as a leftover; another's hold is never taken over:
@@ -135,12 +136,12 @@ HeldNumbers::Outcome HeldNumbers::take(const std::vector<QString>& scopes,
                    u"INSERT OR IGNORE INTO "_s + table + u" (log, scope, number, owner, taken) VALUES (?, ?, ?, ?, ?)"_s,
                    {logName, scope, number, owner(), now});
     };
-    while (ok) {
-      if (!stored(scope, n)) {
-        ok = insert(n);
-        if (ok && holderOf(*log, scope, n) == owner()) break;
-      }
-      n = std::max({n + 1, storedNext(scope), above(scope)});
+    for (ok = ok && insert(n); ok; ok = insert(n)) {
+      const QString holder = holderOf(*log, scope, n);
+      // A hold that cannot be read back is no hold.
+      ok = !holder.isEmpty();
+      if (!ok || holder == owner()) break;
+      n = std::max(n + 1, next(scope));
     }
   }
   if (!ok || !transaction.commit()) return Outcome::refused;
