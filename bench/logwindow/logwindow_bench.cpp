@@ -527,7 +527,8 @@ int main(int argc, char** argv) {
   qy::bench::report("logwindow.first_key_50k", keyUs / 1000.0, "ms", insertUs / 1000.0);
   qy::bench::report("logwindow.hold_numbers_50k", holdUs / 1000.0, "ms", insertUs / 1000.0);
   qy::bench::report("logwindow.first_key_log_written_50k", writtenMs, "ms");
-  if (windowKeyUs > 0) qy::bench::report("logwindow.first_key_window_50k", windowKeyUs / 1000.0, "ms", insertUs / 1000.0);
+  if (windowKeyUs > 0)
+    qy::bench::report("logwindow.first_key_window_50k", windowKeyUs / 1000.0, "ms", insertUs / 1000.0);
   qy::bench::report("logwindow.save_50k", saveUs, "us", insertUs);
   qy::bench::report("logwindow.save_typed_50k", saveTypedUs, "us", insertUs);
   qy::bench::report("logwindow.correct_50k", correctUs / 1000.0, "ms", fullMs);

@@ -133,7 +133,8 @@ HeldNumbers::Outcome HeldNumbers::take(const std::vector<QString>& scopes,
   for (auto& [scope, n] : held) {
     const auto insert = [&, scope = scope](std::int32_t number) {
       return write(*log,
-                   u"INSERT OR IGNORE INTO "_s + table + u" (log, scope, number, owner, taken) VALUES (?, ?, ?, ?, ?)"_s,
+                   u"INSERT OR IGNORE INTO "_s + table +
+                       u" (log, scope, number, owner, taken) VALUES (?, ?, ?, ?, ?)"_s,
                    {logName, scope, number, owner(), now});
     };
     for (ok = ok && insert(n); ok; ok = insert(n)) {

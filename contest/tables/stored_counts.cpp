@@ -23,8 +23,9 @@ const QStringList& countsColumns() {
 
 bool hasCountsTrigger(SqlQuery& q) {
   const auto read = [&] {
-    const bool found = q.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = ? AND tbl_name = ?"_s) &&
-                       q.bind({{}, {countsTrigger, judgeMarks}}) && q.open() && !q.isEmpty();
+    const bool found =
+        q.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = ? AND tbl_name = ?"_s) &&
+        q.bind({{}, {countsTrigger, judgeMarks}}) && q.open() && !q.isEmpty();
     q.close();
     return int(found);
   };
@@ -44,9 +45,9 @@ std::optional<QByteArray> StoredCounts::read(const QString& rules) {
   TSqLiteDriver* log = sqliteOf(log_);
   if (!log) return std::nullopt;
   SqlQuery q(log->database());
-  // Without the trigger a row may have outlived a write of a contact.
   if (ownTableState(q, countsTable, countsColumns()) != OwnTable::own) return std::nullopt;
   q.close();
+  // Without the trigger a row may have outlived a write of a contact.
   if (!hasCountsTrigger(q)) return std::nullopt;
   q.setFetchBlobs(true);
   if (!q.prepare(u"SELECT zaehlung FROM "_s + countsTable + u" WHERE tabelle = ? AND regeln = ?"_s) ||
@@ -61,7 +62,7 @@ bool StoredCounts::keepTable() {
   const OwnTable state = ownTableState(q, countsTable, countsColumns());
   if (state == OwnTable::missing)
     return runOnCounts(log, u"CREATE TABLE IF NOT EXISTS "_s + countsTable +
-                        u" (tabelle TEXT PRIMARY KEY, regeln TEXT NOT NULL, zaehlung BLOB NOT NULL)"_s);
+                                u" (tabelle TEXT PRIMARY KEY, regeln TEXT NOT NULL, zaehlung BLOB NOT NULL)"_s);
   return state == OwnTable::own;
 }
 
@@ -69,18 +70,21 @@ void StoredCounts::keep() {
   TSqLiteDriver* log = sqliteOf(log_);
   if (!log) return;
   SqlQuery q(log->database());
-  if (hasCountsTrigger(q) && !keepTable()) static_cast<void>(runOnCounts(*log, u"DROP TRIGGER IF EXISTS "_s + countsTrigger));
+  if (hasCountsTrigger(q) && !keepTable())
+    static_cast<void>(runOnCounts(*log, u"DROP TRIGGER IF EXISTS "_s + countsTrigger));
 }
 
 bool StoredCounts::write(const QString& rules, const QByteArray& counts) {
   TSqLiteDriver* log = sqliteOf(log_);
   if (!log || !keepTable()) return false;
   SqlQuery q(log->database());
-  if (!hasCountsTrigger(q) && !runOnCounts(*log, u"CREATE TRIGGER IF NOT EXISTS "_s + countsTrigger + u" AFTER DELETE ON "_s + judgeMarks +
-                                       u" BEGIN DELETE FROM "_s + countsTable + u" WHERE tabelle = old.tabelle; END"_s))
+  if (!hasCountsTrigger(q) &&
+      !runOnCounts(*log, u"CREATE TRIGGER IF NOT EXISTS "_s + countsTrigger + u" AFTER DELETE ON "_s + judgeMarks +
+                             u" BEGIN DELETE FROM "_s + countsTable + u" WHERE tabelle = old.tabelle; END"_s))
     return false;
-  return runOnCounts(*log, u"INSERT OR REPLACE INTO "_s + countsTable + u" (tabelle, regeln, zaehlung) VALUES (?, ?, ?)"_s,
-             {log->tableName(), rules, counts});
+  return runOnCounts(*log,
+                     u"INSERT OR REPLACE INTO "_s + countsTable + u" (tabelle, regeln, zaehlung) VALUES (?, ?, ?)"_s,
+                     {log->tableName(), rules, counts});
 }
 
 }  // namespace qy
