@@ -6,13 +6,15 @@
 // contest type's figure is printed, and for each road and size the
 // slowest type beside the cheapest, and the largest growth from 5,000 to
 // 50,000 beside n log n. bench/README.md says what each figure times and
-// its goal. Contest type codes given as arguments run those types alone.
+// its goal. Contest type codes given as arguments run those types alone,
+// and "5k" or "50k" among them that size alone.
 
 #include <QApplication>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bench/bench_start.h"
 #include "bench/bench_util.h"
@@ -171,11 +173,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no prefixes from the country file: the calls resolve to nothing\n");
   Facade facade;
   qy::Hook<qy::ContestModuleAccess>::Scope scope{&facade};
-  // Codes given as arguments: those types alone (to look at one of them).
+  // Codes given as arguments: those types alone (to look at one of them);
+  // a size given: that size alone.
   std::vector<char16_t> types;
-  for (int i = 1; i < argc; ++i) types.push_back(char16_t(std::atoi(argv[i])));
+  std::vector<int> sizes;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "5k" || a == "50k")
+      sizes.push_back(std::atoi(argv[i]) * 1000);
+    else
+      types.push_back(char16_t(std::atoi(argv[i])));
+  }
   if (types.empty()) types = qy::contestBlockCodes();
-  const int sizes[] = {5000, 50000};
+  if (sizes.empty()) sizes = {5000, 50000};
   std::map<std::pair<int, char16_t>, Roads> roads;
   for (const int size : sizes) {
     const std::string n = std::to_string(size / 1000) + "k";
@@ -197,6 +207,7 @@ int main(int argc, char** argv) {
     }
   }
   // The largest growth from 5,000 to 50,000 beside n log n's.
+  if (sizes.size() < 2) return 0;
   const double nLogN = 50000.0 * std::log(50000.0) / (5000.0 * std::log(5000.0));
   for (int road = 0; road < 4; ++road) {
     double growth = 0;
