@@ -131,8 +131,7 @@ bool LogJudge::judgeAll(bool renumber) {
 }
 
 Numbering LogJudge::numbering() {
-  // Type 7 is always rebuilt; a log with serial numbers keeps its numbers.
-  if (typ() == QChar(7)) return Numbering::outOfTimeOrder;
+  // A log with serial numbers keeps its numbers.
   if (keepsNumbers()) return Numbering::inTimeOrder;
   // Without serial numbers: a late entry, a deletion or a corrected time
   // left the numbers out of the order of time, or the last contacts
@@ -145,7 +144,10 @@ bool LogJudge::open() {
   const bool writable = !(walk_->sqlDatabase() && walk_->sqlDatabase()->isReadOnly());
   if (writable) {
     const Numbering numbers = numbering();
-    if (!judgedBefore() || typ() == QChar(7)) return recount(numbers != Numbering::inTimeOrder);
+    // A log whose verdicts the judge left, in time order, is what the full
+    // road would make of it (also in the contest that rebuilds its log at
+    // every opening, type 7): it is not judged again.
+    if (!judgedBefore()) return recount(numbers != Numbering::inTimeOrder);
     if (numbers == Numbering::outOfTimeOrder) return numberInTimeOrder();
     if (numbers == Numbering::lastNumbersFree) return freeLastNumbers();
   }

@@ -125,9 +125,9 @@ struct LogJudge::CorrectionGroup {
 
 bool LogJudge::shortRoadPossible() const {
   const QChar t = typ();
-  // Type 7 renumbers always; in type L every DOK is new; types 6 and Z
-  // test a multiplier on parts of the exchange the count does not read.
-  if (t == u'L' || t == u'6' || t == u'Z' || t == QChar(7)) return false;
+  // In type L every DOK is new; types 6 and Z test a multiplier on parts of
+  // the exchange the count does not read.
+  if (t == u'L' || t == u'6' || t == u'Z') return false;
   // A keyword in the received exchange decides whether a contact counts.
   if (!rec_.KennwortInRSTrMulti.trimmed().isEmpty()) return false;
   const std::vector<std::uint8_t> kinds = testedKinds();
