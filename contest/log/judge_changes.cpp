@@ -80,8 +80,11 @@ bool LogJudge::commitChange(TableTransaction& transaction) { return commitCounts
 
 bool LogJudge::commitCounts(TableTransaction& transaction, bool judged) {
   // The counts stand with the mark, for the other programs on the log:
-  // the next write of a contact takes both away.
-  if (judged && noteJudged() && counted_) leaveCounts();
+  // the next write of a contact takes both away. So do the value lists
+  // where no contact changed since they were made (the mark's own write
+  // changes none).
+  const bool listsStand = listsCurrent();
+  if (judged && noteJudged() && counted_) leaveCounts(listsStand);
   // The stamp the commit leaves: read inside, where no other program can
   // write between it and the commit.
   const quint64 left = stamp();
@@ -92,6 +95,7 @@ bool LogJudge::commitCounts(TableTransaction& transaction, bool judged) {
   }
   counted_ = true;
   countedAt_ = left;
+  if (listsStand) listsAt_ = left;
   return true;
 }
 

@@ -95,6 +95,15 @@ struct LogCounts {
   OneBasedArray<BandCounts, 100> bandCounts{};
 };
 
+// The worked values of every kind on a band (and in a mode, by its code,
+// where multipliers count per band and mode), as fillLists gives them: each
+// entry of the value lists (TMultiesArray) that holds a value.
+struct ValueLists {
+  QChar band;
+  QString mode;
+  std::vector<std::pair<int, QString>> entries;
+};
+
 // The test of one multiplier kind for a contact.
 struct MultiplierNews {
   std::uint8_t kind = 0;
@@ -206,6 +215,7 @@ class LogJudge {
   void forgetCounts() {
     counted_ = false;
     countAnew_ = true;
+    lists_.reset();
   }
   // The worked values of every kind on band (and, per band and mode, in
   // the mode of code modeCode) into lists, as the window's grid shows them.
@@ -316,8 +326,10 @@ class LogJudge {
   // judged by other rules).
   bool takeStoredCounts();
   // Inside a change's transaction, the log just marked: its counts stand
-  // beside it.
-  void leaveCounts();
+  // beside it, withLists the value lists made last.
+  void leaveCounts(bool withLists);
+  // The value lists made last stand for the log as it is.
+  bool listsCurrent();
   // The counts current, or taken where they stand, or counted anew.
   void countsAtTheLog();
   // A value list for the walks that list nothing.
@@ -512,6 +524,10 @@ class LogJudge {
   static bool lastsOverOwnWrites(const QString& question, qint64 answer);
   LogAnswers answers_{&LogJudge::lastsOverOwnWrites};
   std::unique_ptr<TMultiesArray> noLists_;
+  // The value lists made last (or taken with the counts) and the stamp
+  // they were made at.
+  std::optional<ValueLists> lists_;
+  quint64 listsAt_ = 0;
   // The counts and the stamp they were taken at (0: not taken).
   LogCounts counts_;
   quint64 countedAt_ = 0;

@@ -16,6 +16,7 @@
 
 #include "platform/sqlite/connection.h"
 #include "storage/database/sql_database.h"
+#include "storage/sqlite/sql_monitor.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbtreiber.h"
 #include "tests/fixtures/logwindow/program_process.h"
@@ -69,6 +70,33 @@ class OtherProgramsCounts : public ::testing::Test {
   TempDataFolder folder;
   std::int32_t log = 0;
 };
+
+// A log opened again as its closing left it takes its counts and the
+// lists of its band's values from what the closing left beside it: the
+// opening reads none of its contacts, and shows what a count of the whole
+// log gives.
+TEST_F(OtherProgramsCounts, AnOpeningAfterAClosingReadsNoContact) {
+  services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
+  QStringList contactsRead;
+  setSqlMonitorListener([&](const QString& line) {
+    if (line.contains(u"SELECT"_s) && line.contains(u",Rec,"_s)) contactsRead << line;
+  });
+  Program p(log, twoBandDokContest());
+  setSqlMonitorListener({});
+  EXPECT_TRUE(contactsRead.isEmpty()) << contactsRead.join(u'\n').toStdString();
+  const auto valuesOf = [&] {
+    QStringList values;
+    for (const TMultiItem& item : p.model.multipliers().allMulties)
+      if (!item.s.trimmed().isEmpty()) values << item.s.trimmed();
+    return values;
+  };
+  const QString panel = panelOf(p);
+  const QStringList values = valuesOf();
+  p.model.countAllAnew();
+  EXPECT_EQ(panel.toStdString(), panelOf(p).toStdString());
+  EXPECT_FALSE(values.isEmpty());
+  EXPECT_EQ(values, valuesOf());
+}
 
 TEST_F(OtherProgramsCounts, AreTakenWithoutReadingTheLogAndEqualARecount) {
   QTemporaryDir dir;
