@@ -177,7 +177,11 @@ bool LogJudge::takeStoredCounts() {
   return true;
 }
 
-bool LogJudge::listsCurrent() { return lists_ && listsAt_ == stamp(); }
+bool LogJudge::listsCurrent() {
+  // A log that cannot tell its changes keeps its stamp at 0 whatever it
+  // holds; an SQLite log's stamp starts at 0 and moves with every change.
+  return lists_ && logTable() && listsAt_ == stamp();
+}
 
 void LogJudge::leaveCounts(bool withLists) {
   static_cast<void>(storedCounts_->write(judgingRules(), countsBytes(counts_, withLists ? &*lists_ : nullptr)));
