@@ -232,6 +232,17 @@ bool LogJudge::openMadeBefore() {
   return ok;
 }
 
+LogJudge::Replaying::Replaying(LogJudge& judge) : judge_(judge), quiet_(judge.madeBeforeRules_->leise) {
+  judge_.replaying_ = true;
+  judge_.madeBeforeRules_->leise = true;
+}
+
+LogJudge::Replaying::~Replaying() {
+  judge_.replaying_ = false;
+  judge_.workedOnTheRoad_.clear();
+  judge_.madeBeforeRules_->leise = quiet_;
+}
+
 bool LogJudge::stopMadeBeforeAt(std::int32_t datum, std::int32_t zeit, int row) {
   TSqLiteDriver& walked = *logTable();
   const quint64 writesBefore = walked.database()->writeSerial();
@@ -262,17 +273,7 @@ bool LogJudge::rebuild(bool renumber) {
   // The duplicate rule searches the view by base call through the log's
   // index, which a log no call check has searched yet lacks.
   BaseCallRows::index(*walk_);
-  struct Replaying {
-    LogJudge& judge;
-    bool quiet;
-    ~Replaying() {
-      judge.replaying_ = false;
-      judge.workedOnTheRoad_.clear();
-      judge.madeBeforeRules_->leise = quiet;
-    }
-  } replaying{*this, madeBeforeRules_->leise};
-  replaying_ = true;
-  madeBeforeRules_->leise = true;
+  const Replaying replaying{*this};
   if (!entry_) entry_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
   TdbContest& judged = *entry_;
   TdbContest copy(kopf_.GetQSOTyp(), log_, eTreiberSQLite);

@@ -421,6 +421,19 @@ class LogJudge {
     TdbContest& walk;
   };
   JudgedOn on() const;
+  // While it lives, contacts are judged on the view of the contacts made
+  // before them (opened before), quietly, as the full road judges them.
+  class Replaying {
+   public:
+    explicit Replaying(LogJudge& judge);
+    ~Replaying();
+    Replaying(const Replaying&) = delete;
+    Replaying& operator=(const Replaying&) = delete;
+
+   private:
+    LogJudge& judge_;
+    bool quiet_;
+  };
   bool replaying_ = false;
   // The values the full road found worked (workedBefore's questions);
   // emptied when the road ends.
