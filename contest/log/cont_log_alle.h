@@ -81,10 +81,10 @@ class TContLogAlle {
                                            TdbContest* dbContestQSO,
                                            qy::ProgressWindow* FortschrittWinCtrl);
   // The part of the count above (without SuchMulti) that the contacts of
-  // value wert on band aband make, when multipliers count per band: the
-  // value's worth when it counts, else 0, multi1..multi3 grown as above;
-  // the contact of row ohneRef (when > 0) passed over as if it were not in
-  // the log.
+  // value wert on band aband make (on every band where the kind counts once
+  // over all bands): the value's worth when it counts, else 0,
+  // multi1..multi3 grown as above; the contact of row ohneRef (when > 0)
+  // passed over as if it were not in the log.
   std::int32_t _prim_Zaehle_Wert_auf_Band(std::uint8_t multi, QChar aband, const QString& wert, int ohneRef,
                                           std::int16_t& multi1, std::int16_t& multi2, std::int16_t& multi3,
                                           bool mitZaehlen, PContestRec contestRec, const QString& Suchmode,

@@ -291,6 +291,8 @@ class LogJudge {
 
  private:
   struct CorrectionGroup;
+  // A value of a kind as the counts take it: on its band, or (band null)
+  // once over all bands.
   using ValueGroup = std::tuple<std::uint8_t, QString, QChar>;
   struct Contribution {
     std::int32_t band = 0;  // to the band's multipliers
@@ -441,13 +443,30 @@ class LogJudge {
 
   // The short road (judge_short_road.cpp).
   bool shortRoadPossible() const;
+  // Whether a value's multiplier goes to the first contact of it that is
+  // no duplicate, on its band, in a column of the kind's own: the test of
+  // the batch's contacts stored before others.
+  bool firstContactDecides() const;
+  // Whether kind k is counted per band in the log's counts.
+  bool countsPerBand(std::uint8_t k) const;
   bool countsByDifferencePossible() const;
+  // The groups of the values contact c carries; spaced set where a value
+  // has spaces around it.
+  std::vector<CorrectionGroup> markGroups(TdbContest& c, bool& spaced) const;
+  // Whether contact c, with that duplicate mark, makes its values worked
+  // for the contacts after it.
+  bool counts(TdbContest& c, bool duplicate) const;
   bool rejudgeChange(TdbContest* before, int ref);
-  bool setMarks(const CorrectionGroup& g, int ref, const std::set<int>& flipped);
+  bool firstCounting(const CorrectionGroup& g, int ref, const std::set<int>& flipped, std::set<int>& rows);
+  bool judgeMultipliersAgain(const std::set<int>& rows, int ref);
   bool lateContactsKeepVerdicts(int firstRow);
   std::vector<ValueGroup> valueGroups(TdbContest& c) const;
   Contribution contributionOf(const ValueGroup& g, int exceptRef);
   void noteContributions(TdbContest& c, int exceptRef);
+  // Inside a change, before contact c's share in the counts changes: what
+  // the values of c add, where not noted yet (ref: the changed contact,
+  // passed over).
+  void noteContributionsBefore(TdbContest& c, int ref);
   // Inside a change's transaction, contributions not noted before: those
   // of contact c, stored as it is, where the counts are current or stand
   // with the log.
