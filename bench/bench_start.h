@@ -20,10 +20,15 @@ namespace qy::bench {
 template <class Application>
 class Start {
  public:
-  Start(int& argc, char** argv, std::initializer_list<const services::ServiceLayer*> layers)
-      : application_(offscreen(argc), argv), services_((setDataFolder(dir_.path()), layers)) {}
+  // folder: the data folder of another program of the run, shared;
+  // empty for a folder of its own.
+  Start(int& argc, char** argv, std::initializer_list<const services::ServiceLayer*> layers,
+        const QString& folder = QString())
+      : application_(offscreen(argc), argv),
+        folder_(folder.isEmpty() ? dir_.path() : folder),
+        services_((setDataFolder(folder_), layers)) {}
 
-  QString path() const { return dir_.path(); }
+  QString path() const { return folder_; }
 
  private:
   static int& offscreen(int& argc) {
@@ -40,6 +45,7 @@ class Start {
   QuietMessages quiet_;
   Hook<MessagePresenter>::Scope quietScope_{&quiet_};
   QTemporaryDir dir_;
+  QString folder_;
   services::ServicesScope services_;
 };
 

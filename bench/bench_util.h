@@ -3,8 +3,11 @@
 // printed on one line as "<name> <value> <unit>", followed by
 // " ratio <r>" when it is compared with a baseline measured in the same run.
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -36,6 +39,31 @@ inline double median(std::vector<double> times) {
   return times[times.size() / 2];
 }
 
+// The share p (0 to 1) of times at or below the answer: the nearest rank
+// (times taken by value: they are sorted).
+inline double percentile(std::vector<double> times, double p) {
+  std::sort(times.begin(), times.end());
+  const auto rank = std::size_t(std::ceil(p * double(times.size())));
+  return times[std::min(times.size() - 1, rank > 0 ? rank - 1 : 0)];
+}
+
+// The wall and the CPU time of the process, in microseconds, of one run of
+// body: on a shared machine the CPU time tells what the run itself cost.
+struct WallAndCpu {
+  double wallUs = 0, cpuUs = 0;
+};
+template <class Body>
+WallAndCpu wallAndCpuOnce(Body&& body) {
+  const auto cpu = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+  };
+  const double cpuBefore = cpu();
+  const double wall = microsecondsOnce(body);
+  return {wall, cpu() - cpuBefore};
+}
+
 // Times each of `runs` runs of body and answers the median run time in
 // microseconds: one slow run does not move it.
 template <class Body>
@@ -58,6 +86,13 @@ inline void report(const std::string& name, double value, const char* unit) {
 
 inline void report(const std::string& name, double value, const char* unit, double baseline) {
   std::printf("%s %.3g %s ratio %.3g\n", name.c_str(), value, unit, value / baseline);
+  std::fflush(stdout);
+}
+
+// A figure that could not be measured (what it waits for never came):
+// bench/run counts it as missed, whatever its goal.
+inline void unmeasured(const std::string& name) {
+  std::printf("%s not measured\n", name.c_str());
   std::fflush(stdout);
 }
 

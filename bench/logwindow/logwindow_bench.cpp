@@ -15,12 +15,19 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QWidget>
+#include <cstdlib>
+#include <cstring>
 
 #include "bench/bench_start.h"
 #include "bench/bench_util.h"
+#include "bench/log_window_session.h"
 #include "bench/raw_statement.h"
 #include "contest/contest_layer.h"
 #include "contest/records/call_begrenzung.h"
@@ -45,28 +52,8 @@
 namespace {
 
 using namespace Qt::StringLiterals;
+using namespace qy::bench;
 using qy::Control;
-
-class Facade : public qy::ContestModuleAccess {
- public:
-  TContestRec& AktContestRec() override { return rec; }
-  TdbContest& aktdbContestKopf() override { return header; }
-  TdbContest& aktdbContestKopfZus() override { return extra; }
-  QString ImportDateiname() override { return QString(); }
-  TContestRec rec;
-  TdbContest header{eContestKopf, 0};
-  TdbContest extra{eContestKopfZus, 0};
-};
-
-// The operator answers every question with yes (the deletion's safety
-// question among them).
-struct YesToAll : qy::MessagePresenter {
-  qy::MessageAnswer present(const qy::MessageRequest& request) override {
-    qy::MessageAnswer a;
-    if (request.isQuestion()) a.modalResult = 6;
-    return a;
-  }
-};
 
 const QChar bands[] = {u'b', u'c', u'e', u'g', u'i', u'k'};
 const QString countries[] = {u"DL"_s, u"F"_s, u"G"_s, u"I"_s, u"OK"_s, u"SP"_s, u"EA"_s, u"ON"_s};
@@ -104,38 +91,6 @@ int newLog(Facade& facade, int count) {
   }
   q.EndCache(true);
   return log;
-}
-
-// The file and table of a log.
-struct LogTable {
-  QString path, table;
-};
-
-LogTable logTable(Facade& facade, int log) {
-  TdbContest probe(facade.header.GetQSOTyp(), log);
-  TdbTreiber* driver = probe.getDB();
-  return {driver->sqlite()->database()->path(), driver->sqlite()->tableName()};
-}
-
-// Removes the judge's mark table and triggers from the file, as a tool
-// that copies only the logs' tables, or an older program's file, has none.
-void withoutJudgeMarks(const QString& path) {
-  sqlite3* db = nullptr;
-  sqlite3_open(QFile::encodeName(path).constData(), &db);
-  sqlite3_busy_timeout(db, 30000);
-  QStringList triggers;
-  {
-    qy::bench::Raw list(db, "SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'qy\\_judge\\_%' "
-                            "ESCAPE '\\'");
-    while (sqlite3_step(list.stmt) == SQLITE_ROW)
-      triggers << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.stmt, 0)));
-  }
-  QString sql = u"BEGIN IMMEDIATE;"_s;
-  for (const QString& t : triggers) sql += u"DROP TRIGGER \""_s + t + u"\";"_s;
-  sql += u"DROP TABLE IF EXISTS qy_judge; COMMIT;"_s;
-  if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-    std::fprintf(stderr, "the judge's marks stay: %s\n", sqlite3_errmsg(db));
-  sqlite3_close(db);
 }
 
 // The median time in microseconds of running sql on the log's file, each
@@ -186,28 +141,6 @@ double rawInsertMicroseconds(const LogTable& log, int runs) {
   }
   sqlite3_close(db);
   return us;
-}
-
-// The window on the facade's current log: created, its creation handler
-// and show procedure run (the opening an operator waits for).
-std::unique_ptr<qy::ContestLogModel> openWindow() {
-  auto m = std::make_unique<qy::ContestLogModel>(0, nullptr);
-  m->FormCreate(1080);
-  m->DoOnFormShow();
-  return m;
-}
-
-void closeWindow(std::unique_ptr<qy::ContestLogModel>& m) {
-  m->PreFormDestroy();
-  m.reset();
-}
-
-// Types and saves a contact of the given date and "hh:mm" time.
-void save(qy::ContestLogModel& m, const QString& callsign, std::int32_t date, std::int32_t seconds) {
-  m.setText(Control::eCall, callsign);
-  m.setText(Control::eDatumD, oDates->DateToDateString(date, DefaultDatePicture));
-  m.setText(Control::eZeitD, oDates->TimeToTimeString(seconds, u"hh:mm"_s));
-  m.btnSpeichernaClick();
 }
 
 // Marks the log as judged by another version of the judge: its mark
@@ -297,14 +230,6 @@ int refInTheMiddle(qy::ContestLogModel& m) {
   return found ? ref : 0;
 }
 
-// The deletion of a contact through the window, its safety question
-// answered yes.
-void deleteThroughWindow(qy::ContestLogModel& m, int ref) {
-  YesToAll yes;
-  qy::Hook<qy::MessagePresenter>::Scope answering{&yes};
-  m.LoeschenPrim(ref);
-}
-
 // Closing the window after a change: each of three runs opens the window
 // (the closing before closed it), makes the change (given the window and
 // the run's number) and times the closing; the median milliseconds.
@@ -328,22 +253,104 @@ double lateEntryBeforeAll(qy::ContestLogModel& m, int runs) {
          1000.0;
 }
 
-}  // namespace
+// The rules of the benchmark's contest.
+void contestRules(TContestRec& rec) {
+  for (int i = 0; i < 6; ++i) rec.BandArray[i + 1] = bands[i];
+  rec.ModeArray[1] = u"CW"_s;
+  rec.ModeArray[2] = u"SSB"_s;
+  rec.MultiSet.include(qy::multiTyp::dok);
+  rec.MultiSet.include(qy::multiTyp::dxcc);
+  rec.Callbegrenzung = CallBandMode;
+}
 
-int main(int argc, char** argv) {
-  qy::bench::Start<QApplication> program(argc, argv,
-                                         {&qy::foundationLayer, &qy::storageLayer, &qy::refdataLayer,
-                                          &qy::settingsLayer, &qy::contestLayer, &qy::foundationWindowsLayer,
-                                          &qy::controlsLayer, &qy::layoutLayer});
+const std::initializer_list<const qy::services::ServiceLayer*> windowLayers = {
+    &qy::foundationLayer, &qy::storageLayer,           &qy::refdataLayer,  &qy::settingsLayer,
+    &qy::contestLayer,    &qy::foundationWindowsLayer, &qy::controlsLayer, &qy::layoutLayer};
+
+// The day the two programs type on, after every other contact.
+constexpr std::int32_t twoProgramsDay = day + 6;
+// How often the other program saves, and how many times.
+constexpr int otherProgramPaceMs = 2000;
+constexpr int otherProgramSaves = 25;
+
+// The other program on the log: started by the benchmark as a process of
+// its own on its data folder and log (the arguments after
+// --other-program), it types and saves a contact every otherProgramPaceMs,
+// each begun at a moment of its own within the pace, and says after each
+// save how long its hold waited for the log: the microseconds from the
+// first key in the call until its number was held (the hold's timer
+// ticking every millisecond while the first program writes).
+int otherProgram(int argc, char** argv) {
+  if (argc < 4) return 2;
+  qy::bench::Start<QApplication> program(argc, argv, windowLayers, QString::fromLocal8Bit(argv[2]));
   oSetups->getContest()->MeldungenUnterdruecken = true;
   Facade facade;
   qy::Hook<qy::ContestModuleAccess>::Scope scope{&facade};
-  for (int i = 0; i < 6; ++i) facade.rec.BandArray[i + 1] = bands[i];
-  facade.rec.ModeArray[1] = u"CW"_s;
-  facade.rec.ModeArray[2] = u"SSB"_s;
-  facade.rec.MultiSet.include(qy::multiTyp::dok);
-  facade.rec.MultiSet.include(qy::multiTyp::dxcc);
-  facade.rec.Callbegrenzung = CallBandMode;
+  contestRules(facade.rec);
+  const int log = std::atoi(argv[3]);
+  if (!facade.header.FindeNr(log)) return 3;
+  if (!facade.extra.FindeNr(log)) facade.extra.Clear();
+  std::unique_ptr<qy::ContestLogModel> m = openWindow();
+  QRandomGenerator moments(7);
+  for (int i = 0; i < otherProgramSaves; ++i) {
+    QThread::msleep(std::uint32_t(moments.bounded(otherProgramPaceMs / 2)));
+    QElapsedTimer held;
+    held.start();
+    m->setText(Control::eCall, u"OT"_s + QString::number(i) + u"HER"_s);
+    do {
+      m->holdTimerTick();
+      if (m->c(Control::TimerHoldNumbers).enabled) QThread::msleep(1);
+    } while (m->c(Control::TimerHoldNumbers).enabled);
+    const qint64 waitedUs = held.nsecsElapsed() / 1000;
+    save(*m, u"OT"_s + QString::number(i) + u"HER"_s, twoProgramsDay, 120 * i);
+    std::printf("saved %lld\n", static_cast<long long>(waitedUs));
+    std::fflush(stdout);
+    QThread::msleep(std::uint32_t(otherProgramPaceMs / 2));
+  }
+  closeWindow(m);
+  return 0;
+}
+
+// Two programs on the log: the other program (otherProgram) saves every
+// otherProgramPaceMs; after each of its saves this one saves a contact at
+// a moment of its own before the next. Each of this program's saves
+// follows a change of the other's. Answers the wall and CPU times of this
+// program's saves and the other's waits for its holds, in microseconds.
+struct TwoPrograms {
+  std::vector<double> wall, cpu, otherHoldWaits;
+};
+TwoPrograms twoPrograms(qy::ContestLogModel& m, const QString& folder, int log, const char* self) {
+  TwoPrograms t;
+  QProcess other;
+  other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  other.start(QString::fromLocal8Bit(self), {u"--other-program"_s, folder, QString::number(log)});
+  if (!other.waitForStarted()) return t;
+  QRandomGenerator moments(11);
+  for (int i = 0; i < otherProgramSaves; ++i) {
+    while (!other.canReadLine() && other.waitForReadyRead(60000)) {
+    }
+    const QByteArray line = other.readLine().trimmed();
+    if (!line.startsWith("saved ")) break;
+    t.otherHoldWaits.push_back(line.mid(6).toDouble());
+    QThread::msleep(std::uint32_t(moments.bounded(otherProgramPaceMs / 2)));
+    const qy::bench::WallAndCpu s = qy::bench::wallAndCpuOnce(
+        [&] { save(m, u"TW"_s + QString::number(i) + u"OPR"_s, twoProgramsDay, 120 * i + 60); });
+    t.wall.push_back(s.wallUs);
+    t.cpu.push_back(s.cpuUs);
+  }
+  other.waitForFinished(60000);
+  return t;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--other-program") == 0) return otherProgram(argc, argv);
+  qy::bench::Start<QApplication> program(argc, argv, windowLayers);
+  oSetups->getContest()->MeldungenUnterdruecken = true;
+  Facade facade;
+  qy::Hook<qy::ContestModuleAccess>::Scope scope{&facade};
+  contestRules(facade.rec);
 
   // The first opening of a log no judge has marked: each run a new log,
   // the file without the judge's table and triggers.
@@ -394,6 +401,7 @@ int main(int argc, char** argv) {
       windowKeyUs = keyThroughWindow(call, 30);
     } else {
       std::fprintf(stderr, "the log window shows no call field\n");
+      qy::bench::unmeasured("logwindow.first_key_window_50k");
     }
     window->Free();
     m = openWindow();
@@ -440,13 +448,13 @@ int main(int argc, char** argv) {
   const double lateFirstMs = lateEntryBeforeAll(*m, 3);
   // The operator's one forgotten contact right after the window opened:
   // each of three runs opens the window anew and saves one contact made
-  // before every stored one.
+  // before every stored one (each run's a day before the last run's).
   std::vector<double> lateAfterOpenings;
   for (int run = 0; run < 3; ++run) {
     closeWindow(m);
     m = openWindow();
     lateAfterOpenings.push_back(qy::bench::microsecondsOnce(
-        [&] { save(*m, u"J"_s + QString::number(run) + u"FIRST"_s, day - 1, 3600 + 60 * run); }));
+        [&] { save(*m, u"J"_s + QString::number(run) + u"FIRST"_s, day - 10 - run, 3600); }));
   }
   const double lateAfterOpeningMs = qy::bench::median(lateAfterOpenings) / 1000.0;
 
@@ -519,7 +527,8 @@ int main(int argc, char** argv) {
   qy::bench::report("logwindow.first_key_50k", keyUs / 1000.0, "ms", insertUs / 1000.0);
   qy::bench::report("logwindow.hold_numbers_50k", holdUs / 1000.0, "ms", insertUs / 1000.0);
   qy::bench::report("logwindow.first_key_log_written_50k", writtenMs, "ms");
-  qy::bench::report("logwindow.first_key_window_50k", windowKeyUs / 1000.0, "ms", insertUs / 1000.0);
+  if (windowKeyUs > 0)
+    qy::bench::report("logwindow.first_key_window_50k", windowKeyUs / 1000.0, "ms", insertUs / 1000.0);
   qy::bench::report("logwindow.save_50k", saveUs, "us", insertUs);
   qy::bench::report("logwindow.save_typed_50k", saveTypedUs, "us", insertUs);
   qy::bench::report("logwindow.correct_50k", correctUs / 1000.0, "ms", fullMs);
@@ -531,6 +540,32 @@ int main(int argc, char** argv) {
   qy::bench::report("logwindow.close_after_deleting_last_50k", closeMs, "ms", fullMs);
   qy::bench::report("logwindow.close_after_late_entry_50k", closeLateMs, "ms", fullMs);
   qy::bench::report("logwindow.close_after_deleting_middle_50k", closeMiddleMs, "ms", fullMs);
+
+  // Two programs on the log, the other saving every otherProgramPaceMs.
+  m = openWindow();
+  const TwoPrograms two = twoPrograms(*m, program.path(), log, argv[0]);
+  closeWindow(m);
+  if (two.wall.size() < std::size_t(otherProgramSaves)) {
+    std::fprintf(stderr, "the other program saved %zu of %d contacts\n", two.wall.size(), otherProgramSaves);
+    for (const char* figure : {"logwindow.two_programs_save_50k", "logwindow.two_programs_save_p99_50k",
+                               "logwindow.two_programs_save_cpu_50k", "logwindow.two_programs_save_cpu_p99_50k",
+                               "logwindow.two_programs_hold_wait_50k"})
+      qy::bench::unmeasured(figure);
+  } else {
+    const double saveP99 = qy::bench::percentile(two.wall, 0.99);
+    qy::bench::report("logwindow.two_programs_save_50k", qy::bench::median(two.wall) / 1000.0, "ms",
+                      insertUs / 1000.0);
+    qy::bench::report("logwindow.two_programs_save_p99_50k", saveP99 / 1000.0, "ms", insertUs / 1000.0);
+    qy::bench::report("logwindow.two_programs_save_cpu_50k", qy::bench::median(two.cpu) / 1000.0, "ms",
+                      insertUs / 1000.0);
+    qy::bench::report("logwindow.two_programs_save_cpu_p99_50k", qy::bench::percentile(two.cpu, 0.99) / 1000.0,
+                      "ms", insertUs / 1000.0);
+    // The other program's longest wait for its hold beside this one's
+    // longest save.
+    qy::bench::report("logwindow.two_programs_hold_wait_50k",
+                      qy::bench::percentile(two.otherHoldWaits, 1.0) / 1000.0, "ms",
+                      qy::bench::percentile(two.wall, 1.0) / 1000.0);
+  }
 
   // The late entry before every contact in a log of 5,000.
   newLog(facade, 5000);

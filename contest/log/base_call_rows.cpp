@@ -58,6 +58,10 @@ QString fromBaseToSlashForms(const QString& table, const QString& expression) {
 
 }  // namespace
 
+void BaseCallRows::index(TdbBase& log) {
+  if (TSqLiteDriver* driver = driverOf(log)) static_cast<void>(ensureIndex(log, *driver));
+}
+
 QStringList BaseCallRows::callTexts(const QString& basisCall) {
   QStringList texts{basisCall};
   TSqLiteDriver* driver = driverOf(log_);

@@ -33,6 +33,12 @@ class BaseCallRows {
   // call itself and every other form of it that the log holds.
   QStringList callTexts(const QString& basisCall);
 
+  // Makes the index the searches take on log's own table where it is
+  // missing, as the first search on it does: a walk of a view of the log
+  // (the contacts made before one) searches through the table's index,
+  // and without it each search reads the whole table.
+  static void index(TdbBase& log);
+
  private:
   // The last answer of callTexts, which holds while the log's change stamp
   // stands still: the call check, the check before the save and the save

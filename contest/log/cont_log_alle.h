@@ -16,9 +16,11 @@
 
 #include <QChar>
 #include <QList>
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "contest/multipliers/multi_arrays.h"
 #include "contest/points/berechne_punkte_func.h"
@@ -44,6 +46,9 @@ class TContLogAlle {
   // Opens the table objects for the QSO table of kind QSOTyp of log
   // LogNummer (cont_log_alle.cpp).
   TContLogAlle(enumContest QSOTyp, int LogNummer);
+  // This log object resolves the calls of its contacts as other does, on
+  // the entities other resolved already (a view of the same log).
+  void shareEntitiesWith(const TContLogAlle& other) { entitiesToday_ = other.entitiesToday_; }
   ~TContLogAlle();
   TContLogAlle(const TContLogAlle&) = delete;
   TContLogAlle& operator=(const TContLogAlle&) = delete;
@@ -76,10 +81,10 @@ class TContLogAlle {
                                            TdbContest* dbContestQSO,
                                            qy::ProgressWindow* FortschrittWinCtrl);
   // The part of the count above (without SuchMulti) that the contacts of
-  // value wert on band aband make, when multipliers count per band: the
-  // value's worth when it counts, else 0, multi1..multi3 grown as above;
-  // the contact of row ohneRef (when > 0) passed over as if it were not in
-  // the log.
+  // value wert on band aband make (on every band where the kind counts once
+  // over all bands): the value's worth when it counts, else 0,
+  // multi1..multi3 grown as above; the contact of row ohneRef (when > 0)
+  // passed over as if it were not in the log.
   std::int32_t _prim_Zaehle_Wert_auf_Band(std::uint8_t multi, QChar aband, const QString& wert, int ohneRef,
                                           std::int16_t& multi1, std::int16_t& multi2, std::int16_t& multi3,
                                           bool mitZaehlen, PContestRec contestRec, const QString& Suchmode,
@@ -292,6 +297,16 @@ class TContLogAlle {
 
   // The member list of number Nr (1 or 2); null for any other number.
   std::unique_ptr<qy::MemberList>* mitgliederliste(int Nr);
+  // The entity of call resolved for today, without the choice dialog, on
+  // the log object's own prefix tables; empty when the call is not found.
+  QString entityToday(const QString& call);
+  // The entities resolved, by call, on the day and at the prefix table's
+  // change stamp of at.
+  struct EntitiesToday {
+    QHash<QString, QString> byCall;
+    std::pair<std::int32_t, quint64> at{};
+  };
+  std::shared_ptr<EntitiesToday> entitiesToday_ = std::make_shared<EntitiesToday>();
 
   // Where the correction window stood when it was last closed; width 0
   // until it was shown once.

@@ -79,7 +79,12 @@ LogJudge::FailureTold::~FailureTold() {
 bool LogJudge::commitChange(TableTransaction& transaction) { return commitCounts(transaction, judgedAtBegin_); }
 
 bool LogJudge::commitCounts(TableTransaction& transaction, bool judged) {
-  if (judged) noteJudged();
+  // The counts stand with the mark, for the other programs on the log:
+  // the next write of a contact takes both away. So do the value lists
+  // where no contact changed since they were made (the mark's own write
+  // changes none).
+  const bool listsStand = listsCurrent();
+  if (judged && noteJudged() && counted_) leaveCounts(listsStand);
   // The stamp the commit leaves: read inside, where no other program can
   // write between it and the commit.
   const quint64 left = stamp();
@@ -90,6 +95,7 @@ bool LogJudge::commitCounts(TableTransaction& transaction, bool judged) {
   }
   counted_ = true;
   countedAt_ = left;
+  if (listsStand) listsAt_ = left;
   return true;
 }
 
@@ -152,7 +158,8 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
   std::optional<TableTransaction> transaction;
   if (!batch_ && !beginChange(transaction, q)) return false;
   const quint64 stampBefore = stamp();
-  const bool countedBefore = !batch_ && countsCurrent();
+  // After another program's change the counts it left stand with the log.
+  const bool countedBefore = !batch_ && (countsCurrent() || takeStoredCounts());
   if (!r.ownNumbers) {
     std::int32_t lfd = 0, onBand = 0, inMode = 0;
     const QChar band = q.clBandcode();
@@ -316,6 +323,7 @@ bool LogJudge::correct(TdbContest& q, bool verdicts) {
   // The change is written over the contact noted before, wherever it now
   // stands, and over nothing else.
   if (known && !findNoted(ref)) return false;
+  if (known) noteContributionsAtTheLog(*before_);
   if (ref != q.getWorkRefNr()) {
     if (!entry_) entry_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
     entry_->Clear();
@@ -343,6 +351,7 @@ bool LogJudge::remove(int ref, bool numberFreed) {
   if (beforeRef_ != ref && !noteBefore(ref)) return false;
   if (!countedBefore) contributionsBefore_.reset();
   if (!findNoted(ref)) return false;
+  noteContributionsAtTheLog(*before_);
   bool ok = rows_->FindByRef(ref) && rows_->Loesche();
   // In the same transaction as the deletion: a contact saved by another
   // program right after it takes the freed number as its row and its

@@ -43,7 +43,12 @@ HeldNumbers::Outcome LogJudge::holdNumbers(const std::vector<int>& serialKinds, 
     scopes.push_back(heldScope(kind, band, mode));
     kinds[scopes.back()] = kind;
   }
-  return holds_->take(scopes, [&](const QString& scope) { return storedNext(kinds[scope], band, mode); });
+  const auto stored = [&](const QString& scope, std::int32_t n) {
+    const int kind = kinds[scope];
+    if (!mt::isSerial(kind)) return rows_->FindByRef(n);
+    return !rowsSendingNumber(*rows_, kind, band, mode, n, 0).empty();
+  };
+  return holds_->take(scopes, [&](const QString& scope) { return storedNext(kinds[scope], band, mode); }, stored);
 }
 
 void LogJudge::forgetRunOutHolds() {

@@ -132,6 +132,7 @@ void LogJudge::keepMarkTable() {
   // Made or removed where they are not as the judge keeps them.
   for (const QString& sql : missing)
     if (!writeOnLog(sql)) return;
+  storedCounts_->keep();
 }
 
 bool LogJudge::judgedBefore() {
@@ -148,20 +149,20 @@ bool LogJudge::judgedBefore() {
   return SqlQuery::text(q.valueAt(0, 0)) == judgingRules();
 }
 
-void LogJudge::noteJudged() {
+bool LogJudge::noteJudged() {
   TSqLiteDriver* driver = logTable();
-  if (!driver) return;
+  if (!driver) return false;
   const QString table = driver->tableName();
   SqlQuery q(driver->database());
   // A table of another layout is never written; without the triggers a
   // mark would not be taken back by the next write.
-  if (markTableState(q) != OwnTable::own) return;
+  if (markTableState(q) != OwnTable::own) return false;
   q.close();
-  if (triggersOf(q, table).size() != 3) return;
+  if (triggersOf(q, table).size() != 3) return false;
   // The mark belongs to the log: its writes move the log's change stamp,
   // not those of other tables.
-  static_cast<void>(writeOnLog(u"INSERT OR REPLACE INTO "_s + markTable + u" (tabelle, regeln) VALUES (?, ?)"_s,
-                               {table, judgingRules()}));
+  return writeOnLog(u"INSERT OR REPLACE INTO "_s + markTable + u" (tabelle, regeln) VALUES (?, ?)"_s,
+                    {table, judgingRules()});
 }
 
 }  // namespace qy

@@ -16,11 +16,13 @@
 // the number is stored in its one form; so that every search and walk of
 // the log meets each station and each value in one form.
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "contest/log/base_call_rows.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
 #include "contest/multipliers/multiplier_rules.h"
@@ -46,6 +48,21 @@ namespace {
 // read into indexes made anew: more rows moving than a fifth of the table
 // have its indexes made anew after the moves.
 constexpr std::size_t rowsPerMoveAlongIndexes = 5;
+
+// The progress window follows a run of the log a few times a second,
+// whatever its pace: an update every few contacts would cost the run more
+// than its own steps where nobody can see them change.
+class UpdatePace {
+ public:
+  bool due() {
+    if (since_.isValid() && since_.elapsed() < 200) return false;
+    since_.start();
+    return true;
+  }
+
+ private:
+  QElapsedTimer since_;
+};
 
 std::unique_ptr<ProgressWindow> progressWindow(const QString& line, int max) {
   auto p = Hook<ProgressWindows>::get().Init({QString(), line, max, false, false, false});
@@ -114,8 +131,7 @@ bool LogJudge::judgeAll(bool renumber) {
 }
 
 Numbering LogJudge::numbering() {
-  // Type 7 is always rebuilt; a log with serial numbers keeps its numbers.
-  if (typ() == QChar(7)) return Numbering::outOfTimeOrder;
+  // A log with serial numbers keeps its numbers.
   if (keepsNumbers()) return Numbering::inTimeOrder;
   // Without serial numbers: a late entry, a deletion or a corrected time
   // left the numbers out of the order of time, or the last contacts
@@ -128,7 +144,10 @@ bool LogJudge::open() {
   const bool writable = !(walk_->sqlDatabase() && walk_->sqlDatabase()->isReadOnly());
   if (writable) {
     const Numbering numbers = numbering();
-    if (!judgedBefore() || typ() == QChar(7)) return recount(numbers != Numbering::inTimeOrder);
+    // A log whose verdicts the judge left, in time order, is what the full
+    // road would make of it (also in the contest that rebuilds its log at
+    // every opening, type 7): it is not judged again.
+    if (!judgedBefore()) return recount(numbers != Numbering::inTimeOrder);
     if (numbers == Numbering::outOfTimeOrder) return numberInTimeOrder();
     if (numbers == Numbering::lastNumbersFree) return freeLastNumbers();
   }
@@ -148,7 +167,7 @@ bool LogJudge::numberInTimeOrder() {
   // (date, time, then number), ties among it. The points of a contest
   // whose points look at other contacts by their numbers are counted anew
   // with the rest; otherwise the counts taken before stay the log's.
-  const bool counted = countsCurrent() && !pointsReadTheLog(typ());
+  const bool counted = !pointsReadTheLog(typ()) && (countsCurrent() || takeStoredCounts());
   std::vector<std::pair<int, int>> moves;
   const auto progress = progressWindow(u"Neunummerierung"_s, 0);
   if (!rowsOutOfTimeOrder(*walk_, moves) || !renumberRows(moves, *progress)) {
@@ -169,7 +188,7 @@ bool LogJudge::freeLastNumbers() {
   if (!beginChange(transaction, *rows_)) return false;
   // No row moves and no verdict changes: counts taken before stay the
   // log's.
-  const bool counted = countsCurrent();
+  const bool counted = countsCurrent() || takeStoredCounts();
   if (!counterToLastRow()) {
     failure_ = u"Fehler beim Neuaufbau des Contest-Logs: das Log bleibt, wie es war."_s;
     return false;
@@ -187,6 +206,7 @@ void LogJudge::openScratch() {
   if (scratch_) return;
   scratch_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), scratchLog, eTreiberSQLite);
   scratchRules_ = std::make_unique<TContLogAlle>(kopf_.GetQSOTyp(), scratchLog);
+  scratchRules_->shareEntitiesWith(rules_);
 }
 
 bool LogJudge::openMadeBefore() {
@@ -206,9 +226,21 @@ bool LogJudge::openMadeBefore() {
                  {}, view);
   if (ok && !madeBeforeRules_) {
     madeBeforeRules_ = std::make_unique<TContLogAlle>(kopf_.GetQSOTyp(), madeBeforeLog(log_));
+    madeBeforeRules_->shareEntitiesWith(rules_);
     madeBeforeWalk_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), madeBeforeLog(log_), eTreiberSQLite);
   }
   return ok;
+}
+
+LogJudge::Replaying::Replaying(LogJudge& judge) : judge_(judge), quiet_(judge.madeBeforeRules_->leise) {
+  judge_.replaying_ = true;
+  judge_.madeBeforeRules_->leise = true;
+}
+
+LogJudge::Replaying::~Replaying() {
+  judge_.replaying_ = false;
+  judge_.workedOnTheRoad_.clear();
+  judge_.madeBeforeRules_->leise = quiet_;
 }
 
 bool LogJudge::stopMadeBeforeAt(std::int32_t datum, std::int32_t zeit, int row) {
@@ -238,17 +270,10 @@ bool LogJudge::rebuild(bool renumber) {
     failure_ = u"Fehler beim Neuaufbau des Contest-Logs: das Log bleibt, wie es war."_s;
     return false;
   }
-  struct Replaying {
-    LogJudge& judge;
-    bool quiet;
-    ~Replaying() {
-      judge.replaying_ = false;
-      judge.workedOnTheRoad_.clear();
-      judge.madeBeforeRules_->leise = quiet;
-    }
-  } replaying{*this, madeBeforeRules_->leise};
-  replaying_ = true;
-  madeBeforeRules_->leise = true;
+  // The duplicate rule searches the view by base call through the log's
+  // index, which a log no call check has searched yet lacks.
+  BaseCallRows::index(*walk_);
+  const Replaying replaying{*this};
   if (!entry_) entry_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
   TdbContest& judged = *entry_;
   TdbContest copy(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
@@ -260,6 +285,7 @@ bool LogJudge::rebuild(bool renumber) {
   const multipliers::RecordColumnsOnly columns(&source);
   bool ok = true;
   int i = 0;
+  UpdatePace pace;
   for (bool f = source.Erste(keyDatumZeit, eDBLimitAll); f && ok; f = source.Naechste(true, true), ++i) {
     const int row = source.getWorkRefNr();
     judged.Clear();
@@ -272,7 +298,7 @@ bool LogJudge::rebuild(bool renumber) {
     // they read now.
     if (ok && (olderForm || !sameVerdicts(judged, source)))
       ok = q.FindByRef(row) && q.copyFrom(&judged, eDBcopyChange, eDBAddStd);
-    if (i % 10 == 0) {
+    if (pace.due()) {
       bool cancel = false;
       progress->UpdateAnzeige(QString(), i, cancel, 0);
     }
@@ -372,10 +398,12 @@ bool LogJudge::moveRows(const std::vector<std::pair<int, int>>& moves, ProgressW
   bool cancel = false;
   if (progress) progress->UpdateAnzeige(QString(), 0, cancel, int(moves.size()) + perIndex * int(indexes.size()));
   int done = 0;
+  UpdatePace pace;
   for (const auto& [from, to] : movesInOrder(moves, above + 1)) {
     ok = ok && move.bind({{}, {to, from}}) && move.execute();
     if (!ok) break;
-    if (++done % 500 == 0 && progress) progress->UpdateAnzeige(QString(), done, cancel, 0);
+    ++done;
+    if (progress && pace.due()) progress->UpdateAnzeige(QString(), done, cancel, 0);
   }
   database.attributeWrites(table, database.connection().writeSteps() - writesBefore);
   if (!ok) return false;

@@ -4,28 +4,32 @@
 //
 // Judged in the order the contacts were made, a contact's verdicts depend
 // on the contacts before it alone, and only on some of them: the duplicate
-// rule on those of the same base call, a multiplier mark on those carrying
-// the same value on the same band (and mode, when multipliers count per band
-// and mode). So a change can move only
+// rule on those of the same base call, the multiplier test of a value on
+// those carrying the same value (on the same band, and mode, where the kind
+// counts so): whether one of them counts, being no duplicate (and, where
+// the contest asks, carrying its keyword in the received exchange). Of the
+// contacts of a value only the first that counts can bring it as a new
+// multiplier: every later one finds it worked, and one that does not count
+// cannot bring it. So a change can move only
 //   - the duplicate marks of the contacts of the old and the new base call,
 //     which the duplicate rule decides again in time order on a scratch log
 //     holding the contacts before each one;
-//   - the multiplier mark of a value the contact carried or carries, and of
-//     every value of a contact whose duplicate mark changed: the mark
-//     belongs to the first contact of the value's group (kind, value, band
-//     and perhaps mode) that is no duplicate, when the kind's test accepts
-//     the value for it, and to no other;
+//   - the multiplier columns of the changed contact, of the contacts whose
+//     duplicate mark turned, and of the first contact that counts, before
+//     and after the change, of every value they carried or carry: each of
+//     them is judged again on the contacts made before it, as the full road
+//     judges it (the contacts of other values keep their columns);
 //   - the points of the changed contact and of the contacts whose duplicate
 //     mark turned, where a contact's points follow from the contact alone;
-//   - the counts of each such value on its band: a band's count is the sum
-//     over its values, and what a value adds depends on the contacts of
-//     that value on that band alone, those that are no duplicates. Each
-//     value is counted on its own before the change and after it, and the
-//     counts move by the difference.
+//   - the counts of each such value: a count is the sum over its values,
+//     and what a value adds depends on the contacts of that value (on that
+//     band) alone. Each value is counted on its own before the change and
+//     after it, and the counts move by the difference.
 // The full road gives the same, and is taken for what this cannot tell
-// exactly: contest types and kinds whose tests look elsewhere (see
-// shortRoadPossible), counts not taken at the log's stand before the
-// change.
+// exactly: a contact moved to another band by an older version among the
+// contacts of a value, a value kept with spaces around it, a value counted
+// once over all bands that a contact carries on a band the contest does not
+// list, counts not taken at the log's stand before the change.
 
 #include <QStringList>
 #include <algorithm>
@@ -56,51 +60,37 @@ namespace {
 
 namespace mt = multiTyp;
 
-// The kinds whose groups the short road finds by their columns.
+// The kinds whose contacts the batch of an import finds by their columns
+// (lateContactsKeepVerdicts).
 bool quickKind(std::uint8_t k) {
   return k == mt::dxcc || k == mt::prefix || k == mt::dok || k == mt::locator4 || k == mt::locator6;
 }
 
-// The value of such a kind that the count reads from a contact; empty for
-// the other kinds.
-QString countedValue(std::uint8_t k, TdbContest& q) {
-  switch (k) {
-    case mt::dxcc:
-      return q.clDXCC();
-    case mt::prefix:
-      return q.clPrefix();
-    case mt::dok:
-      return q.clDOK();
-    case mt::locator4:
-      return q.clLOC().left(4);
-    case mt::locator6:
-      return q.clLOC().left(6);
-    default:
-      return {};
-  }
-}
-
-// The contacts of a group in the log's order of time; the condition finds
-// a few more (texts compared without case), which the caller sorts out.
+// A condition that finds the contacts of value v of kind k, and a few more
+// (texts compared without case, a district's contacts by its letter),
+// which the caller sorts out by the value the count reads.
 std::pair<QString, QVariantList> groupCondition(std::uint8_t k, const QString& v) {
   switch (k) {
     case mt::dxcc:
       return {u"DXCC=?"_s, {v}};
     case mt::prefix:
+    case mt::germanPrefix:
       return {u"Prefix=?"_s, {v}};
     case mt::dok:
       return {u"DOK1=? AND DOK2=?"_s, {v.left(6), v.mid(6)}};
+    case mt::callMulti:
+      return {u"Call=?"_s, {v}};
+    case mt::usState:
+    case mt::postcodeOrAge:
+      return {u"WAZ_USStaat=?"_s, {v}};
+    case mt::memberOrZone:
+    case mt::clubNumber:
+      return {u"Call2=?"_s, {v}};
+    case mt::district:
+      return {u"District=?"_s, {v.left(1)}};
     default:
       return {u"Loc>=? AND Loc<?"_s, {v, v + QChar(0xFFFF)}};
   }
-}
-
-QString columnValue(TdbContest& q, int n) { return n == 1 ? q.clMulti() : q.clmulti2(); }
-void setColumnValue(TdbContest& q, int n, const QString& s) {
-  if (n == 1)
-    q.setclMulti(s);
-  else
-    q.setclmulti2(s);
 }
 
 using Moment = std::pair<std::int32_t, std::int32_t>;  // date, time
@@ -109,10 +99,14 @@ using Moment = std::pair<std::int32_t, std::int32_t>;  // date, time
 // the kind counts per band and mode).
 using BandModeValue = std::tuple<std::uint8_t, QString, QChar, QString>;
 
+bool perBand(std::uint8_t mode) { return mode == 0 || mode == 2; }
+
 }  // namespace
 
-// A multiplier value on a band (and in a mode, by its code, when the kind
-// counts per band and mode).
+// A multiplier value of a kind, on a band (null: on every band, where the
+// kind counts once over all bands) and in a mode (by its code, where it
+// counts per band and mode): the contacts whose test of the kind looks at
+// each other.
 struct LogJudge::CorrectionGroup {
   std::uint8_t kind = 0;
   QString value;
@@ -124,17 +118,23 @@ struct LogJudge::CorrectionGroup {
 };
 
 bool LogJudge::shortRoadPossible() const {
+  // Type 6 lets a contact count only with a part of its exchange, which
+  // the test of the country alone asks for.
+  if (typ() == u'6')
+    for (std::uint8_t k : testedKinds())
+      if (k != mt::dxcc) return false;
+  return true;
+}
+
+bool LogJudge::firstContactDecides() const {
   const QChar t = typ();
-  // Type 7 renumbers always; in type L every DOK is new; types 6 and Z
-  // test a multiplier on parts of the exchange the count does not read.
-  if (t == u'L' || t == u'6' || t == u'Z' || t == QChar(7)) return false;
-  // A keyword in the received exchange decides whether a contact counts.
-  if (!rec_.KennwortInRSTrMulti.trimmed().isEmpty()) return false;
+  // In type L every DOK is new; types 6 and Z test a multiplier on parts of
+  // the exchange the count does not read; a keyword in the received
+  // exchange decides whether a contact counts.
+  if (t == u'L' || t == u'6' || t == u'Z' || !rec_.KennwortInRSTrMulti.trimmed().isEmpty()) return false;
   const std::vector<std::uint8_t> kinds = testedKinds();
-  for (std::uint8_t k : kinds) {
-    const std::uint8_t m = countMode(k);
-    if (!quickKind(k) || (m != 0 && m != 2)) return false;
-  }
+  for (std::uint8_t k : kinds)
+    if (!quickKind(k) || !perBand(countMode(k))) return false;
   // Each of the two stored multiplier columns holds one kind.
   for (std::uint8_t n = 1; n <= 2; ++n) {
     const auto holder = std::count_if(kinds.begin(), kinds.end(),
@@ -144,48 +144,67 @@ bool LogJudge::shortRoadPossible() const {
   return true;
 }
 
+bool LogJudge::countsPerBand(std::uint8_t k) const {
+  // Member numbers that count once over all bands are counted per band
+  // in a contest whose other kinds count per band (countAll).
+  const std::uint8_t m = countMode(k);
+  return perBand(rec_.MultiPro) ? perBand(m) || m == 1 : perBand(m);
+}
+
 bool LogJudge::countsByDifferencePossible() const {
-  if (rec_.MultiPro != 0 && rec_.MultiPro != 2) return false;
   if (pointsReadTheLog(typ()) || !shortRoadPossible()) return false;
+  // Counted once over all bands, the log's count is that of the band
+  // list's first band: none without one.
+  if (!perBand(rec_.MultiPro) && rec_.BandArray[1].isNull()) return false;
+  // Each kind is counted as the log is: per band where the log counts per
+  // band, once where it counts once.
   for (std::uint8_t k : testedKinds())
-    if (!quickKind(k)) return false;
-  // Every kind the count takes must be one whose groups are found by
-  // their columns.
-  for (std::uint8_t k : {mt::district, mt::callMulti, mt::germanPrefix, mt::usState, mt::postcodeOrAge,
-                         mt::memberOrZone, mt::clubNumber})
-    if (multipliers::counted(k, rec_, true)) return false;
+    if (multipliers::counted(k, rec_, true) && countsPerBand(k) != perBand(rec_.MultiPro)) return false;
   return true;
+}
+
+std::vector<LogJudge::CorrectionGroup> LogJudge::markGroups(TdbContest& c, bool& spaced) const {
+  std::vector<CorrectionGroup> groups;
+  const QString modeCode(oModi->GetModeCode(c.clMode()));
+  for (std::uint8_t k : testedKinds()) {
+    const QString v = multipliers::countedValue(k, c, rec_);
+    if (v.trimmed().isEmpty()) continue;
+    // A value kept with spaces around it is sought without them.
+    if (v != v.trimmed()) spaced = true;
+    const std::uint8_t m = countMode(k);
+    groups.push_back({k, v, perBand(m) ? c.clBandcode() : QChar(), m == 2 ? modeCode : QString()});
+  }
+  return groups;
+}
+
+bool LogJudge::counts(TdbContest& c, bool duplicate) const {
+  return !duplicate && TContLogAlle::KennwortInRSTr_LeerOderErfuellt(&rec_, &c) &&
+         (typ() != u'6' || multipliers::exchangePartCounts(c.clRSTr()));
 }
 
 bool LogJudge::rejudgeChange(TdbContest* before, int ref) {
   const QChar t = typ();
   TdbContest& walk = *walk_;
   TdbContest& record = *rows_;
-  const std::vector<std::uint8_t> kinds = testedKinds();
   std::set<CorrectionGroup> groups;
+  // The contacts judged again: the changed one, those whose duplicate mark
+  // turned, and the first that counts of each value, before and after.
+  std::set<int> judgedAgain;
   std::set<int> flipped;
-  bool ok = true;
+  bool spaced = false;
   const auto noteGroups = [&](TdbContest& c) {
-    const QString modeCode(oModi->GetModeCode(c.clMode()));
-    for (std::uint8_t k : kinds) {
-      const QString v = countedValue(k, c);
-      if (v.trimmed().isEmpty()) continue;
-      // A value kept with spaces around it is sought without them.
-      if (v != v.trimmed()) ok = false;
-      groups.insert({k, v, c.clBandcode(), countMode(k) == 2 ? modeCode : QString()});
-    }
+    for (const CorrectionGroup& g : markGroups(c, spaced)) groups.insert(g);
   };
   if (before) noteGroups(*before);
 
-  // The changed contact as the full road stores it before its verdicts:
-  // its district letter from its DOK, its multiplier columns empty.
+  // The changed contact's district letter, as the full road stores it
+  // before its verdicts.
   if (ref > 0) {
     if (!record.FindByRef(ref)) return false;
     setDistrict(record);
-    record.setclMulti(QString());
-    record.setclmulti2(QString());
     if (!record.Change(eDBChangeStd)) return false;
     noteGroups(record);
+    judgedAgain.insert(ref);
   }
 
   // The duplicate rule again for the contacts of the old and the new base
@@ -200,6 +219,7 @@ bool LogJudge::rejudgeChange(TdbContest* before, int ref) {
   TdbContest judged(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
   scratchRules_->leise = true;
   BaseCallRows rows(walk);
+  bool ok = !spaced;
   for (const QString& baseCall : baseCalls) {
     if (baseCall.isEmpty()) continue;
     std::vector<std::tuple<std::int32_t, std::int32_t, int>> order;
@@ -222,10 +242,9 @@ bool LogJudge::rejudgeChange(TdbContest* before, int ref) {
         noteGroups(record);
         // A duplicate's values count for nothing: what they add to the
         // counts turns with the mark, noted while it is the old one.
-        if (contributionsBefore_)
-          for (const ValueGroup& g : valueGroups(record))
-            if (!contributionsBefore_->contains(g)) (*contributionsBefore_)[g] = contributionOf(g, ref);
+        noteContributionsBefore(record, ref);
         flipped.insert(r);
+        judgedAgain.insert(r);
         record.setclistdoppelt(duplicate);
         ok = record.Change(eDBChangeStd);
       }
@@ -235,65 +254,86 @@ bool LogJudge::rejudgeChange(TdbContest* before, int ref) {
   if (ok && !baseCalls.isEmpty()) ok = earlier.LeereTabelle(false);
 
   for (const CorrectionGroup& g : groups)
-    if (ok) ok = setMarks(g, ref, flipped);
+    if (ok) ok = firstCounting(g, ref, flipped, judgedAgain);
+  if (ok) ok = judgeMultipliersAgain(judgedAgain, ref);
   if (ok && contributionsBefore_) ok = countByDifference(before, ref, flipped);
   return ok;
 }
 
-// The mark of a group: on its first contact that is no duplicate, when the
-// kind's test accepts the value for that contact; any other contact of the
-// group that holds it (the one that came first before the change) loses
-// it. The walk ends once it has passed both: the contacts after them never
-// held the mark. ref: the changed contact; flipped: the contacts whose
-// duplicate mark the change turned.
-bool LogJudge::setMarks(const CorrectionGroup& g, int ref, const std::set<int>& flipped) {
+// The first contact of a group that counts now, and the first other than
+// the changed one that counted before the change (flipped: the contacts
+// whose duplicate mark the change turned), into rows: the walk ends once
+// it has passed both.
+bool LogJudge::firstCounting(const CorrectionGroup& g, int ref, const std::set<int>& flipped, std::set<int>& rows) {
   TdbContest& walk = *rows_;
   TSqLiteDriver* driver = logTable();
   if (!driver) return false;
   const auto [condition, values] = groupCondition(g.kind, g.value);
+  QString sql = u"SELECT hrowID FROM "_s + driver->tableName() + u" WHERE "_s + condition;
+  QVariantList bound = values;
+  if (!g.band.isNull()) {
+    sql += u" AND Bandcode=?"_s;
+    bound << QString(g.band);
+  }
   SqlQuery q(driver->database());
-  if (!q.prepare(u"SELECT hrowID FROM "_s + driver->tableName() + u" WHERE Bandcode=? AND "_s + condition +
-                 u" ORDER BY Datum, Zeit, hrowID"_s) ||
-      !q.bind({{}, QVariantList{QString(g.band)} + values}) || !q.open(true))
+  if (!q.prepare(sql + u" ORDER BY Datum, Zeit, hrowID"_s) || !q.bind({{}, bound}) || !q.open(true)) return false;
+  // A value counted once over all bands is found on a band of the band list
+  // alone (but in two contests).
+  const QChar t = typ();
+  const auto listed = [&](QChar band) {
+    if (!g.band.isNull() || t == u'i' || t == QChar(5)) return true;
+    for (int i = 1; i <= 100; ++i)
+      if (rec_.BandArray[i] == band) return true;
     return false;
-  std::vector<std::uint8_t> columns;
-  for (std::uint8_t n = 1; n <= 2; ++n)
-    if (TContLogAlle::CheckMultiNamen(g.kind, n, &rec_)) columns.push_back(n);
+  };
   bool first = false;
   bool oldFirst = false;
-  for (int row = 0; row < q.recordCount(); ++row) {
+  for (int row = 0; row < q.recordCount() && !(first && oldFirst); ++row) {
     if (!walk.FindByRef(q.valueAt(row, 0).toInt())) return false;
-    if (countedValue(g.kind, walk) != g.value || !walk.clZuBand_alt().isNull()) {
-      // A contact moved by an older version is passed over by the count.
-      if (countedValue(g.kind, walk) == g.value) return false;
-      continue;
-    }
+    if (multipliers::countedValue(g.kind, walk, rec_) != g.value) continue;
+    // A contact moved by an older version is passed over by the count.
+    if (!walk.clZuBand_alt().isNull() || !listed(walk.clBandcode())) return false;
     if (!g.mode.isEmpty() && QString(oModi->GetModeCode(walk.clMode())) != g.mode) continue;
-    bool mark = false;
-    const bool comesFirst = !first && !walk.clistdoppelt();
-    if (comesFirst) {
-      first = true;
-      TdbContest& copy = scratchKind();
-      copy.Clear();
-      copy.copyFrom(&walk, eDBcopyPrim, eDBAddStd);
-      const QString v = multiplierValues(copy)[g.kind].trimmed();
-      mark = v == g.value && rules_.TestMulti(g.kind, v, QString(), &rec_, QString(), false, &kopf_, &copy);
-    }
-    bool changed = false;
-    for (std::uint8_t n : columns) {
-      const QString wanted = mark ? g.value : QString();
-      if (columnValue(walk, n) != wanted) {
-        setColumnValue(walk, n, wanted);
-        changed = true;
-      }
-    }
-    if (changed && !walk.Change(eDBChangeStd)) return false;
-    // The contact that came first before the change: the changed contact
-    // as it was (its row was cleared), or the first other contact that was
-    // no duplicate then.
     const int r = walk.getWorkRefNr();
-    if (r != ref && walk.clistdoppelt() == flipped.contains(r)) oldFirst = true;
-    if (first && oldFirst) break;
+    if (!first && counts(walk, walk.clistdoppelt())) {
+      first = true;
+      rows.insert(r);
+    }
+    if (!oldFirst && r != ref && counts(walk, walk.clistdoppelt() != flipped.contains(r))) {
+      oldFirst = true;
+      rows.insert(r);
+    }
+  }
+  return true;
+}
+
+// The multiplier columns of the contacts of rows, each judged again on the
+// contacts made before it, in time order, as the full road judges them (ref:
+// the changed contact).
+bool LogJudge::judgeMultipliersAgain(const std::set<int>& rows, int ref) {
+  TdbContest& q = *rows_;
+  std::vector<std::tuple<std::int32_t, std::int32_t, int>> order;
+  for (int r : rows) {
+    if (!q.FindByRef(r)) return false;
+    order.emplace_back(q.clDatum(), q.clZeit(), r);
+  }
+  std::sort(order.begin(), order.end());
+  if (!openMadeBefore()) return false;
+  const Replaying replaying{*this};
+  if (!entry_) entry_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
+  TdbContest& judged = *entry_;
+  for (const auto& [datum, zeit, r] : order) {
+    if (!q.FindByRef(r) || !stopMadeBeforeAt(datum, zeit, r)) return false;
+    judged.Clear();
+    judged.copyFrom(&q, eDBcopyPrim, eDBAddStd);
+    testMultipliers(judged, false);
+    if (judged.clMulti() == q.clMulti() && judged.clmulti2() == q.clmulti2()) continue;
+    // A count that reads the columns (member numbers) moves with them:
+    // what the contact's values added is noted with its old columns.
+    if (r != ref) noteContributionsBefore(q, ref);
+    q.setclMulti(judged.clMulti());
+    q.setclmulti2(judged.clmulti2());
+    if (!q.Change(eDBChangeStd)) return false;
   }
   return true;
 }
@@ -311,7 +351,7 @@ bool LogJudge::setMarks(const CorrectionGroup& g, int ref, const std::set<int>& 
 bool LogJudge::lateContactsKeepVerdicts(int firstRow) {
   // A DXCC that counts on one side of Europe alone is no multiplier on the
   // other: the groups below would hold contacts the count passes over.
-  if (!shortRoadPossible() || pointsReadTheLog(typ()) ||
+  if (!firstContactDecides() || pointsReadTheLog(typ()) ||
       rec_.MultiSet.contains(mt::dxccEuropeOnly) || rec_.MultiSet.contains(mt::dxccOutsideEurope))
     return false;
   const std::vector<std::uint8_t> kinds = testedKinds();
@@ -336,7 +376,7 @@ bool LogJudge::lateContactsKeepVerdicts(int firstRow) {
     if (walk.clistdoppelt()) continue;
     const QString mode(oModi->GetModeCode(walk.clMode()));
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-      const QString v = countedValue(kinds[i], walk);
+      const QString v = multipliers::countedValue(kinds[i], walk, rec_);
       // The count finds a value by its exact text.
       if (v != v.trimmed()) return false;
       if (v.isEmpty() || (kinds[i] == mt::dok && v == u"NM")) continue;
@@ -356,20 +396,26 @@ std::vector<LogJudge::ValueGroup> LogJudge::valueGroups(TdbContest& c) const {
   std::vector<ValueGroup> groups;
   for (std::uint8_t k : testedKinds()) {
     if (!multipliers::counted(k, rec_, true)) continue;
-    const QString v = countedValue(k, c);
-    if (!v.isEmpty()) groups.emplace_back(k, v, c.clBandcode());
+    const QString v = multipliers::countedValue(k, c, rec_);
+    if (!v.isEmpty()) groups.emplace_back(k, v, countsPerBand(k) ? c.clBandcode() : QChar());
   }
   return groups;
 }
 
-// What the contacts of the value add to the count of its band (once per
-// mode when multipliers count per band and mode, as the count of a band
-// does), passing over the contact of row exceptRef.
+// What the contacts of the value add to the count of its band, or of the
+// log where it counts once over all bands (once per mode when multipliers
+// count per band and mode, as the count of a band does), passing over the
+// contact of row exceptRef.
 LogJudge::Contribution LogJudge::contributionOf(const ValueGroup& g, int exceptRef) {
   const auto& [k, v, band] = g;
   Contribution b;
-  const auto countIn = [&, k = k, band = band, v = v](const QString& modeCode) {
-    b.band += rules_._prim_Zaehle_Wert_auf_Band(k, band, v, exceptRef, b.m1, b.m2, b.m3, true, &rec_, modeCode,
+  // Member numbers that count once over all bands count per band here, as
+  // in the count of the log.
+  const std::uint8_t savedMulti4 = rec_.MultiProAbweichendMulti4;
+  if (perBand(rec_.MultiPro) && savedMulti4 == 1) rec_.MultiProAbweichendMulti4 = 0;
+  const QChar walked = band.isNull() ? rec_.BandArray[1] : band;
+  const auto countIn = [&, k = k, v = v](const QString& modeCode) {
+    b.band += rules_._prim_Zaehle_Wert_auf_Band(k, walked, v, exceptRef, b.m1, b.m2, b.m3, true, &rec_, modeCode,
                                                 &kopf_, walk_.get());
   };
   if (rec_.MultiPro != 2) {
@@ -378,7 +424,14 @@ LogJudge::Contribution LogJudge::contributionOf(const ValueGroup& g, int exceptR
     for (int i = 1; i <= 100; ++i)
       if (!rec_.ModeArray[i].isEmpty()) countIn(QString(oModi->GetModeCode(rec_.ModeArray[i])));
   }
+  rec_.MultiProAbweichendMulti4 = savedMulti4;
   return b;
+}
+
+void LogJudge::noteContributionsBefore(TdbContest& c, int ref) {
+  if (!contributionsBefore_) return;
+  for (const ValueGroup& g : valueGroups(c))
+    if (!contributionsBefore_->contains(g)) (*contributionsBefore_)[g] = contributionOf(g, ref);
 }
 
 void LogJudge::noteContributions(TdbContest& c, int exceptRef) {
@@ -387,6 +440,12 @@ void LogJudge::noteContributions(TdbContest& c, int exceptRef) {
   std::map<ValueGroup, Contribution> contributions;
   for (const ValueGroup& g : valueGroups(c)) contributions[g] = contributionOf(g, exceptRef);
   contributionsBefore_ = std::move(contributions);
+}
+
+void LogJudge::noteContributionsAtTheLog(TdbContest& c) {
+  // The contact was noted before another program changed the log: its
+  // share in the counts that program left.
+  if (!contributionsBefore_ && (countsCurrent() || takeStoredCounts())) noteContributions(c, 0);
 }
 
 // The counts after the change, from those before it; the points of the
@@ -439,16 +498,24 @@ bool LogJudge::countByDifference(TdbContest* before, int ref, const std::set<int
     const auto noted = contributionsBefore_->find(g);
     const Contribution old = noted != contributionsBefore_->end() ? noted->second : contributionOf(g, ref);
     const Contribution now = contributionOf(g, 0);
-    const QChar band = std::get<2>(g);
-    if (band < u'a' || band > u'z') continue;
-    if (const std::uint8_t s = GetBandIndex(band, rec_.MultiPro, t, true); s > 0)
-      c.multipliers[s] += now.band - old.band;
-    headerRows(band, [&](LogCounts::BandCounts& z, std::int32_t& multi) {
+    const auto moved = [&](LogCounts::BandCounts& z, std::int32_t& multi) {
       multi += now.band - old.band;
       z.m1 = std::int16_t(z.m1 + now.m1 - old.m1);
       z.m2 = std::int16_t(z.m2 + now.m2 - old.m2);
       z.m3 = std::int16_t(z.m3 + now.m3 - old.m3);
-    });
+    };
+    // Counted once over all bands: the log's count, in the header with the
+    // band list's first band.
+    const QChar band = std::get<2>(g);
+    if (band.isNull()) {
+      c.multipliers[1] += now.band - old.band;
+      moved(c.bandCounts[1], c.bandMulti[1]);
+      continue;
+    }
+    if (band < u'a' || band > u'z') continue;
+    if (const std::uint8_t s = GetBandIndex(band, rec_.MultiPro, t, true); s > 0)
+      c.multipliers[s] += now.band - old.band;
+    headerRows(band, moved);
   }
   c.lastBand = walk.Letzte(keyNummer, eDBLimit1) ? walk.clBandcode() : QChar();
   return true;

@@ -5,7 +5,10 @@
 
 #include "contest/log/log_judge.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <cstring>
+#include <utility>
 
 #include "contest/log/cont_log_alle.h"
 #include "contest/multipliers/held_rows.h"
@@ -43,6 +46,74 @@ class JudgePointWindow : public PointWindow {
 
 bool perBand(const TContestRec& rec) { return rec.MultiPro == 0 || rec.MultiPro == 2; }
 
+// The counts as they stand beside the log: the form's number, then every
+// figure in a fixed order, each a number of its own width; in the second
+// form the value lists of a band (and mode) follow, where they stood for
+// the log as it was committed.
+constexpr qint32 countsForm = 1;
+constexpr qint32 countsWithListsForm = 2;
+
+template <class Each>
+void everyFigure(LogCounts& c, Each&& each) {
+  for (int i = 1; i <= 255; ++i) {
+    each(c.points[i]);
+    each(c.qso[i]);
+    each(c.multipliers[i]);
+  }
+  for (int i = 1; i <= 100; ++i) {
+    LogCounts::BandCounts& b = c.bandCounts[i];
+    each(c.bandMulti[i]);
+    each(b.qso);
+    each(b.m1);
+    each(b.m2);
+    each(b.m3);
+  }
+}
+
+QByteArray countsBytes(LogCounts c, const ValueLists* lists) {
+  QByteArray bytes;
+  QDataStream out(&bytes, QIODevice::WriteOnly);
+  out << (lists ? countsWithListsForm : countsForm) << quint16(c.lastBand.unicode());
+  everyFigure(c, [&](auto& figure) { out << figure; });
+  if (lists) {
+    out << quint16(lists->band.unicode()) << lists->mode << quint32(lists->entries.size());
+    for (const auto& [entry, value] : lists->entries) out << qint32(entry) << value;
+  }
+  return bytes;
+}
+
+// False, c and lists unchanged, for bytes of another form or length; lists
+// empty where the bytes hold none.
+bool countsFromBytes(const QByteArray& bytes, LogCounts& c, std::optional<ValueLists>& lists) {
+  QDataStream in(bytes);
+  qint32 form = 0;
+  quint16 lastBand = 0;
+  in >> form >> lastBand;
+  if (form != countsForm && form != countsWithListsForm) return false;
+  LogCounts read;
+  read.lastBand = QChar(char16_t(lastBand));
+  everyFigure(read, [&](auto& figure) { in >> figure; });
+  std::optional<ValueLists> readLists;
+  if (form == countsWithListsForm) {
+    ValueLists& l = readLists.emplace();
+    quint16 band = 0;
+    quint32 n = 0;
+    in >> band >> l.mode >> n;
+    l.band = QChar(char16_t(band));
+    for (quint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+      qint32 entry = 0;
+      QString value;
+      in >> entry >> value;
+      if (!TMultiesArray::holds(entry)) return false;
+      l.entries.emplace_back(entry, value);
+    }
+  }
+  if (in.status() != QDataStream::Ok || !in.atEnd()) return false;
+  c = read;
+  lists = std::move(readLists);
+  return true;
+}
+
 }  // namespace
 
 LogJudge::~LogJudge() = default;
@@ -55,6 +126,7 @@ LogJudge::LogJudge(TContLogAlle& rules, TContestRec& rec, TdbContest& kopf, TdbC
   pointsTable_ = std::make_unique<TdbContest>(kind, log_, eTreiberSQLite);
   pointWindow_ = std::make_unique<JudgePointWindow>(*this, *pointsTable_);
   holds_ = std::make_unique<HeldNumbers>(*rows_);
+  storedCounts_ = std::make_unique<StoredCounts>(*rows_);
 }
 
 
@@ -91,8 +163,39 @@ void LogJudge::noteCounted() {
   countedAt_ = stamp();
 }
 
+bool LogJudge::takeStoredCounts() {
+  if (!judgedBefore()) return false;
+  const std::optional<QByteArray> stored = storedCounts_->read(judgingRules());
+  std::optional<ValueLists> lists;
+  if (!stored || !countsFromBytes(*stored, counts_, lists)) return false;
+  noteCounted();
+  // Lists left with the counts stand for the log as the counts do.
+  if (lists) {
+    lists_ = std::move(lists);
+    listsAt_ = countedAt_;
+  }
+  return true;
+}
+
+bool LogJudge::listsCurrent() {
+  // A log that cannot tell its changes keeps its stamp at 0 whatever it
+  // holds; an SQLite log's stamp starts at 0 and moves with every change.
+  return lists_ && logTable() && listsAt_ == stamp();
+}
+
+void LogJudge::leaveCounts(bool withLists) {
+  static_cast<void>(storedCounts_->write(judgingRules(), countsBytes(counts_, withLists ? &*lists_ : nullptr)));
+}
+
+void LogJudge::countsAtTheLog() {
+  if (!countsCurrent() && !takeStoredCounts()) countAll();
+}
+
 const LogCounts& LogJudge::counts() {
   if (countsCurrent()) return counts_;
+  // Another program changed the log and judged it: its counts stand with
+  // the log, and nothing is written.
+  if (!std::exchange(countAnew_, false) && takeStoredCounts()) return counts_;
   // Another program changed the log (or nothing was counted yet): counted
   // anew. The points of contacts whose stored points are not current, and
   // a header that differs, are written in one transaction.
@@ -115,6 +218,9 @@ const LogCounts& LogJudge::counts() {
 
 std::int32_t LogJudge::countKind(std::uint8_t k, QChar band, bool counting, LogCounts::BandCounts* counts,
                                  TMultiesArray* lists, const QString& listMode) {
+  // Without counts asked for, only the lists are: the walks of the modes
+  // they are not for count nothing anyone reads.
+  const bool listsOnly = !counts;
   LogCounts::BandCounts own;
   if (!counts) counts = &own;
   const auto countIn = [&](const QString& modeCode, bool withLists) {
@@ -128,6 +234,7 @@ std::int32_t LogJudge::countKind(std::uint8_t k, QChar band, bool counting, LogC
   for (int i = 1; i <= 100; ++i) {
     if (rec_.ModeArray[i].isEmpty()) continue;
     const QString code(oModi->GetModeCode(rec_.ModeArray[i]));
+    if (listsOnly && code != listMode) continue;
     sum += countIn(code, code == listMode);
   }
   return sum;
@@ -191,6 +298,14 @@ void LogJudge::countAll() {
 
 void LogJudge::fillLists(QChar band, const QString& modeCode, TMultiesArray& lists) {
   for (TMultiItem& item : lists) item = TMultiItem{};
+  // The lists of this band and mode stand where the log did not change
+  // since they were made, here or by the program that left them with the
+  // counts.
+  const QString listedMode = rec_.MultiPro == 2 ? modeCode : QString();
+  if (listsCurrent() && lists_->band == band && lists_->mode == listedMode) {
+    for (const auto& [entry, value] : lists_->entries) lists[entry].s = value;
+    return;
+  }
   const std::uint8_t savedMulti4 = rec_.MultiProAbweichendMulti4;
   for (std::uint8_t k : countedMultiKinds) {
     const bool apart = k == mt::memberOrZone && savedMulti4 == 1;
@@ -198,6 +313,10 @@ void LogJudge::fillLists(QChar band, const QString& modeCode, TMultiesArray& lis
     countKind(k, band, apart, nullptr, &lists, modeCode);
   }
   rec_.MultiProAbweichendMulti4 = savedMulti4;
+  ValueLists& made = lists_.emplace(ValueLists{band, listedMode, {}});
+  for (int entry = 1; entry <= TMultiesArray::count; ++entry)
+    if (!lists[entry].s.isEmpty()) made.entries.emplace_back(entry, lists[entry].s);
+  listsAt_ = stamp();
 }
 
 void LogJudge::writeHeader() {
@@ -279,7 +398,7 @@ void LogJudge::close() {
   TableTransaction transaction({walk_.get(), &kopf_, &kopfZus_});
   if (!transaction.failed()) keepMarkTable();
   const bool judged = !transaction.failed() && judgedBefore();
-  countAll();
+  countsAtTheLog();
   writeHeader();
   if (!transaction.failed()) static_cast<void>(commitCounts(transaction, judged));
 }

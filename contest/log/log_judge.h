@@ -62,6 +62,7 @@
 #include "contest/records/contest_rec.h"
 #include "contest/tables/held_numbers.h"
 #include "contest/tables/log_numbers.h"
+#include "contest/tables/stored_counts.h"
 #include "foundation/records/one_based_array.h"
 #include "storage/table/table_transaction.h"
 
@@ -92,6 +93,15 @@ struct LogCounts {
   };
   OneBasedArray<std::int32_t, 100> bandMulti{};
   OneBasedArray<BandCounts, 100> bandCounts{};
+};
+
+// The worked values of every kind on a band (and in a mode, by its code,
+// where multipliers count per band and mode), as fillLists gives them: each
+// entry of the value lists (TMultiesArray) that holds a value.
+struct ValueLists {
+  QChar band;
+  QString mode;
+  std::vector<std::pair<int, QString>> entries;
 };
 
 // The test of one multiplier kind for a contact.
@@ -198,10 +208,15 @@ class LogJudge {
 
   // ---- The counts (log_judge.cpp)
 
-  // The log's counts, counted anew when the log changed since they were
-  // taken (or forgetCounts asked for it).
+  // The log's counts: taken where another program left them with the
+  // log, counted anew when the log changed since otherwise (or
+  // forgetCounts asked for it).
   const LogCounts& counts();
-  void forgetCounts() { counted_ = false; }
+  void forgetCounts() {
+    counted_ = false;
+    countAnew_ = true;
+    lists_.reset();
+  }
   // The worked values of every kind on band (and, per band and mode, in
   // the mode of code modeCode) into lists, as the window's grid shows them.
   void fillLists(QChar band, const QString& modeCode, TMultiesArray& lists);
@@ -276,6 +291,8 @@ class LogJudge {
 
  private:
   struct CorrectionGroup;
+  // A value of a kind as the counts take it: on its band, or (band null)
+  // once over all bands.
   using ValueGroup = std::tuple<std::uint8_t, QString, QChar>;
   struct Contribution {
     std::int32_t band = 0;  // to the band's multipliers
@@ -305,6 +322,18 @@ class LogJudge {
                          TMultiesArray* lists = nullptr, const QString& listMode = QString());
   void writeHeader();
   bool countsCurrent();
+  // The counts another program (or this one) left with the log's mark, at
+  // the log as it stands: taken without counting the log again. False
+  // where none stand for it (rows were written since, or the log is
+  // judged by other rules).
+  bool takeStoredCounts();
+  // Inside a change's transaction, the log just marked: its counts stand
+  // beside it, withLists the value lists made last.
+  void leaveCounts(bool withLists);
+  // The value lists made last stand for the log as it is.
+  bool listsCurrent();
+  // The counts current, or taken where they stand, or counted anew.
+  void countsAtTheLog();
   // A value list for the walks that list nothing.
   TMultiesArray& noLists();
   void noteCounted();
@@ -348,6 +377,7 @@ class LogJudge {
   void forgetRunOutHolds();
   std::unique_ptr<HeldNumbers> holds_;
   SentTwice sentTwice_;
+  std::unique_ptr<StoredCounts> storedCounts_;
 
   // The full road (judge_recount.cpp). rebuild judges every contact again,
   // with renumber the numbers of a log without serial numbers made to run
@@ -395,6 +425,19 @@ class LogJudge {
     TdbContest& walk;
   };
   JudgedOn on() const;
+  // While it lives, contacts are judged on the view of the contacts made
+  // before them (opened before), quietly, as the full road judges them.
+  class Replaying {
+   public:
+    explicit Replaying(LogJudge& judge);
+    ~Replaying();
+    Replaying(const Replaying&) = delete;
+    Replaying& operator=(const Replaying&) = delete;
+
+   private:
+    LogJudge& judge_;
+    bool quiet_;
+  };
   bool replaying_ = false;
   // The values the full road found worked (workedBefore's questions);
   // emptied when the road ends.
@@ -402,13 +445,34 @@ class LogJudge {
 
   // The short road (judge_short_road.cpp).
   bool shortRoadPossible() const;
+  // Whether a value's multiplier goes to the first contact of it that is
+  // no duplicate, on its band, in a column of the kind's own: the test of
+  // the batch's contacts stored before others.
+  bool firstContactDecides() const;
+  // Whether kind k is counted per band in the log's counts.
+  bool countsPerBand(std::uint8_t k) const;
   bool countsByDifferencePossible() const;
+  // The groups of the values contact c carries; spaced set where a value
+  // has spaces around it.
+  std::vector<CorrectionGroup> markGroups(TdbContest& c, bool& spaced) const;
+  // Whether contact c, with that duplicate mark, makes its values worked
+  // for the contacts after it.
+  bool counts(TdbContest& c, bool duplicate) const;
   bool rejudgeChange(TdbContest* before, int ref);
-  bool setMarks(const CorrectionGroup& g, int ref, const std::set<int>& flipped);
+  bool firstCounting(const CorrectionGroup& g, int ref, const std::set<int>& flipped, std::set<int>& rows);
+  bool judgeMultipliersAgain(const std::set<int>& rows, int ref);
   bool lateContactsKeepVerdicts(int firstRow);
   std::vector<ValueGroup> valueGroups(TdbContest& c) const;
   Contribution contributionOf(const ValueGroup& g, int exceptRef);
   void noteContributions(TdbContest& c, int exceptRef);
+  // Inside a change, before contact c's share in the counts changes: what
+  // the values of c add, where not noted yet (ref: the changed contact,
+  // passed over).
+  void noteContributionsBefore(TdbContest& c, int ref);
+  // Inside a change's transaction, contributions not noted before: those
+  // of contact c, stored as it is, where the counts are current or stand
+  // with the log.
+  void noteContributionsAtTheLog(TdbContest& c);
   bool countByDifference(TdbContest* before, int ref, const std::set<int>& flipped);
 
   // The changes (judge_changes.cpp).
@@ -447,7 +511,8 @@ class LogJudge {
 
   // Whether a log's stored verdicts can be trusted (judge_mark.cpp).
   bool judgedBefore();
-  void noteJudged();
+  // False where the log cannot be marked.
+  bool noteJudged();
   QString judgingRules() const;
   // Inside a write transaction on the log, before its first write: the
   // mark's table and the log's triggers made where they are missing, the
@@ -493,10 +558,16 @@ class LogJudge {
   static bool lastsOverOwnWrites(const QString& question, qint64 answer);
   LogAnswers answers_{&LogJudge::lastsOverOwnWrites};
   std::unique_ptr<TMultiesArray> noLists_;
+  // The value lists made last (or taken with the counts) and the stamp
+  // they were made at.
+  std::optional<ValueLists> lists_;
+  quint64 listsAt_ = 0;
   // The counts and the stamp they were taken at (0: not taken).
   LogCounts counts_;
   quint64 countedAt_ = 0;
   bool counted_ = false;
+  // The next counts() counts the log, whatever counts stand with it.
+  bool countAnew_ = false;
   // What the values of the contact noted before a correction added to the
   // counts then.
   std::optional<std::map<ValueGroup, Contribution>> contributionsBefore_;

@@ -36,6 +36,9 @@ int perBandKey(std::uint8_t multi);
 // Kind multi takes part in the count under rules rec (with mitZaehlen: in
 // the full count, where the DXCC walk counts the contacts).
 bool counted(std::uint8_t multi, const TContestRec& rec, bool mitZaehlen);
+// The value of kind multi that the count reads from contact q under rules
+// rec; empty for a kind that is not counted.
+QString countedValue(std::uint8_t multi, const TdbContest& q, const TContestRec& rec);
 
 class HeldRows {
  public:

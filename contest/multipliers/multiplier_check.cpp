@@ -10,7 +10,9 @@
 #include "contest/records/multi_typ.h"
 #include "contest/rules/contest_fkt.h"
 #include "contest/tables/db_contest.h"
+#include "foundation/dates/vqdates.h"
 #include "refdata/locator/locator.h"
+#include "refdata/prefix/db_prefix.h"
 #include "refdata/modes/modi.h"
 
 using namespace qy::multipliers;
@@ -20,11 +22,24 @@ namespace {
 
 namespace mt = qy::multiTyp;
 
-// The entity of call resolved for today on a prefix table opened for this
-// test alone, without the choice dialog; empty when the call is not found.
-QString entityToday(const QString& call) { return qy::dxccToday(call, nullptr, nullptr, nullptr, nullptr); }
-
 }  // namespace
+
+QString TContLogAlle::entityToday(const QString& call) {
+  // A count asks for every contact's call, each a search of several
+  // prefix tables: each call is resolved once while the day and the
+  // prefixes stay as they are.
+  EntitiesToday& known = *entitiesToday_;
+  const std::pair<std::int32_t, quint64> now{oDates->Today(), dbprefixintern->changeStamp()};
+  if (known.at != now) {
+    known.byCall.clear();
+    known.at = now;
+  }
+  if (const auto it = known.byCall.constFind(call); it != known.byCall.cend()) return *it;
+  const QString entity = qy::dxccToday(call, dbprefixintern.get(), dbPrefixEigintern.get(),
+                                       dbPrefixSpezialintern.get(), dbPrefixCtyintern.get());
+  known.byCall.insert(call, entity);
+  return entity;
+}
 
 bool TContLogAlle::TestMulti(std::uint8_t Multi, const QString& aMulti, const QString& altMulti,
                              PContestRec contestRec, const QString& Modi, bool MitZaehlen,
@@ -60,8 +75,7 @@ bool TContLogAlle::kindAccepts(std::uint8_t Multi, const QString& aMulti, const 
         // North American stations bring their state or province instead,
         // maritime mobile stations their zone.
         const QString call = dbContestQSO->clCALL();
-        a = !sendsStateOrProvince(entityToday(call)) &&
-            !call.contains(u"/MM");
+        a = !call.contains(u"/MM") && !sendsStateOrProvince(entityToday(call));
       }
       return a;
     }
@@ -81,11 +95,14 @@ bool TContLogAlle::kindAccepts(std::uint8_t Multi, const QString& aMulti, const 
       return a && (!MitZaehlen || aMulti.trimmed() == dbContestQSO->clMulti().trimmed());
     case mt::memberOrZone:
       if (typ == 15) {
+        // The call is resolved only where the value's kind asks for it.
         const QString call = dbContestQSO->clCALL();
-        const QString entity = entityToday(call);
-        a = a && ((IstUSStaat(aMulti) && (entity == u"K" || entity == u"KH6" || entity == u"KL7")) ||
-                  (IstVEProvinz(aMulti) && entity == u"VE") ||
-                  (IstXEStaat(aMulti) && entity == u"XE") ||
+        const auto entityIs = [&](std::initializer_list<const char16_t*> entities) {
+          const QString entity = entityToday(call);
+          return std::any_of(entities.begin(), entities.end(), [&](const char16_t* e) { return entity == e; });
+        };
+        a = a && ((IstUSStaat(aMulti) && entityIs({u"K", u"KH6", u"KL7"})) ||
+                  (IstVEProvinz(aMulti) && entityIs({u"VE"})) || (IstXEStaat(aMulti) && entityIs({u"XE"})) ||
                   (IstITUZone(aMulti) && call.contains(u"/MM")));
       } else if ((set.contains(mt::callMulti) &&
                   CallMultiErlaubt(aMulti.trimmed(), contestRec, dbContestKopf)) ||

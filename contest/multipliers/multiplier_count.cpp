@@ -20,6 +20,7 @@
 #include <QString>
 #include <optional>
 
+#include "contest/checks/dok_checks.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/multipliers/held_rows.h"
 #include "contest/multipliers/multiplier_rules.h"
@@ -90,6 +91,38 @@ QString aboveAllBeginningWith(QString s) {
 }  // namespace
 
 int qy::multipliers::perBandKey(std::uint8_t multi) { return kindWalk(multi).bandKey; }
+
+QString qy::multipliers::countedValue(std::uint8_t multi, const TdbContest& q, const TContestRec& rec) {
+  switch (multi) {
+    case mt::prefix:
+      return q.clPrefix();
+    case mt::dxcc:
+      return q.clDXCC();
+    case mt::dok:
+      return q.clDOK();
+    case mt::locator4:
+      return q.clLOC().left(4);
+    case mt::locator6:
+      return q.clLOC().left(6);
+    case mt::callMulti:
+      return q.clCALL();
+    case mt::usState:
+      return q.clUSStaat();
+    case mt::postcodeOrAge:
+      return q.clWAZ();
+    case mt::memberOrZone:
+    case mt::clubNumber:
+      return q.clCall2();
+    case mt::district: {
+      const QString dok = q.clDOK();
+      return dok.isEmpty() ? QString() : qy::districtLetter(dok, rec.MultiSet);
+    }
+    case mt::germanPrefix:
+      return q.clDXCC() == u"DL" ? q.clPrefix() : QString();
+    default:
+      return {};
+  }
+}
 
 bool qy::multipliers::counted(std::uint8_t multi, const TContestRec& rec, bool mitZaehlen) {
   const qy::ByteSet& set = rec.MultiSet;
@@ -162,37 +195,7 @@ struct TContLogAlle::MultiplierWalk {
   QString modeCode() const { return QString(oModi->GetModeCode(qso->clMode())); }
 
   // The value of the kind that the current record carries.
-  QString GetMultiWert() const {
-    switch (multi) {
-      case mt::prefix:
-        return qso->clPrefix();
-      case mt::dxcc:
-        return qso->clDXCC();
-      case mt::dok:
-        return qso->clDOK();
-      case mt::locator4:
-        return qso->clLOC().left(4);
-      case mt::locator6:
-        return qso->clLOC().left(6);
-      case mt::callMulti:
-        return qso->clCALL();
-      case mt::usState:
-        return qso->clUSStaat();
-      case mt::postcodeOrAge:
-        return qso->clWAZ();
-      case mt::memberOrZone:
-      case mt::clubNumber:
-        return qso->clCall2();
-      case mt::district: {
-        const QString dok = qso->clDOK();
-        return dok.isEmpty() ? QString() : log.GetDistriktBuchstabe(dok, *rec);
-      }
-      case mt::germanPrefix:
-        return qso->clDXCC() == u"DL" ? qso->clPrefix() : QString();
-      default:
-        return {};
-    }
-  }
+  QString GetMultiWert() const { return qy::multipliers::countedValue(multi, *qso, *rec); }
 
   // The text of the key column that orders the current record in the
   // kind's key.
@@ -273,7 +276,7 @@ struct TContLogAlle::MultiplierWalk {
       heldAt = 0;
       found = loadHeld() && onBand();
     } else if (wertAllein) {
-      return searchValue(*wertAllein) && onBand() && GetMultiWert() == *wertAllein;
+      return searchValue(*wertAllein) && (!proBand || onBand()) && GetMultiWert() == *wertAllein;
     } else if (proBand) {
       found = searchValue(SuchMulti) && onBand();
     } else if (!SuchMulti.isEmpty()) {
@@ -318,7 +321,8 @@ struct TContLogAlle::MultiplierWalk {
       found = loadHeld();
     } else if (wertAllein) {
       // A step to the next value leaves the value.
-      return recordByRecord && qso->Naechste(true, true) && onBand() && GetMultiWert() == *wertAllein;
+      return recordByRecord && qso->Naechste(true, true) && (!proBand || onBand()) &&
+             GetMultiWert() == *wertAllein;
     } else {
       found = recordByRecord ? qso->Naechste(true, true) : SpringeZumNaechstenWert();
     }
@@ -413,8 +417,9 @@ struct TContLogAlle::MultiplierWalk {
           }
           if (log.KennwortInRSTr_LeerOderErfuellt(rec, qso)) previous = current;
           // A value counts once in a walk: the rest of its records add
-          // nothing.
-          if (wertAllein && previous == current) break;
+          // nothing, but in contest type 76, where every contact with a DOK
+          // counts.
+          if (wertAllein && previous == current && !(multi == mt::dok && typ == 'L')) break;
         }
       }
       if (mitZaehlen && multi == mt::dxcc) ++qsoCount;
@@ -450,7 +455,7 @@ std::int32_t TContLogAlle::_prim_Zaehle_Wert_auf_Band(std::uint8_t multi, QChar 
   const QString keiner;
   MultiplierWalk walk(*this, multi, aband, contestRec, dbContestKopf, dbContestQSO, keiner, Suchmode, mitZaehlen,
                       nullptr);
-  if (!walk.proBand || wert.isEmpty()) return 0;
+  if (wert.isEmpty()) return 0;
   walk.wertAllein = &wert;
   walk.ohneRef = ohneRef;
   std::int32_t qso = 0;

@@ -99,11 +99,14 @@ bool HeldNumbers::keepTable() {
 
 bool HeldNumbers::dropMine() {
   TSqLiteDriver& log = *sqliteOf(log_);
+  // A table another tool dropped holds nothing of this program's.
+  if (!isOwn(log)) return true;
   return write(log, u"DELETE FROM "_s + table + u" WHERE log = ? AND owner = ?"_s, {log.tableName(), owner()});
 }
 
 HeldNumbers::Outcome HeldNumbers::take(const std::vector<QString>& scopes,
-                                       const std::function<std::int32_t(const QString&)>& storedNext) {
+                                       const std::function<std::int32_t(const QString&)>& storedNext,
+                                       const std::function<bool(const QString&, std::int32_t)>& stored) {
   TSqLiteDriver* log = sqliteOf(log_);
   if (!log) return Outcome::refused;
   TableTransaction transaction({&log_}, TableTransaction::withoutWaiting);
@@ -116,17 +119,32 @@ HeldNumbers::Outcome HeldNumbers::take(const std::vector<QString>& scopes,
   bool ok = write(*log, u"DELETE FROM "_s + table + u" WHERE log = ? AND taken < ?"_s, {logName, now - lifeSecs}) &&
             dropMine();
   std::map<QString, std::int32_t> held;
+  const auto next = [&](const QString& scope) { return std::max(storedNext(scope), above(scope)); };
   for (const QString& scope : scopes) {
     const std::int32_t kept = number(scope);
-    held[scope] = kept > 0 ? kept : std::max(storedNext(scope), above(scope));
+    held[scope] = kept > 0 && !stored(scope, kept) ? kept : next(scope);
   }
   // A number held already stays this entry's, also where another program
-  // swept its hold away as a leftover; another's hold is never taken over.
-  for (const auto& [scope, n] : held)
-    ok = ok && write(*log,
-                     u"INSERT OR IGNORE INTO "_s + table +
-                         u" (log, scope, number, owner, taken) VALUES (?, ?, ?, ?, ?)"_s,
-                     {logName, scope, n, owner(), now});
+  // swept its hold away as a leftover; another's hold is never taken over:
+  // where another program holds it, or a contact was stored with it
+  // (another tool emptied the table under this program's hold, and the
+  // other program took the number meanwhile), the entry takes the next
+  // number nobody holds.
+  for (auto& [scope, n] : held) {
+    const auto insert = [&, scope = scope](std::int32_t number) {
+      return write(*log,
+                   u"INSERT OR IGNORE INTO "_s + table +
+                       u" (log, scope, number, owner, taken) VALUES (?, ?, ?, ?, ?)"_s,
+                   {logName, scope, number, owner(), now});
+    };
+    for (ok = ok && insert(n); ok; ok = insert(n)) {
+      const QString holder = holderOf(*log, scope, n);
+      // A hold that cannot be read back is no hold.
+      ok = !holder.isEmpty();
+      if (!ok || holder == owner()) break;
+      n = std::max(n + 1, next(scope));
+    }
+  }
   if (!ok || !transaction.commit()) return Outcome::refused;
   mine_ = std::move(held);
   renewed_ = now;
@@ -143,20 +161,41 @@ void HeldNumbers::giveBack(bool waiting) {
   if (!transaction.failed() && dropMine() && transaction.commit()) leftToGiveBack_ = false;
 }
 
-void HeldNumbers::tend() {
+bool HeldNumbers::lost(TSqLiteDriver& log) {
+  if (!isOwn(log)) return true;
+  SqlQuery q(log.database());
+  return !q.prepare(u"SELECT COUNT(*) FROM "_s + table + u" WHERE log = ? AND owner = ?"_s) ||
+         !q.bind({{}, {log.tableName(), owner()}}) || !q.open() || q.recordCount() != 1 ||
+         q.valueAt(0, 0).toLongLong() < qint64(mine_.size());
+}
+
+QString HeldNumbers::holderOf(TSqLiteDriver& log, const QString& scope, std::int32_t number) {
+  SqlQuery q(log.database());
+  if (!q.prepare(u"SELECT owner FROM "_s + table + u" WHERE log = ? AND scope = ? AND number = ?"_s) ||
+      !q.bind({{}, {log.tableName(), scope, number}}) || !q.open() || q.recordCount() != 1)
+    return {};
+  return SqlQuery::text(q.valueAt(0, 0));
+}
+
+bool HeldNumbers::tend() {
   if (leftToGiveBack_) {
     giveBack();
-    return;
+    return false;
   }
   const qint64 now = clock();
   TSqLiteDriver* log = sqliteOf(log_);
-  if (mine_.empty() || !log || (now >= renewed_ && now - renewed_ < renewAfterSecs)) return;
+  if (mine_.empty() || !log) return false;
+  // Another tool dropped or emptied the table under the holds: they are
+  // taken again (the numbers kept where nobody took them meanwhile).
+  if (lost(*log)) return true;
+  if (now >= renewed_ && now - renewed_ < renewAfterSecs) return false;
   TableTransaction transaction({&log_}, TableTransaction::withoutWaiting);
   if (!transaction.failed() &&
       write(*log, u"UPDATE "_s + table + u" SET taken = ? WHERE log = ? AND owner = ?"_s,
             {now, log->tableName(), owner()}) &&
       transaction.commit())
     renewed_ = now;
+  return false;
 }
 
 bool HeldNumbers::handOver() { return !sqliteOf(log_) || dropMine(); }

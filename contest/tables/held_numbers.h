@@ -25,7 +25,7 @@
 // standing.
 //
 //   HeldNumbers holds(logTable);
-//   holds.take({heldScope(multiTyp::serialOverLog, band, mode)}, nextStored);
+//   holds.take({heldScope(multiTyp::serialOverLog, band, mode)}, nextStored, isStored);
 //   ... holds.number(scope) ...
 //   holds.giveBack();
 
@@ -37,6 +37,7 @@
 #include <vector>
 
 class TdbContest;
+class TSqLiteDriver;
 
 namespace qy {
 
@@ -68,12 +69,14 @@ class HeldNumbers {
 
   enum class Outcome { held, busy, refused };
   // This program holds a number of each of scopes, in a transaction of its
-  // own: the number it holds already, or the next one that neither the
+  // own: the number it holds already where no other program holds it and
+  // no stored contact has it (stored), or the next one that neither the
   // stored contacts (storedNext) nor another program's hold has; its holds
   // of other scopes end. busy: another program writes the log, nothing was
   // done (try again). refused: the holds cannot be written (a file that
   // cannot be written, a table of the name that is another's).
-  Outcome take(const std::vector<QString>& scopes, const std::function<std::int32_t(const QString&)>& storedNext);
+  Outcome take(const std::vector<QString>& scopes, const std::function<std::int32_t(const QString&)>& storedNext,
+               const std::function<bool(const QString&, std::int32_t)>& stored);
   // The number this program holds of scope; 0 when none.
   std::int32_t number(const QString& scope) const;
   bool holdsAny() const { return !mine_.empty(); }
@@ -83,8 +86,10 @@ class HeldNumbers {
   // Renews the holds once a minute, so that they are not taken for the
   // leftovers of a program that ended, and gives back what could not be
   // given back before; nothing where another program writes the log (the
-  // next tend() tries again).
-  void tend();
+  // next tend() tries again). True where this program's holds are gone
+  // from the table (another tool dropped or emptied it): the entry is to
+  // take them again.
+  bool tend();
   // Inside a write transaction of the caller on the log (the save of the
   // contact that held the numbers): the holds end. After its commit,
   // handedOver().
@@ -97,6 +102,10 @@ class HeldNumbers {
   bool keepTable();
   // Ends this program's holds, inside a write transaction.
   bool dropMine();
+  // Whether holds of this program are missing from the table.
+  bool lost(TSqLiteDriver& log);
+  // The program holding number of scope; empty when none does.
+  QString holderOf(TSqLiteDriver& log, const QString& scope, std::int32_t number);
   // This program's name in the holds: its process and a name of its own.
   const QString& owner();
 

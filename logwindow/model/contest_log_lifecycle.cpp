@@ -79,11 +79,11 @@ void ContestLogModel::DoOnFormShow() {
     if (!multipliers_.MultiesInitialisiert) {
       view().zeigeLetzteZeile();
       NeuNummerierung(false, false);
+      // The window starts on the band of the log's last contact, which the
+      // counts give: the lists of no other band are made first.
+      takeCounts();
+      if (!wagstartband.isNull()) bandMode_.aktBand = wagstartband;
       ZaehleAktMulties();
-      if (!wagstartband.isNull() && wagstartband != bandMode_.aktBand) {
-        bandMode_.aktBand = wagstartband;
-        ZaehleAktMulties();
-      }
     } else if (!window_.logOpened) {
       // The entry was prepared, and the log counted, before the window
       // showed (as the facade opens it): the log is judged all the same.

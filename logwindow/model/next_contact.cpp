@@ -248,7 +248,8 @@ void ContestLogModel::holdTimerTick() {
 
 void ContestLogModel::clockTick() {
   if (!dbContestQSO) return;
-  judge().holds().tend();
+  // Holds another tool took from the log are taken again.
+  if (judge().holds().tend() && contact_.begun) holdEntryNumbers();
   takeNumbersLeft();
   timerzeitTimer();
 }

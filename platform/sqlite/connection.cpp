@@ -363,6 +363,8 @@ quint64 Connection::changeCounter() {
 
 quint64 Connection::writeSteps() const { return state_ ? state_->writes : 0; }
 
+quint64 Connection::rowsRead() const { return state_ ? state_->rows : 0; }
+
 quint64 Connection::othersCommitsAndRollbacks() {
   othersCommitted();
   return state_->othersCommits + state_->rollbacks;

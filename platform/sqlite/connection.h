@@ -97,6 +97,9 @@ class Connection {
   // How many times a statement that may write was run (stepped) through
   // this connection.
   quint64 writeSteps() const;
+  // How many rows the statements of this connection handed over: what the
+  // program read of the database.
+  quint64 rowsRead() const;
 
   // Registers name as an SQL function of argumentCount arguments (-1: any
   // number) on this connection. Registering a name again replaces it.

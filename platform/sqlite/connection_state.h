@@ -31,6 +31,8 @@ struct ConnectionState {
   quint64 rollbacks = 0;
   // Steps of statements that may write, run through this connection.
   quint64 writes = 0;
+  // Rows statements of the connection handed over.
+  quint64 rows = 0;
   sqlite3_stmt* dataVersionQuery = nullptr;
   // Set while a transaction of this connection holds the write lock (from
   // its BEGIN IMMEDIATE to its end) or a read snapshot: no commit of

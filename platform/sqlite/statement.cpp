@@ -201,6 +201,7 @@ StepResult Statement::step() {
   stepped_ = true;
   switch (sqlite3_step(stmt_)) {
     case SQLITE_ROW:
+      ++state_->rows;
       return StepResult::Row;
     case SQLITE_DONE:
       return StepResult::Done;

@@ -48,6 +48,15 @@ QString callAreaDigit(const QString& call) {
   return QString();
 }
 
+// A stored real prefix of fewer than n characters that the call begins
+// with, the longest first: the side table's record where no prefix begins
+// with the call's first n characters.
+bool realPrefixBefore(TdbPrefix& table, const QString& call, qsizetype n) {
+  for (qsizetype m = n - 1; m >= 2; --m)
+    if (table.FindePrefixPrim(call.left(m)) && table.IstPref() == u'J') return true;
+  return false;
+}
+
 int germanDay(const char* date) {
   return oDates->DateStringToDate(QString::fromLatin1(date), DefaultDatePicture);
 }
@@ -200,6 +209,7 @@ QChar TdbPrefix::FindePrefixEigSpec(const QString& Call, int Datum, TdbPrefix* d
 }
 
 bool TdbPrefix::FindeImSeitentisch(TdbPrefix& T, const QString& Call) {
+  qsizetype from = 2;
   if (Call.size() >= 2 && plainText(Call)) {
     // Nothing begins with the call's first two characters: the first search
     // would fail and end the lookup, leaving the object empty.
@@ -208,14 +218,32 @@ bool TdbPrefix::FindeImSeitentisch(TdbPrefix& T, const QString& Call) {
       T.Clear();
       return false;
     }
+    // No stored prefix is the call: no search finds it, and the searches
+    // that find a prefix beginning with the call's first characters only
+    // lead to the first that finds none. Which one that is the stored
+    // prefixes tell, as far as a search compares one column (the first six
+    // characters); the lookup goes on from there.
+    if (stored && !stored->holdsIgnoringCase(Call)) {
+      const qsizetype known = std::min<qsizetype>(Call.size(), 6);
+      qsizetype n = 3;
+      while (n <= known && stored->anyBeginsWith(QStringView(Call).left(n))) ++n;
+      if (n <= known) {
+        T.Clear();
+        return realPrefixBefore(T, Call, n);
+      }
+      // Prefixes begin with the whole call: the last search finds the first
+      // of them.
+      if (n > Call.size()) {
+        T.SearchPrefixPrim(Call, eDBLimit1, false, eDBSearchAlle);
+        return false;
+      }
+      from = n;
+    }
   }
-  for (qsizetype n = 2; n <= Call.size(); ++n) {
+  for (qsizetype n = from; n <= Call.size(); ++n) {
     if (!T.SearchPrefixPrim(Call.left(n), eDBLimit1, false, eDBSearchAlle)) {
-      // No entry begins with this much of the call: a stored real prefix
-      // that the call begins with.
-      for (qsizetype m = n - 1; m >= 2; --m)
-        if (T.FindePrefixPrim(Call.left(m)) && T.IstPref() == u'J') return true;
-      return false;
+      // No entry begins with this much of the call.
+      return realPrefixBefore(T, Call, n);
     }
     if (T.Prefix() == Call) return true;
   }

@@ -149,6 +149,19 @@ class JudgeRoads : public ContestTablesTest {
     }
   }
 
+  // A judge opened anew saves a contact, corrects it and deletes it, each
+  // without a word to the operator.
+  void takesContactsAsBefore() {
+    judge.reset();
+    judge.emplace(*rules, rec, kopf, kopfZus);
+    presenter.messages.clear();
+    ASSERT_TRUE(judge->open());
+    ASSERT_TRUE(save(u"OE1XY"_s, u'c', u"10:10"_s, QString(), u"OE"_s));
+    ASSERT_TRUE(correct(u"OE1XY"_s, u"10:10"_s, [](TdbContest& q) { q.setclCALL(u"OE1XZ"_s); }));
+    ASSERT_TRUE(remove(u"OE1XZ"_s, u"10:10"_s));
+    EXPECT_TRUE(presenter.messages.isEmpty()) << presenter.messages.value(0).text.toStdString();
+  }
+
   RecordingProgress progress;
   Hook<ProgressWindows>::Scope progressScope{&progress};
   const std::int32_t day = oDates->DMYtoDate(7, 3, 2024);
@@ -668,20 +681,16 @@ TEST_F(JudgeRoads, TheMarkTableOfAnyShapeNeverStopsTheLog) {
     judge.reset();
     judge.emplace(*rules, rec, kopf, kopfZus);
     ASSERT_TRUE(judge->open());
-    ASSERT_EQ(rows(eTreiberTabUserContest, u"SELECT name FROM sqlite_master WHERE type = 'trigger'"_s).size(), 3);
+    ASSERT_EQ(rows(eTreiberTabUserContest,
+                   u"SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = '"_s + table + u"'"_s)
+                  .size(),
+              3);
     for (const QString& statement : sql) exec(eTreiberTabUserContest, statement);
     const bool foreign = QString::fromLatin1(shape) != u"dropped"_s;
     const auto before = objects();
     const auto beforeRows = foreignRows();
 
-    judge.reset();
-    judge.emplace(*rules, rec, kopf, kopfZus);
-    presenter.messages.clear();
-    ASSERT_TRUE(judge->open());
-    ASSERT_TRUE(save(u"OE1XY"_s, u'c', u"10:10"_s, QString(), u"OE"_s));
-    ASSERT_TRUE(correct(u"OE1XY"_s, u"10:10"_s, [](TdbContest& q) { q.setclCALL(u"OE1XZ"_s); }));
-    ASSERT_TRUE(remove(u"OE1XZ"_s, u"10:10"_s));
-    EXPECT_TRUE(presenter.messages.isEmpty()) << presenter.messages.value(0).text.toStdString();
+    takesContactsAsBefore();
     if (foreign) {
       EXPECT_EQ(objects(), before);
       EXPECT_EQ(foreignRows(), beforeRows);
@@ -692,6 +701,50 @@ TEST_F(JudgeRoads, TheMarkTableOfAnyShapeNeverStopsTheLog) {
     } else {
       EXPECT_EQ(objects().value(0).value(0), u"table"_s);
     }
+  }
+}
+
+// The table where the judge leaves the log's counts, as another tool may
+// leave it: dropped (its trigger on the marks stays, and would fail every
+// write of a contact), replaced by a view, or by a table of another
+// layout. The log takes contacts, corrections and deletions as before,
+// and its counts are those of a count of the log; a dropped table is made
+// again.
+TEST_F(JudgeRoads, TheCountsTableOfAnyShapeNeverStopsTheLog) {
+  const struct {
+    const char* shape;
+    QStringList sql;
+    const char* left;
+  } shapes[] = {
+      {"dropped", {u"DROP TABLE qy_counts"_s}, "table"},
+      {"a view", {u"DROP TABLE qy_counts"_s, u"CREATE VIEW qy_counts AS SELECT 1 AS tabelle"_s}, "view"},
+      {"another layout", {u"DROP TABLE qy_counts"_s, u"CREATE TABLE qy_counts (wer TEXT)"_s}, "table"},
+  };
+  ASSERT_TRUE(judge->open());
+  typeFive(*this);
+  for (const auto& [shape, sql, left] : shapes) {
+    SCOPED_TRACE(shape);
+    const QList<QVariantList> kind = rows(eTreiberTabUserContest, u"SELECT type FROM sqlite_master WHERE name = 'qy_counts'"_s);
+    if (!kind.isEmpty()) exec(eTreiberTabUserContest, u"DROP "_s + kind.value(0).value(0).toString() + u" qy_counts"_s);
+    judge.reset();
+    judge.emplace(*rules, rec, kopf, kopfZus);
+    ASSERT_TRUE(judge->open());
+    ASSERT_TRUE(save(u"OE1XW"_s, u'c', u"10:05"_s, QString(), u"OE"_s));
+    for (const QString& statement : sql) exec(eTreiberTabUserContest, statement);
+
+    takesContactsAsBefore();
+    const LogCounts taken = judge->counts();
+    judge->forgetCounts();
+    const LogCounts counted = judge->counts();
+    EXPECT_EQ(taken.multipliers, counted.multipliers);
+    EXPECT_EQ(taken.points, counted.points);
+    EXPECT_EQ(taken.qso, counted.qso);
+    EXPECT_EQ(rows(eTreiberTabUserContest, u"SELECT type FROM sqlite_master WHERE name = 'qy_counts'"_s)
+                  .value(0)
+                  .value(0)
+                  .toString()
+                  .toStdString(),
+              left);
   }
 }
 

@@ -1164,8 +1164,9 @@ bool OperatorRoad::openConfiguration() {
   return true;
 }
 
-bool OperatorRoad::startLog() {
+bool OperatorRoad::startLog(const std::function<void()>& whileOpening) {
   if (broken_ || !clickWord(at::configurationButtons(s_.area(configuration_)), u"eintragen"_s)) return false;
+  if (whileOpening) whileOpening();
   log_ = expectWindow(logWindow, u"the log window started again"_s);
   s_.picture(u"log_window_again"_s);
   return !broken_;

@@ -199,8 +199,9 @@ class OperatorRoad {
   // before its file dialog; the file dialog, or 0 when a step failed.
   WindowId openExportChooser(const QString& kind, const QString& item);
   // Opens the stored log again from its configuration ("QSOs eintragen /
-  // ansehen"); false when its window does not come.
-  bool startLog();
+  // ansehen"); false when its window does not come. whileOpening, when
+  // given, runs as soon as it is clicked, while the program opens the log.
+  bool startLog(const std::function<void()>& whileOpening = {});
   // The log window shows that it holds this many contacts: its score
   // panel's total and the last number in its list, after which the screen
   // is kept as a picture.

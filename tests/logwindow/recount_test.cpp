@@ -70,7 +70,7 @@ TEST_F(RecountTest, RenumberingOnOpening) {
 }
 
 // A log with serial numbers is rebuilt only when forced, and keeps its
-// numbers; contest type 7 always.
+// numbers; a log of contest type 7 has none and is numbered in time order.
 TEST_F(RecountTest, SerialNumberLogs) {
   TContestRec r = rules(u"b"_s, {});
   r.ZweitRSTs = mt::serialOverLog;

@@ -1,12 +1,14 @@
 #pragma once
 // A contest log stored for tests that run the program in processes of their
-// own: a header of contest type x, its extras, and its contact table.
+// own: a header of contest type x, its extras, and its contact table; and
+// the rules of a DOK contest on two bands those tests open it with.
 
 #include <functional>
 #include <memory>
 
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
+#include "tests/fixtures/logwindow/log_model_fixture.h"
 
 namespace qy::test {
 
@@ -57,6 +59,17 @@ inline TContestRec serialNumberContest() {
   r.ZweitRSTs = multiTyp::serialOverLog;
   r.MultiSet.include(multiTyp::dxcc);
   r.MultiProAbweichendMulti4 = 4;
+  return r;
+}
+
+// A DOK contest on 80 and 40 m in CW, DOKs and prefixes counted.
+inline TContestRec twoBandDokContest() {
+  TContestRec r;
+  r.BandArray[1] = u'b';
+  r.BandArray[2] = u'c';
+  r.ModeArray[1] = QStringLiteral("CW");
+  r.MultiProAbweichendMulti4 = 4;
+  dokAndPrefixRules(r);
   return r;
 }
 

@@ -94,6 +94,23 @@ int storedAsShown(Program& p, const QString& call, int shown, int failure) {
   return failure;
 }
 
+// The contact begun holds its number once the hold's timer runs: it
+// shows 062 (another program took 061) and is stored with it, its call
+// typed on, told nothing. 0, else the road's failure code from failure on.
+int storedAs62(Program& p, int failure) {
+  ContestLogModel& m = p.model;
+  holdTimerRuns(m);
+  const int shown = m.c(Control::lNummer).text.toInt();
+  if (shown != 62 || m.c(Control::eRSTs2).text.toInt() != shown) return failure;
+  m.setText(Control::eCall, u"DN1AAC"_s);
+  m.setText(Control::eDatumD, oDates->DateToDateString(serialsDay, DefaultDatePicture));
+  m.setText(Control::eZeitD, u"08:02"_s);
+  m.setText(Control::eRSTr2, u"7"_s);
+  m.clockTick();
+  if (!m.btnSpeichernaClick() || !p.messages().isEmpty()) return failure + 1;
+  return storedAsShown(p, u"DN1AAC"_s, shown, failure + 2);
+}
+
 class TwoProgramsSerials : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -205,16 +222,7 @@ TEST_F(TwoProgramsSerials, TheEntryShowsOnlyTheNumberItHolds) {
       if (!steps.await()) return 3;
       m.clockTick();
       if (!m.c(Control::lNummer).text.isEmpty() || !m.c(Control::eRSTs2).text.isEmpty()) return 4;
-      holdTimerRuns(m);
-      const int shown = m.c(Control::lNummer).text.toInt();
-      if (shown != 62 || m.c(Control::eRSTs2).text.toInt() != shown) return 5;
-      m.setText(Control::eCall, u"DN1AAC"_s);
-      m.setText(Control::eDatumD, oDates->DateToDateString(serialsDay, DefaultDatePicture));
-      m.setText(Control::eZeitD, u"08:02"_s);
-      m.setText(Control::eRSTr2, u"7"_s);
-      m.clockTick();
-      if (!m.btnSpeichernaClick() || !p.messages().isEmpty()) return 6;
-      return storedAsShown(p, u"DN1AAC"_s, shown, 7);
+      return storedAs62(p, 5);
     });
     ASSERT_TRUE(entry.started());
     ASSERT_TRUE(entry.waitFor());
@@ -310,6 +318,57 @@ TEST_F(TwoProgramsSerials, TheHoldsNeverStopTheLog) {
     return kindOfTable() == u"table" ? 0 : 6;
   });
   EXPECT_EQ(program.finish(), 0);
+}
+
+// Another tool drops the table of the holds, or empties it, while an
+// operator has begun a contact (061 shown): the other program's contact
+// typed meanwhile takes 061, which nobody holds any more. The first
+// program's clock sees its hold gone and holds again: its entry shows the
+// next free number before the operator sends it, and its save stores that
+// one. No save fails, no number is sent twice.
+TEST_F(TwoProgramsSerials, TheHoldsTableDroppedOrEmptiedUnderATypingProgram) {
+  // Saved at once after the drop: the number held is the contact's.
+  ProgramProcess saving(log, rec, [](Program& p, ProgramProcess&) {
+    if (beginContact(p.model, u"D"_s) != u"61") return 1;
+    sqlite::Connection other;
+    if (!other.open(p.model.dbContestQSO->getDB()->sqlite()->database()->path()) || !other.setBusyTimeout(60000) ||
+        !other.exec(u"DROP TABLE qy_serials"_s))
+      return 2;
+    p.model.setText(Control::eCall, u"DN1AAB"_s);
+    p.model.setText(Control::eRSTr2, u"7"_s);
+    if (!p.model.btnSpeichernaClick() || !p.messages().isEmpty()) return 3;
+    return storedAsShown(p, u"DN1AAB"_s, 61, 4);
+  });
+  EXPECT_EQ(saving.finish(), 0);
+  for (const QString tool : {u"DROP TABLE qy_serials"_s, u"DELETE FROM qy_serials"_s}) {
+    SCOPED_TRACE(tool.toStdString());
+    newLog();
+    ProgramProcess typing(log, rec, [&tool](Program& p, ProgramProcess& steps) {
+      ContestLogModel& m = p.model;
+      if (beginContact(m, u"D"_s) != u"61") return 1;
+      sqlite::Connection other;
+      if (!other.open(m.dbContestQSO->getDB()->sqlite()->database()->path()) || !other.setBusyTimeout(60000) ||
+          !other.exec(tool))
+        return 2;
+      steps.reached();
+      if (!steps.await()) return 3;
+      m.clockTick();
+      return storedAs62(p, 4);
+    });
+    ASSERT_TRUE(typing.started());
+    ASSERT_TRUE(typing.waitFor());
+    ProgramProcess another(log, rec, [](Program& p, ProgramProcess&) {
+      return storedAsShown(p, u"G4OTH"_s, typeContact(p, u"G4OTH"_s, serialsMinute(1)), 1);
+    });
+    EXPECT_EQ(another.finish(), 0);
+    EXPECT_EQ(typing.finish(), 0);
+    QSet<int> sent;
+    for (const Sent& s : stored()) {
+      EXPECT_FALSE(sent.contains(s.inExchange)) << s.inExchange;
+      sent.insert(s.inExchange);
+    }
+    EXPECT_EQ(sent.size(), 62);
+  }
 }
 
 // Both operators type without pauses, 60 contacts each: every contact is

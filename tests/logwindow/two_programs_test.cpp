@@ -53,15 +53,6 @@ namespace mt = multiTyp;
 
 const QString changedText = contactChangedMeanwhile();
 
-TContestRec dokContest() {
-  TContestRec r;
-  r.BandArray[1] = u'b';
-  r.BandArray[2] = u'c';
-  r.ModeArray[1] = u"CW"_s;
-  r.MultiProAbweichendMulti4 = 4;
-  dokAndPrefixRules(r);
-  return r;
-}
 
 const std::int32_t contestDay = 739000;
 
@@ -90,7 +81,7 @@ class TwoPrograms : public ::testing::Test {
     });
     ASSERT_GT(log, 0);
     // The log judged once, as the first opening leaves it.
-    ProgramProcess opened(log, dokContest(), [](Program&, ProgramProcess&) { return 0; });
+    ProgramProcess opened(log, twoBandDokContest(), [](Program&, ProgramProcess&) { return 0; });
     ASSERT_EQ(opened.finish(), 0);
   }
 
@@ -122,10 +113,10 @@ class TwoPrograms : public ::testing::Test {
   // The first program's road up to where it waits, the other's whole road
   // meanwhile, then the rest of the first's: the log ends as should.
   void meanwhile(const ProgramProcess::Road& mine, const ProgramProcess::Road& other, const QStringList& should) {
-    ProgramProcess a(log, dokContest(), mine);
+    ProgramProcess a(log, twoBandDokContest(), mine);
     ASSERT_TRUE(a.started());
     ASSERT_TRUE(a.waitFor());
-    ProgramProcess b(log, dokContest(), other);
+    ProgramProcess b(log, twoBandDokContest(), other);
     ASSERT_EQ(b.finish(), 0);
     ASSERT_EQ(a.finish(), 0);
     EXPECT_EQ(contacts().join(u'\n').toStdString(), should.join(u'\n').toStdString());
@@ -248,16 +239,16 @@ TEST_F(TwoPrograms, AChangeOfAContactAnotherProgramChangedIsRefused) {
                {"deleted after a change of its call", asksToDelete, recalls}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ProgramProcess a(log, dokContest(), c.mine);
+    ProgramProcess a(log, twoBandDokContest(), c.mine);
     ASSERT_TRUE(a.started());
     ASSERT_TRUE(a.waitFor());
-    ProgramProcess b(log, dokContest(), c.other);
+    ProgramProcess b(log, twoBandDokContest(), c.other);
     ASSERT_EQ(b.finish(), 0);
     const QStringList before = contacts();
     ASSERT_EQ(a.finish(), 0);
     EXPECT_EQ(contacts(), before);
     // Back where the next case starts.
-    ProgramProcess restore(log, dokContest(), [](Program& p, ProgramProcess&) {
+    ProgramProcess restore(log, twoBandDokContest(), [](Program& p, ProgramProcess&) {
       const int ref = p.rowOf(u"OK9ZZZ"_s);
       if (ref > 0) return p.pick(ref) && p.storeCorrection([](TdbContest& q) { q.setclCALL(u"OK9FGA"_s); }) ? 0 : 1;
       return p.save(u"OK9FGA"_s, contestDay, minuteOf(40), u"A15"_s) ? 0 : 2;
@@ -270,7 +261,7 @@ TEST_F(TwoPrograms, AChangeOfAContactAnotherProgramChangedIsRefused) {
 // the next: the entry shows no number it does not hold, and its contact
 // takes the number left.
 TEST_F(TwoPrograms, TheNextContactTakesTheNumberLeftAfterAnotherProgramsSave) {
-  ProgramProcess a(log, dokContest(), [](Program& p, ProgramProcess& steps) {
+  ProgramProcess a(log, twoBandDokContest(), [](Program& p, ProgramProcess& steps) {
     const QString before = p.model.c(Control::lNummer).text;
     steps.reached();
     if (!steps.await()) return 1;
@@ -285,7 +276,7 @@ TEST_F(TwoPrograms, TheNextContactTakesTheNumberLeftAfterAnotherProgramsSave) {
   });
   ASSERT_TRUE(a.started());
   ASSERT_TRUE(a.waitFor());
-  ProgramProcess b(log, dokContest(), [](Program& p, ProgramProcess&) {
+  ProgramProcess b(log, twoBandDokContest(), [](Program& p, ProgramProcess&) {
     return p.save(u"G4OTH"_s, contestDay, minuteOf(61), u"A13"_s) ? 0 : 1;
   });
   ASSERT_EQ(b.finish(), 0);
@@ -301,7 +292,7 @@ TEST_F(TwoPrograms, TheNextContactTakesTheNumberLeftAfterAnotherProgramsSave) {
 TEST_F(TwoPrograms, TheLastContactsDeletedAndTheLogClosedWhileAnotherProgramTypes) {
   // Each time it is let go on: a tick of the clock, a contact saved after
   // every other, and the number the entry showed against the one stored.
-  ProgramProcess other(log, dokContest(), [](Program& p, ProgramProcess& steps) {
+  ProgramProcess other(log, twoBandDokContest(), [](Program& p, ProgramProcess& steps) {
     const int storedAs[] = {59, 60, 60};
     for (int i = 0; i < 3; ++i) {
       steps.reached();
@@ -334,13 +325,13 @@ TEST_F(TwoPrograms, TheLastContactsDeletedAndTheLogClosedWhileAnotherProgramType
   ASSERT_TRUE(other.started());
   ASSERT_TRUE(other.waitFor());
   {
-    ProgramProcess closing(log, dokContest(), deletesAndCloses({callOf(60), callOf(59)}, false));
+    ProgramProcess closing(log, twoBandDokContest(), deletesAndCloses({callOf(60), callOf(59)}, false));
     ASSERT_TRUE(closing.waitFor());
     ASSERT_EQ(closing.finish(), 0);
   }
   other.go();
   ASSERT_TRUE(other.waitFor());
-  ProgramProcess closing(log, dokContest(), deletesAndCloses({u"G4N0EW"_s}, true));
+  ProgramProcess closing(log, twoBandDokContest(), deletesAndCloses({u"G4N0EW"_s}, true));
   ASSERT_TRUE(closing.waitFor());
   other.go();
   ASSERT_TRUE(other.waitFor());
@@ -359,7 +350,7 @@ TEST_F(TwoPrograms, TheLastContactsDeletedAndTheLogClosedWhileAnotherProgramType
 // while the other saves contacts: both are stored, and each contact keeps
 // its row.
 TEST_F(TwoPrograms, ATimeCorrectionWhileAnotherProgramSaves) {
-  ProgramProcess a(log, dokContest(), [](Program& p, ProgramProcess& steps) {
+  ProgramProcess a(log, twoBandDokContest(), [](Program& p, ProgramProcess& steps) {
     const int ref = p.rowOf(u"OK9FGA"_s);
     if (!p.pick(ref)) return 1;
     steps.reached();
@@ -369,7 +360,7 @@ TEST_F(TwoPrograms, ATimeCorrectionWhileAnotherProgramSaves) {
   });
   ASSERT_TRUE(a.started());
   ASSERT_TRUE(a.waitFor());
-  ProgramProcess b(log, dokContest(), [](Program& p, ProgramProcess& steps) {
+  ProgramProcess b(log, twoBandDokContest(), [](Program& p, ProgramProcess& steps) {
     for (int i = 0; i < 20; ++i) {
       if (!p.save(u"G4N"_s + QString::number(i) + u"EW"_s, contestDay, minuteOf(61 + i), u"A13"_s)) return 1;
       if (i == 2) steps.reached();
@@ -408,7 +399,7 @@ TEST_F(TwoPrograms, AnotherProgramTypesWhileAnImportsNoticeWaits) {
     }
     return adif;
   }();
-  ProgramProcess imports(log, dokContest(), [&](Program& p, ProgramProcess& steps) {
+  ProgramProcess imports(log, twoBandDokContest(), [&](Program& p, ProgramProcess& steps) {
     oSetups->getContest()->MeldungenUnterdruecken = false;
     int notices = 0;
     p.presenter.onPresent = [&](const MessageRequest& m) {
@@ -425,7 +416,7 @@ TEST_F(TwoPrograms, AnotherProgramTypesWhileAnImportsNoticeWaits) {
   });
   ASSERT_TRUE(imports.started());
   ASSERT_TRUE(imports.waitFor());
-  ProgramProcess types(log, dokContest(), [&](Program& p, ProgramProcess&) {
+  ProgramProcess types(log, twoBandDokContest(), [&](Program& p, ProgramProcess&) {
     TdbContest probe(p.module.kopf.GetQSOTyp(), log);
     if (!probe.getDB()->sqlite()->database()->connection().setBusyTimeout(1000)) return 1;
     for (int i = 0; i < 3; ++i) {
@@ -451,7 +442,7 @@ TEST_F(TwoPrograms, AnotherProgramTypesWhileAnImportsNoticeWaits) {
 // a program without the judge) are not sealed as judged by this one's next
 // change: the next opening judges them.
 TEST_F(TwoPrograms, RowsAnotherProgramWritesAreJudgedOnTheNextOpening) {
-  ProgramProcess a(log, dokContest(), [](Program& p, ProgramProcess& steps) {
+  ProgramProcess a(log, twoBandDokContest(), [](Program& p, ProgramProcess& steps) {
     const auto correctDok = [&p](const QString& dok) {
       return p.pick(p.rowOf(u"OK9FGA"_s)) && p.storeCorrection([&](TdbContest& q) { q.setclDOK(dok, u'1'); });
     };
@@ -487,7 +478,7 @@ TEST_F(TwoPrograms, RowsAnotherProgramWritesAreJudgedOnTheNextOpening) {
   a.go();
   ASSERT_EQ(a.finish(), 0);
   // Reopened, the copy is marked as the duplicate it is.
-  ProgramProcess reopened(log, dokContest(), [](Program& p, ProgramProcess&) {
+  ProgramProcess reopened(log, twoBandDokContest(), [](Program& p, ProgramProcess&) {
     int duplicates = 0;
     TdbContest t(p.module.kopf.GetQSOTyp(), p.module.kopf.getRecKopf().Nummer);
     for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
@@ -532,7 +523,7 @@ TEST_F(TwoPrograms, EveryProgramsPanelShowsTheLogsScoreAfterAnotherProgramsChang
     QFile file(dir.path() + u'/' + name);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   };
-  ProgramProcess watching(log, dokContest(), [&](Program& p, ProgramProcess& steps) {
+  ProgramProcess watching(log, twoBandDokContest(), [&](Program& p, ProgramProcess& steps) {
     QString panel = panelOf(p);
     note(u"before"_s, panel);
     for (const QString& step : {u"saved"_s, u"deleted"_s}) {
@@ -546,17 +537,17 @@ TEST_F(TwoPrograms, EveryProgramsPanelShowsTheLogsScoreAfterAnotherProgramsChang
   ASSERT_TRUE(watching.started());
   ASSERT_TRUE(watching.waitFor());
   const auto opened = [&](const QString& name) {
-    ProgramProcess fresh(log, dokContest(), [&](Program& p, ProgramProcess&) { return note(name, panelOf(p)) ? 0 : 1; });
+    ProgramProcess fresh(log, twoBandDokContest(), [&](Program& p, ProgramProcess&) { return note(name, panelOf(p)) ? 0 : 1; });
     ASSERT_EQ(fresh.finish(), 0);
   };
-  ProgramProcess saving(log, dokContest(), [&](Program& p, ProgramProcess&) {
+  ProgramProcess saving(log, twoBandDokContest(), [&](Program& p, ProgramProcess&) {
     return p.save(u"DF0NEW"_s, contestDay, minuteOf(61), u"B77"_s) && note(u"saving"_s, panelOf(p)) ? 0 : 1;
   });
   ASSERT_EQ(saving.finish(), 0);
   opened(u"opened after saving"_s);
   watching.go();
   ASSERT_TRUE(watching.waitFor());
-  ProgramProcess deleting(log, dokContest(), [&](Program& p, ProgramProcess&) {
+  ProgramProcess deleting(log, twoBandDokContest(), [&](Program& p, ProgramProcess&) {
     return p.model.LoeschenPrim(p.rowOf(u"DF0NEW"_s)) && note(u"deleting"_s, panelOf(p)) ? 0 : 1;
   });
   ASSERT_EQ(deleting.finish(), 0);

@@ -15,8 +15,10 @@ class PrefixLookup : public PrefixTablesTest {
   void SetUp() override { ASSERT_TRUE(loadPrefixFixture()); }
 
   // Adds a main-table record given as "Field=value; ...".
-  static void addMain(const QString& fields) {
-    TdbPrefix t(ePrefix, eTreiberSQLite);
+  static void addMain(const QString& fields) { add(ePrefix, fields); }
+  // Adds a record of that table given so.
+  static void add(enumPrefix table, const QString& fields) {
+    TdbPrefix t(table, eTreiberSQLite);
     t.Clear();
     for (const QString& item : fields.split(u';')) {
       const qsizetype eq = item.indexOf(u'=');
@@ -248,6 +250,12 @@ TEST_F(PrefixLookup, LeavingOutFutileSearchesChangesNoAnswerNorRecord) {
   addMain(u"Prefix=QR; VonChar=A; DXCC=QR; Country=Range A"_s);
   addMain(u"Prefix=QY?; DXCC=QY; Country=Wildcard"_s);
   addMain(u"Prefix=R~8; DXCC=R8; Country=Tilde"_s);
+  // Special records whose beginnings a call runs into: a real prefix, a
+  // whole call another call begins, and one longer than the six characters
+  // a side table's first column holds.
+  add(ePrefixSpecial, u"Prefix=QW7; DXCC=QW; Country=Real; IstPref=J"_s);
+  add(ePrefixSpecial, u"Prefix=QW7ABCDE; DXCC=F; Country=Long; IstPref=N"_s);
+  add(ePrefixSpecial, u"Prefix=QW7ABD; DXCC=G; Country=Whole; IstPref=N"_s);
   const int date = day("2021-01-01");
   struct Objects {
     TdbPrefix main{ePrefix, eTreiberSQLite};
@@ -289,7 +297,8 @@ TEST_F(PrefixLookup, LeavingOutFutileSearchesChangesNoAnswerNorRecord) {
   };
   for (const QString& call :
        {u"DL1ABC"_s, u"DM2XYZ"_s, u"DK2XYZ"_s, u"QL1XYZ"_s, u"QY5ABC"_s, u"RZ9ABC"_s,
-        u"QX1ABC"_s, u"4U1UN"_s, u"QX1CTY"_s, u"QX1OLD"_s, u"ZZ/DL1ABC"_s, u"X"_s})
+        u"QX1ABC"_s, u"4U1UN"_s, u"QX1CTY"_s, u"QX1OLD"_s, u"ZZ/DL1ABC"_s, u"X"_s, u"QW7XY"_s, u"QW7AB"_s,
+        u"QW7ABD"_s, u"QW7ABCD"_s, u"QW7ABCDE"_s, u"QW7ABCDF"_s, u"QW7ABCDEF/P"_s})
     compare(call);
   const auto [fullSearches, fewer] = compare(u"QQ1ABCD"_s);
   EXPECT_LT(fewer, fullSearches - 4);
