@@ -104,7 +104,7 @@ void TEingContStdCtrl::runWithFormShown(const std::function<void()>& run) {
     const ToSetupEigDaten eig = *oSetups->getEigDaten();
     const QString call = oSetups->GlobCall_;
     const std::int32_t utcOffset = UTCVersatzStunden;
-    ToSetupEigDaten shown;  // the own station as the form put it in place
+    ToSetupEigDaten shown{};  // the own station as the form put it in place
     ~Stored() {
       // A dialog of the run may have stored address fields with the
       // settings: those stay, and the settings are stored again so that

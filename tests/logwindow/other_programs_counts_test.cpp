@@ -149,7 +149,7 @@ TEST_F(OtherProgramsCounts, AreTakenWithoutReadingTheLogAndEqualARecount) {
       },
       [](Program& p, const QString& call) { return p.model.LoeschenPrim(p.rowOf(call)) ? 0 : 1; },
   };
-  for (const QString call : {u"DF0NEW"_s, u"DF1NEW"_s})
+  for (const QString& call : {u"DF0NEW"_s, u"DF1NEW"_s})
     for (const auto& change : changes) {
       ASSERT_TRUE(watching.waitFor());
       ProgramProcess other(log, twoBandDokContest(), [&](Program& p, ProgramProcess&) { return change(p, call); });

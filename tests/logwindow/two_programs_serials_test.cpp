@@ -340,7 +340,7 @@ TEST_F(TwoProgramsSerials, TheHoldsTableDroppedOrEmptiedUnderATypingProgram) {
     return storedAsShown(p, u"DN1AAB"_s, 61, 4);
   });
   EXPECT_EQ(saving.finish(), 0);
-  for (const QString tool : {u"DROP TABLE qy_serials"_s, u"DELETE FROM qy_serials"_s}) {
+  for (const QString& tool : {u"DROP TABLE qy_serials"_s, u"DELETE FROM qy_serials"_s}) {
     SCOPED_TRACE(tool.toStdString());
     newLog();
     ProgramProcess typing(log, rec, [&tool](Program& p, ProgramProcess& steps) {

@@ -369,10 +369,11 @@ TEST_F(Connections, ASchemaAnswerIsReadAgainOnlyAfterTheSchemaChanged) {
   };
   for (const auto& step : steps) {
     const QString change = QString::fromUtf8(step.change);
-    if (change.startsWith(u"mine:"))
+    if (change.startsWith(u"mine:")) {
       ASSERT_TRUE(mine->connection().exec(change.mid(5))) << step.change;
-    else if (!change.isEmpty())
+    } else if (!change.isEmpty()) {
       ASSERT_TRUE(other.connection().exec(change)) << step.change;
+    }
     EXPECT_EQ(tables(), step.tables) << step.change;
     EXPECT_EQ(reads, step.reads) << step.change;
   }
