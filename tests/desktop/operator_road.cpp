@@ -298,15 +298,13 @@ void OperatorRoad::typeContact(const Typed& t) {
   x.keys(t.before);
   if (!t.pauseOn.isEmpty()) {
     // The operator hears a call worked before and waits: the duplicate
-    // notice comes; Escape closes it and the entry moves on to the
-    // exchange, from which Shift+Tab goes back to the call, selected: the
+    // notice comes; Escape closes it and leaves the call selected: the
     // next call typed replaces it.
     x.keys(t.pauseOn);
     if (!expectWindow(notice, u"the duplicate notice after a pause"_s)) return;
     s_.picture(u"duplicate_notice_after_pause"_s);
     x.keys(u"{Escape}"_s);
     expectGone(notice, u"the duplicate notice after a pause"_s);
-    x.keys(u"{Shift+Tab}"_s);
   }
   x.keys(t.contact.call + u"{Return}"_s);
   // A duplicate shows its notice at the call; the operator logs it anyway.
