@@ -196,13 +196,15 @@ void InputQueue::decide(qsizetype at) {
   }
   const bool beside = !ev.isKey() && r->setup.usableBeside && ev.window == r->setup.usableBeside;
   if (!r->takesInput || before(ev.serial, r->tookInputSerial)) {
-    if (beside || (onItsWindow && r->takesInput)) {
-      give(e, ev.window, r->id);
-    } else if (onItsWindow && ev.isPress()) {
-      // Clicked into before it painted: the operator sees it, and the
-      // input from this click on is its own.
-      takesInput(r->id, ev.time);
+    if (onItsWindow && ev.isPress()) {
+      // Clicked into before it painted, or before the window system told
+      // so: the operator sees it, and the input from this click on is its
+      // own.
+      r->takesInput = true;
       r->tookInputSerial = ev.serial;
+      r->tookInputAt = ev.time;
+      give(e, ev.window, r->id);
+    } else if (beside || (onItsWindow && r->takesInput)) {
       give(e, ev.window, r->id);
     } else {
       hold(e, *r, true);

@@ -214,6 +214,8 @@ TEST(InputQueue, InputGoesWhereAndWhenItWasGiven) {
       {"a click beside a form that shows is dropped", u"[N paint click:M <esc> ]"_s, u"N:<esc> ]e"_s},
       {"a click into a form before it painted makes the input after it the form's",
        u"[F* a click:F b ]"_s, u"F:click F:up F:b ] M:a"_s},
+      {"so does a click into it decided after its paint was told", u"[F* | a click:F b paint . ]"_s,
+       u"F:click F:up F:b ] M:a"_s},
       {"a click on a popup of the form is the form's", u"[F* paint click:m ]"_s, u"F:click F:up ]"_s},
       {"input after the answer is the window beneath's", u"[F* paint x <ret> y click:M ]"_s,
        u"F:x F:<ret> ] M:y M:click M:up"_s},
