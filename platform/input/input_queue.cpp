@@ -220,7 +220,11 @@ void InputQueue::decide(qsizetype at) {
   }
   const bool notice = !r->takesText();
   const bool unread = unreadWhen(ev.time, r->tookInputAt);
-  if (notice && ((unread && edits(ev.role)) || ev.role == KeyRole::character)) {
+  // Over a notice Space presses its button; typed among the characters
+  // the notice holds, before the operator can have read it, it is a word's
+  // end in the field he was in.
+  const bool wordSpace = ev.role == KeyRole::space && unread && r->lastKeyHeld;
+  if (notice && ((unread && edits(ev.role)) || ev.role == KeyRole::character || wordSpace)) {
     hold(e, *r, unread);
     return;
   }
@@ -281,6 +285,7 @@ void InputQueue::decideRelease(Entry& e) {
 }
 
 void InputQueue::hold(Entry& e, Run& run, bool unread) {
+  if (e.event.kind == Kind::keyPress) run.lastKeyHeld = true;
   e.state = State::held;
   e.heldFor = run.id;
   e.to = e.event.isKey() ? run.setup.beneath : e.event.window;
@@ -298,6 +303,8 @@ void InputQueue::drop(Entry& e) {
 }
 
 void InputQueue::give(Entry& e, WindowRef to, RunId run) {
+  if (e.event.kind == Kind::keyPress)
+    if (Run* r = find(run)) r->lastKeyHeld = false;
   e.state = State::due;
   e.to = to;
   e.heldFor = run;

@@ -13,8 +13,9 @@
 //   is the window beneath's: the operator could not have seen the form;
 // - so are the characters typed over a notice, a form with nothing to
 //   type into, and, for the first half second after it painted, the keys
-//   that edit a field (characters, BackSpace, Delete, the arrows): the
-//   operator had not read it yet;
+//   that edit a field (characters, BackSpace, Delete, the arrows, and a
+//   Space among the characters it holds): the operator had not read it
+//   yet;
 // - Return over such a notice answers it, and goes on behind the keys the
 //   notice holds as well;
 // - input given once the form is answered is the window beneath's again;
@@ -133,6 +134,8 @@ class InputQueue {
     bool lastPressEscape = false;
     bool wasAnswered = false;
     bool escaped = false;
+    // The last key pressed while it ran was held for the window beneath.
+    bool lastKeyHeld = false;
     bool answered() const { return setup.answered && setup.answered(); }
     bool takesText() const { return setup.takesText && setup.takesText(); }
   };

@@ -20,7 +20,7 @@ using namespace qy::input;
 // Windows are capital letters; M is the main window, the one beneath the
 // first run. Each step takes 10 ms; "+600" lets 600 ms pass.
 // - "a", "5": a character typed (pressed and released); "<ret>", "<esc>",
-//   "<tab>", "<bs>", "<left>", "<ctrl-a>": a key; a suffix "_" presses
+//   "<tab>", "<bs>", "<left>", "<ctrl-a>", "<sp>": a key; a suffix "_" presses
 //   it only, "'" releases it only.
 // - "click:M", "press:M", "release:M", "wheel:M": the mouse on window M;
 //   "click:m" on a popup of the window in front.
@@ -133,7 +133,8 @@ class Script {
     static const QHash<QString, std::pair<int, KeyRole>> specials{
         {u"<ret>"_s, {0x01000004, KeyRole::enter}}, {u"<esc>"_s, {0x01000000, KeyRole::escape}},
         {u"<tab>"_s, {0x01000001, KeyRole::tab}},   {u"<bs>"_s, {0x01000003, KeyRole::edit}},
-        {u"<left>"_s, {0x01000012, KeyRole::caret}}, {u"<ctrl-a>"_s, {'A', KeyRole::other}}};
+        {u"<left>"_s, {0x01000012, KeyRole::caret}}, {u"<ctrl-a>"_s, {'A', KeyRole::other}},
+        {u"<sp>"_s, {0x20, KeyRole::space}}};
     Event e;
     e.window = front().unicode();
     if (const auto special = specials.constFind(step); special != specials.cend()) {
@@ -240,6 +241,9 @@ TEST(InputQueue, ANoticeTakesOnlyWhatTheOperatorTypedForIt) {
        u"N:<ret> ] M:<ret>"_s},
       {"keys that edit are the field's in the first half second", u"[N paint <bs> <left> +600 <left> <esc> ]"_s,
        u"N:<left> N:<esc> ]e M:<bs> M:<left>"_s},
+      {"Space typed on with the words before the notice is the field's",
+       u"[N <ret> click:M <ctrl-a> x paint <sp> y +600 <sp> ]"_s,
+       u"N:<sp> ]r M:<ret> M:click M:up M:<ctrl-a> M:x M:<sp> M:y"_s},
       {"a command key is the notice's at once", u"[N paint <ctrl-a> <ret> ]"_s, u"N:<ctrl-a> N:<ret> ]"_s},
       {"Escape answers it", u"[N paint +600 <esc> ]"_s, u"N:<esc> ]e"_s},
       {"a form with a field takes the characters", u"[F* paint x <ret> ]"_s, u"F:x F:<ret> ]"_s},
