@@ -130,12 +130,16 @@ function(orvo_unity_batches target)
 endfunction()
 
 # The .cpp files of the given subfolders of the current folder, each
-# searched recursively; "." stands for the files directly in the folder.
+# searched recursively; "." stands for the files directly in the folder,
+# "<subfolder>/." for those directly in the subfolder.
 function(orvo_collect_sources out)
   set(result)
   foreach(dir IN LISTS ARGN)
     if(dir STREQUAL ".")
       file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    elseif(dir MATCHES "/\\.$")
+      string(REGEX REPLACE "/\\.$" "" own ${dir})
+      file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${own}/*.cpp)
     else()
       file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
     endif()

@@ -52,9 +52,10 @@ TFortschrittWinForm::TFortschrittWinForm(TComponent* aowner) : TvqForm(aowner) {
     Abbruchverlangt = true;
     CloseModalFormOver();
   };
-  // Stopped by the mouse alone: a run may ask questions on its way, and an
-  // Enter typed once too often for one of them must not stop it.
+  // Stopped by the mouse or by Escape: a run may ask questions on its way,
+  // and an Enter typed once too often for one of them must not stop it.
   Button1->SetTabStop(false);
+  Button1->SetCancel(true);
   Image1 = qy::build<TImage>(this, QStringLiteral("Image1"), this, {8, 64, 297, 73});
   Label1 = qy::build<TLabel>(this, QStringLiteral("Label1"), this, {312, 72, 65, 57});
   Label1->SetAutoSize(false);

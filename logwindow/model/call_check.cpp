@@ -65,15 +65,25 @@ void ContestLogModel::TimerCallChangeTimer() {
   c(Control::TimerCallChange).enabled = false;
   trace(u"TContestLogStd.TimerCallChangeTimer in"_s);
   callCheck_.duplicateTold = false;
+  // A notice about the call that the operator edits on before he can have
+  // read it is void: it goes unanswered, the keys go on into the call, and
+  // the call is checked again.
+  const input::RunWatch notices(input::RunWatch::voidWhenEdited);
   VerarbeiteCallAenderung();
   wagPost_Edit(Control::eCall);
+  if (callCheck_.duplicateTold && focus_.active == Control::eCall) afterDuplicateNotice(notices.last());
+  trace(u"TContestLogStd.TimerCallChangeTimer out"_s);
+}
+
+void ContestLogModel::afterDuplicateNotice(const std::optional<input::RunOutcome>& how) {
   // The operator paused on a worked call and answered the duplicate notice
   // the pause brought: that answer is the Enter that moves on to the
-  // exchange, as it is where Enter brought the notice. Left in the call
-  // field, the exchange typed next would replace the call. (An operator
-  // who typed Return before the notice showed moves on with it.)
-  if (callCheck_.duplicateTold && focus_.active == Control::eCall) view().moveOn(Control::eCall);
-  trace(u"TContestLogStd.TimerCallChangeTimer out"_s);
+  // exchange, as it is where Enter brought the notice. Escape leaves him
+  // in the call, selected, so that the next call typed replaces it. A
+  // Return he typed before the notice showed moves on by itself, and a
+  // void notice leaves the entry where his keys go.
+  if (how && (how->voided || how->escaped || how->returnTypedOn)) return;
+  view().moveOn(Control::eCall);
 }
 
 void ContestLogModel::VerarbeiteCallAenderung() {

@@ -41,6 +41,7 @@
 #include "logwindow/model/save_batch.h"
 #include "logwindow/model/typed_contact.h"
 #include "logwindow/model/window_state.h"
+#include "platform/input/run_watch.h"
 #include "platform/operator_wait.h"
 
 class TContLogAlle;
@@ -108,9 +109,7 @@ class ContestLogView {
   // caption label is marked.
   virtual void focusControl(Control /*name*/) {}
   // The answer to a notice moves the focus on from the field as Enter
-  // moves it, when the field still has it once the model is shown and no
-  // Enter typed before the notice showed is on its way to it (that one
-  // moves on).
+  // moves it, when the field still has it once the model is shown.
   virtual void moveOn(Control /*from*/) {}
   // The label lqsopartner back to its neutral colour for a new contact.
   virtual void qsoPartnerNeutral() {}
@@ -242,6 +241,9 @@ class ContestLogModel {
 
   // The call timer's tick: the call processed, then the after-edit step.
   void TimerCallChangeTimer();
+  // Where the entry goes once the duplicate notice of the call timer's
+  // check has ended as it did (no window: answered).
+  void afterDuplicateNotice(const std::optional<input::RunOutcome>& how);
   // The hold timer's tick: the numbers the entry of a contact begun shows
   // held in the log, without waiting for another program that writes it
   // (the timer ticks again until it does not); where another program took

@@ -27,7 +27,6 @@
 #include "platform/widgets/menus.h"
 #include "platform/widgets/scroll_box.h"
 #include "platform/widgets/timer.h"
-#include "platform/widgets/typed_ahead.h"
 
 using namespace Qt::StringLiterals;
 
@@ -320,12 +319,7 @@ void TContestLogStd::PlatziereEingabe(bool qthShown) {
 
 void TContestLogStd::focusControl(Control name) { bound_.requestFocus(name); }
 
-void TContestLogStd::moveOn(Control from) {
-  // A Return typed on before the notice showed reaches the field after it
-  // closed, behind the keys typed before it, and moves on by itself: moved
-  // on for the answer as well, those keys would land a field further.
-  if (!qy::returnTypedOnOverLastForm()) moveOnFrom_ = from;
-}
+void TContestLogStd::moveOn(Control from) { moveOnFrom_ = from; }
 
 void TContestLogStd::qsoPartnerNeutral() {
   auto* l = dynamic_cast<TLabel*>(bound_[Control::lqsopartner]);

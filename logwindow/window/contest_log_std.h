@@ -30,6 +30,7 @@
 #include "logwindow/window/button_bars.h"
 #include "logwindow/window/contest_log_list.h"
 #include "logwindow/window/font_scale_ctrl.h"
+#include "platform/input/run_watch.h"
 
 class TDrawGrid;
 class TLabel;
@@ -307,12 +308,13 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   // Runs a step in which a notice may come up while the operator types:
   // once it is answered, the entry field that has the focus has its text
   // selected, so that the keys typed next replace it (a call whose prefix
-  // is unknown, a value the entry refused), not add to it.
+  // is unknown, a value the entry refused), not add to it. A notice made
+  // void by the keys typed on leaves the field to them.
   template <class F>
   void selectingAfterNotice(F&& step) {
-    const unsigned notices = TForm::ModalRunsBegun();
+    const qy::input::RunWatch notices;
     step();
-    if (TForm::ModalRunsBegun() != notices) selectFieldAfterNotice();
+    if (notices.last() && !notices.last()->voided) selectFieldAfterNotice();
   }
   void selectFieldAfterNotice();
   // The focus moves on from field as Enter moves it.

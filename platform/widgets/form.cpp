@@ -9,7 +9,7 @@
 #include "platform/widgets/form_widget.h"
 #include "platform/widgets/message_event.h"
 #include "platform/widgets/modal_run.h"
-#include "platform/widgets/typed_ahead.h"
+#include "platform/widgets/qt_access.h"
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new qy::FormWidget) {
   if (Screen) Screen->addForm(this);
@@ -72,7 +72,7 @@ void qy::FormWidget::setVisible(bool visible) {
   }
   if (!visible) {
     blocksOthers = false;
-    keysWhileBlocking.reset();
+    inputWhileBlocking.reset();
   }
   QWidget::setVisible(visible);
   f->setVisibleFlag(visible);
@@ -137,8 +137,6 @@ void TForm::SetModalResult(TModalResult result) {
   if (modal_ && result != mrNone && window()->modalRun) window()->modalRun->quit();
 }
 
-unsigned TForm::ModalRunsBegun() { return qy::ModalRun::begun(); }
-
 int TForm::ShowModal() {
   qy::FormWidget* w = window();
   if (modal_ || w->isVisible()) throw std::logic_error("ShowModal: the form is shown already");
@@ -148,7 +146,7 @@ int TForm::ShowModal() {
   QPointer<QWidget> alive(w);
   TModalResult result = mrCancel;
   {
-    qy::ModalRun run(w, [this] { return modalResult_ != mrNone; });
+    qy::ModalRun run(w, [this] { return modalResult_ != mrNone; }, [this] { SetModalResult(mrCancel); });
     modal_ = true;
     modalResult_ = mrNone;
     w->modalRun = &run;
@@ -164,8 +162,8 @@ int TForm::ShowModal() {
         break;
       }
       if (closeModal(run.opener())) break;
-      // The form stays: the keys typed since the answer are its own.
-      run.lateKeysToWindow();
+      // The form stays: the input since the answer is its own.
+      run.stays();
       if (Application && Application->SessionEnding()) {
         // The form would stay; the end of the session takes it away.
         modalResult_ = mrCancel;
@@ -186,8 +184,10 @@ void TForm::ShowBlockingOthers() {
   if (w->isVisible()) w->QWidget::setVisible(false);
   w->setWindowModality(Qt::ApplicationModal);
   // The keys the operator types on meanwhile are the blocked window's:
-  // they reach it once this window goes.
-  if (!w->keysWhileBlocking) w->keysWhileBlocking = std::make_unique<qy::TypedAhead>(qy::TypedAhead::BlockingOthers{});
+  // they reach it once this window goes. Escape and the clicks on this
+  // window are its own.
+  if (!w->inputWhileBlocking)
+    w->inputWhileBlocking = std::make_unique<qy::InputRun>(qy::InputRun::BlockingOthers{w});
   Show();
   w->blocksOthers = true;
   w->activateWindow();

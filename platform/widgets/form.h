@@ -95,9 +95,6 @@ class TForm : public TWinControl {
   void SetModalResult(TModalResult result);
   // Whether the form runs in ShowModal now.
   bool Modal() const { return modal_; }
-  // How many modal runs of any form have begun so far: a step that shows a
-  // notice or asks a question counts one or more.
-  static unsigned ModalRunsBegun();
   // Asks the form to close: OnCloseQuery, then OnClose with caHide; a modal
   // form gets mrCancel instead. Closing the main form ends the program.
   void Close();

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "platform/input/adapter/input_runs.h"
 #include "platform/widgets/form.h"
-#include "platform/widgets/typed_ahead.h"
 #include "platform/widgets/widget_bridge.h"
 
 namespace qy {
@@ -26,8 +26,9 @@ class FormWidget : public Bridge<QWidget> {
   // Shown with ShowBlockingOthers, and the modal form shown over it, which
   // leaves it usable.
   bool blocksOthers = false;
-  // The keys typed while it blocks the others, for the window beneath.
-  std::unique_ptr<TypedAhead> keysWhileBlocking;
+  // The input while it blocks the others: the keys for the window
+  // beneath.
+  std::unique_ptr<InputRun> inputWhileBlocking;
   QPointer<QWidget> modalOver;
   // A window (a form or a dialog of the toolkit) shows modally over this
   // one while it blocks the others.

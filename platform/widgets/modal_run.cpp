@@ -13,7 +13,6 @@
 namespace qy {
 
 namespace {
-unsigned runsBegun = 0;
 // How long a modal window waits at most for the screen to show it before
 // its loop begins; one shown later takes keys once it has painted.
 constexpr int modalPaintMs = 2000;
@@ -21,22 +20,23 @@ constexpr int modalPaintMs = 2000;
 
 bool ModalRun::mayBegin() { return !Application || !Application->SessionEnding(); }
 
-unsigned ModalRun::begun() { return runsBegun; }
-
-ModalRun::ModalRun(QWidget* window, std::function<bool()> answered)
+ModalRun::ModalRun(QWidget* window, std::function<bool()> answered, std::function<void()> endUnanswered)
     : window_(window),
-      keys_(std::in_place, window, std::move(answered)),
       opener_(QApplication::activeWindow()),
       blocking_(dynamic_cast<FormWidget*>(QApplication::activeModalWidget())) {
-  ++runsBegun;
   if (blocking_ && !blocking_->blocksOthers) blocking_ = nullptr;
   if (blocking_) blocking_->modalShowsOver(window);
+  input_.emplace(InputRun::Form{.window = window,
+                                .answered = std::move(answered),
+                                .usableBeside = blocking_,
+                                .voidWhenEdited = input::RunWatch::asksVoidWhenEdited(),
+                                .endUnanswered = std::move(endUnanswered)});
   wait_.emplace();
 }
 
 ModalRun::~ModalRun() {
   giveBack();
-  keys_.reset();
+  input::RunWatch::ended(input_->end());
   if (blocking_ && blocking_->modalOver == window_) blocking_->modalOver = nullptr;
   if (window_) window_->setWindowModality(Qt::NonModal);
   wait_.reset();
@@ -49,12 +49,12 @@ void ModalRun::show(const std::function<void()>& showIt) {
   // control in tab order, has the focus.
   window_->activateWindow();
   awaitPainted(window_, modalPaintMs);
-  keys_->formTakesKeys();
+  input_->formTakesInput();
 }
 
 void ModalRun::exec() { loop_.exec(QEventLoop::DialogExec); }
 
-void ModalRun::lateKeysToWindow() { keys_->lateKeysToForm(); }
+void ModalRun::stays() { input_->stays(); }
 
 QWidget* ModalRun::opener() const { return opener_ != window_ ? opener_.data() : nullptr; }
 
@@ -70,9 +70,9 @@ void awaitPainted(QWidget* window, int timeoutMs) {
   QWindow* handle = window->windowHandle();
   // Exposed, the window has painted: the exposure paints it.
   if (!window->isVisible() || !handle || handle->isExposed()) return;
-  // Input the window system holds stays there; keys already on their
-  // way, and those held over a form that closed, go on afterwards.
-  const TypedAhead keysWait;
+  // Input the window system holds stays there; input already on its way,
+  // and what a form that closed held, goes on afterwards.
+  const InputRun wait;
   const QEventLoop::ProcessEventsFlags flags =
       QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
   const QDeadlineTimer deadline(timeoutMs);
@@ -88,7 +88,7 @@ int execDialog(QDialog& dialog) {
   listFilesByNames(dialog);
   bool answered = false;
   dialog.setResult(0);
-  ModalRun run(&dialog, [&answered] { return answered; });
+  ModalRun run(&dialog, [&answered] { return answered; }, [&dialog] { dialog.reject(); });
   // The toolkit hides the dialog as it is answered: the keyboard goes
   // straight back to the window beneath.
   const QMetaObject::Connection over = QObject::connect(&dialog, &QDialog::finished, [&] {

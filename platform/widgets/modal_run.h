@@ -8,7 +8,8 @@
 // - no write transaction stays open while the window waits (OperatorWait);
 // - keys and clicks typed before the window shows painted, and those
 //   typed after it is answered, belong to the window beneath it, in the
-//   order given (TypedAhead);
+//   order given (InputRun); a step that watches the runs (input::RunWatch)
+//   learns how it ended: void, by Escape, with a Return typed on;
 // - the window shows over all others and takes the activation, and it
 //   paints before it takes keys: the operator answers what the screen
 //   shows;
@@ -19,7 +20,7 @@
 //   back, before the held keys go on.
 //
 //   if (!qy::ModalRun::mayBegin()) return cancelled;
-//   qy::ModalRun run(window, [&] { return answered; });
+//   qy::ModalRun run(window, [&] { return answered; }, [&] { cancel(); });
 //   run.show([&] { window->show(); });
 //   run.exec();  // until run.quit()
 //   }  // over: the activation goes back, the held keys go on
@@ -29,8 +30,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/input/adapter/input_runs.h"
 #include "platform/operator_wait.h"
-#include "platform/widgets/typed_ahead.h"
 
 class QDialog;
 class QWidget;
@@ -42,18 +43,17 @@ class FormWidget;
 class ModalRun {
  public:
   // Before the window shows; answered tells whether the operator has
-  // answered it.
-  ModalRun(QWidget* window, std::function<bool()> answered);
-  // The activation goes back to the window active before, the keys held
-  // go on to the window beneath, and the window blocks nothing any more.
+  // answered it, endUnanswered ends it without an answer (it is void).
+  ModalRun(QWidget* window, std::function<bool()> answered, std::function<void()> endUnanswered);
+  // The activation goes back to the window active before, the input held
+  // goes on to the window beneath, the watches learn how the run ended,
+  // and the window blocks nothing any more.
   ~ModalRun();
   ModalRun(const ModalRun&) = delete;
   ModalRun& operator=(const ModalRun&) = delete;
 
   // Whether a run may begin: not while the session ends.
   static bool mayBegin();
-  // How many runs have begun so far.
-  static unsigned begun();
 
   // Shows the window modally through showIt (the form's or the dialog's
   // own showing), activates it and, once the screen shows it painted,
@@ -62,9 +62,9 @@ class ModalRun {
   // Handles the events until quit().
   void exec();
   void quit() { loop_.quit(); }
-  // The window stays after all (its closing was refused): the keys typed
-  // since the answer are its own.
-  void lateKeysToWindow();
+  // The window stays after all (its closing was refused): the input
+  // since the answer is its own.
+  void stays();
   // The window active when the run began, unless that is the window
   // itself: it takes the keyboard when the window closes.
   QWidget* opener() const;
@@ -73,7 +73,7 @@ class ModalRun {
   void giveBack() const;
 
   QPointer<QWidget> window_;
-  std::optional<TypedAhead> keys_;
+  std::optional<InputRun> input_;
   const QPointer<QWidget> opener_;
   // The window that blocks the others, which this one shows over.
   QPointer<FormWidget> blocking_;

@@ -6,11 +6,11 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "platform/input/adapter/input_runs.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/readable_colours.h"
 #include "platform/widgets/screen.h"
-#include "platform/widgets/typed_ahead.h"
 
 namespace qy {
 
@@ -59,11 +59,11 @@ void startWindowLayer() {
   if (!Application) Application = new TApplication;
   loadToolkitGerman();
   readableSelection();
-  startHoldingKeys();
+  startInput();
 }
 
 void stopWindowLayer() {
-  stopHoldingKeys();
+  stopInput();
   unloadToolkitGerman();
   delete Application;
   Application = nullptr;

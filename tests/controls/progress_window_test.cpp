@@ -56,6 +56,12 @@ TEST_F(ProgressWindowTest, TheWindowAndItsUpdates) {
   form->ResetAbbruch();
   ctrl->UpdateAnzeige(QString(), 50, abbruch, 0);
   EXPECT_FALSE(abbruch);
+  // Escape stops the run as the button does; the next update reports it.
+  typeAhead(form, QStringLiteral("\x1b"));
+  ctrl->UpdateAnzeige(QString(), 51, abbruch, 0);
+  ctrl->UpdateAnzeige(QString(), 52, abbruch, 0);
+  EXPECT_TRUE(abbruch);
+  form->ResetAbbruch();
   EXPECT_FALSE(saveScreen(form, QStringLiteral("controls_progress_window")).isEmpty());
 
   // Closed by the desktop: the controller forgets it.

@@ -1,35 +1,36 @@
 // A call worked before is typed again and logged as a duplicate, while
-// other work keeps the program's cores busy. With the duplicate notice,
-// the operator pauses on the call, listening, until the notice shows, and
-// answers it with the one Return that goes on to the exchange, or types
-// on at once: Return a moment after the call, the exchange 0.3 s after
-// Return, over the notice as it comes. Without it, the operator pauses as
-// long, or types on at once. A second Return to leave the call field is
-// never typed. Every contact is stored as typed, and no key is lost.
+// the program is slow on purpose. With the duplicate notice, the operator
+// pauses on the call, listening, until the notice shows, and answers it
+// with the one Return that goes on to the exchange, or types on at once:
+// Return a moment after the call, the exchange 0.3 s after Return, over
+// the notice as it comes. Without it, the operator pauses as long, or
+// types on at once. A second Return to leave the call field is never
+// typed. Or the operator corrects the worked call at once, as its notice
+// comes, before he can have read it: the notice goes unanswered and the
+// corrected call is stored. Or he closes the notice with Escape and types
+// another call over the worked one. Every contact is stored as typed, and
+// no key is lost.
 
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include "tests/desktop/log_session.h"
-#include "tests/fixtures/desktop/cpu_load.h"
 
 namespace qy::test::desktop {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-// Busy workers beside the session on its core.
-constexpr int workers = 2;
-
 // How the operator goes on from the call typed again.
 enum class Typing {
   pausing,      // pauses, listening
   typingOn,     // types on without a pause
   alternating,  // one try pausing, the next typed on without a pause
+  correcting,   // corrects its last letter at once, as the notice comes
+  escaping,     // pauses, closes the notice with Escape and types another call
 };
 
 // One session: a contest, with the duplicate notice or without, its tries
@@ -55,11 +56,9 @@ class DuplicateNoticeKeys : public ::testing::TestWithParam<Shard> {};
 
 TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
   const Shard shard = GetParam();
-  QTemporaryDir scratch;
-  const CpuLoad load(scratch.path(), workers);
-  ASSERT_TRUE(load.isRunning()) << load.error().toStdString();
   Road road = shard.easter ? darcEasterRoad() : brisvaleRoad();
   road.duplicateNotice = shard.notice;
+  road.slowSeed = quint32(shard.first + (shard.easter ? 1000 : 0));
   LogSession log(road, u"duplicate_keys_"_s + QString::fromLatin1(shard.name));
   ASSERT_TRUE(log.begin()) << log.error();
   XDisplay& x = log.x();
@@ -86,30 +85,57 @@ TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
   QStringList typed;
   for (int t = shard.first; t < shard.first + tries; ++t) {
     const QString worked = callOf(shard.easter ? u"DL1"_s : u"DO1"_s, t), next = callOf(u"DK2"_s, t);
-    // Pauses from a listening operator's 0.3 to 3 s, or none: Return 170
-    // to 190 ms after the call, the exchange 0.3 s after Return.
-    const bool pause = shard.typing == Typing::pausing || (shard.typing == Typing::alternating && t % 2 == 0);
-    const int pauseMs = pause ? 300 + t % 10 * 300 : 170 + t % 3 * 10;
     const auto [firstKeys, firstStored] = exchange(2 * t);
     const auto [againKeys, againStored] = exchange(2 * t + 1);
     const auto [nextKeys, nextStored] = exchange(5000 + t);
     x.keys(worked + u"{Return}"_s + firstKeys + worked);
-    QThread::msleep(pauseMs);
-    // The operator who pauses sees the notice the pause brings and answers
-    // it with the Return that goes on to the exchange.
-    if (pause && shard.notice) waitUntil(noticeTakesKeys);
-    // Whether the notice took keys before the Return is decided with the
-    // display held: it shows before or after the key, never meanwhile.
-    const bool answered = x.whileGrabbed([&] {
-      const bool shown = noticeTakesKeys();
-      x.keys(u"{Return}"_s);
-      return shown;
-    });
-    // Typed on, the exchange follows 0.3 s after Return.
-    if (!pause) QThread::msleep(300);
-    x.keys(againKeys + next + u"{Return}"_s + nextKeys);
-    typed << worked + u' ' + firstStored << worked + u' ' + againStored << next + u' ' + nextStored;
-    // Stored, or a notice that should not be there.
+    typed << worked + u' ' + firstStored;
+    QString how;
+    if (shard.typing == Typing::correcting) {
+      // The notice comes 200 ms after the last key of the call: the
+      // correction is typed as it comes, before it can have been read.
+      const int pauseMs = 170 + t % 5 * 50;
+      QThread::msleep(pauseMs);
+      const QString corrected = worked + u'Z';
+      x.keys(u"{BackSpace}"_s + worked.right(1) + u"Z{Return}"_s + againKeys);
+      typed << corrected + u' ' + againStored;
+      how = u"corrected %1 ms after the call"_s.arg(pauseMs);
+    } else if (shard.typing == Typing::escaping) {
+      // A listening operator's pause of 0.3 to 3 s; the notice is closed
+      // with Escape, and the next call typed over the worked one.
+      const int pauseMs = 300 + t % 10 * 300;
+      QThread::msleep(pauseMs);
+      waitUntil(noticeTakesKeys);
+      x.keys(u"{Escape}"_s);
+      how = u"a pause of %1 ms, the notice closed with Escape"_s.arg(pauseMs);
+    } else {
+      // Pauses from a listening operator's 0.3 to 3 s, or none: Return 170
+      // to 190 ms after the call, the exchange 0.3 s after Return.
+      const bool pause = shard.typing == Typing::pausing || (shard.typing == Typing::alternating && t % 2 == 0);
+      const int pauseMs = pause ? 300 + t % 10 * 300 : 170 + t % 3 * 10;
+      QThread::msleep(pauseMs);
+      // The operator who pauses sees the notice the pause brings and
+      // answers it with the Return that goes on to the exchange.
+      if (pause && shard.notice) waitUntil(noticeTakesKeys);
+      // Whether the notice took keys before the Return is decided with the
+      // display held: it shows before or after the key, never meanwhile.
+      const bool answered = x.whileGrabbed([&] {
+        const bool shown = noticeTakesKeys();
+        x.keys(u"{Return}"_s);
+        return shown;
+      });
+      // Typed on, the exchange follows 0.3 s after Return.
+      if (!pause) QThread::msleep(300);
+      x.keys(againKeys);
+      typed << worked + u' ' + againStored;
+      how = (pause ? u"a pause of %1 ms"_s : u"no pause, Return after %1 ms"_s).arg(pauseMs) + u", the notice "_s +
+            (!shard.notice ? u"off"_s : answered ? u"answered by Return"_s : u"not shown at Return"_s);
+    }
+    x.keys(next + u"{Return}"_s + nextKeys);
+    typed << next + u' ' + nextStored;
+    // Stored, or a notice that should not be there, once the program has
+    // taken every key typed.
+    x.awaitInputTaken(ProgramSession::patienceMs);
     const bool stored = log.stored().waitUntil(
         [&](const QStringList& calls) { return calls.size() >= typed.size() || noticeTakesKeys(); },
         ProgramSession::patienceMs) && !noticeTakesKeys();
@@ -117,9 +143,7 @@ TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
     QStringList contacts;
     for (const StoredLog::Row& row : rows.value_or(QList<StoredLog::Row>())) contacts << row.call + u' ' + row.received;
     if (!stored || contacts != typed) {
-      ADD_FAILURE() << "try " << t << " (" << (pause ? "a pause of " : "no pause, Return after ") << pauseMs
-                    << " ms, the notice " << (!shard.notice ? "off" : answered ? "answered by Return" : "not shown at Return")
-                    << "):\nstored: " << contacts.join(u", "_s).toStdString()
+      ADD_FAILURE() << "try " << t << " (" << how.toStdString() << "):\nstored: " << contacts.join(u", "_s).toStdString()
                     << "\ntyped:  " << typed.join(u", "_s).toStdString() << " ("
                     << log.session().picture(u"stored_otherwise"_s).toStdString() << ")";
       break;
@@ -129,8 +153,9 @@ TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
   log.close();
 }
 
-// A hundred and fifty tries in each contest: fifty pausing with the
-// notice, fifty typed on with it, fifty pausing and typed on without it.
+// A hundred and seventy tries in each contest: fifty pausing with the
+// notice, fifty typed on with it, fifty pausing and typed on without it,
+// ten correcting the call as the notice comes, ten closing it with Escape.
 Shard shard(const char* name, bool easter, bool notice, Typing typing, int first) {
   return {name, easter, notice, typing, first};
 }
@@ -166,7 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
                       shard("easter_quiet_1", true, false, Typing::alternating, 60),
                       shard("easter_quiet_2", true, false, Typing::alternating, 70),
                       shard("easter_quiet_3", true, false, Typing::alternating, 80),
-                      shard("easter_quiet_4", true, false, Typing::alternating, 90)),
+                      shard("easter_quiet_4", true, false, Typing::alternating, 90),
+                      shard("own_corrected", false, true, Typing::correcting, 200),
+                      shard("easter_corrected", true, true, Typing::correcting, 200),
+                      shard("own_escaped", false, true, Typing::escaping, 300),
+                      shard("easter_escaped", true, true, Typing::escaping, 300)),
     [](const ::testing::TestParamInfo<Shard>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,21 +1,15 @@
 // The operator answers the version notice and types the configuration at
-// once, while other work keeps the program's cores busy: every key lands
-// where it was typed, and every field is stored as typed.
+// once, while the program is slow on purpose: every key and click lands
+// where it was given, and every field is stored as typed.
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include "tests/desktop/log_session.h"
-#include "tests/fixtures/desktop/cpu_load.h"
 
 namespace qy::test::desktop {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// Busy workers beside the session on its core.
-constexpr int workers = 2;
 
 // The configuration of a new log, clicked and typed into from the moment
 // it shows, before it has painted: at the first start of a new data
@@ -27,10 +21,8 @@ constexpr int workers = 2;
 class KeysAfterTheVersionNotice : public ::testing::TestWithParam<int> {};
 
 TEST_P(KeysAfterTheVersionNotice, LandInTheConfiguration) {
-  QTemporaryDir scratch;
-  const CpuLoad load(scratch.path(), workers);
-  ASSERT_TRUE(load.isRunning()) << load.error().toStdString();
-  const Road road = brisvaleRoad();
+  Road road = brisvaleRoad();
+  road.slowSeed = quint32(GetParam());
   LogSession log(road, u"configuration_after_notice_%1"_s.arg(GetParam()));
   log.road().typeAtFirstSight();
   ASSERT_TRUE(log.begin()) << log.error();

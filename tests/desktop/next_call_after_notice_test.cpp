@@ -1,5 +1,5 @@
 // A call worked before brings its duplicate notice after a pause; once the
-// operator has closed it, gone back to the call and typed another, nothing
+// operator has closed it with Escape and typed another call, nothing
 // of the worked station stays in the entry: not its member number, not
 // "SCHON GEARBEITET" under the call. Entered through without a member number
 // typed, the contact never carries the worked station's number.
@@ -38,8 +38,8 @@ TEST(EntryAfterNotice, TheNextCallStartsClean) {
     x.keys(u"{Escape}"_s);
     ASSERT_TRUE(x.waitForNoWindow(notice, ProgramSession::patienceMs));
     log.waitForKeyboard();
-    // The entry moved on to the serial; back in the call, it is selected.
-    x.keys(u"{Shift+Tab}"_s + step.next);
+    // Escape left the call selected: the next call replaces it.
+    x.keys(step.next);
     // The call check runs after a pause in typing, later on a busy
     // machine: the entry is judged once it shows the country of the call
     // typed, which the check writes.
@@ -83,9 +83,9 @@ TEST(EntryAfterNotice, TheNextCallStartsClean) {
     }
 }
 
-// The operator closes the notice, goes back to the call and types the next
-// contact at once, at a keyer's pace: the keys that follow Escape land in
-// the entry's fields.
+// The operator closes the notice and types the next contact over the call
+// at once, at a keyer's pace: the keys that follow Escape land in the
+// entry's fields.
 TEST(EntryAfterNotice, KeysAfterTheNoticeAtMachineSpeedAreKept) {
   LogSession log(brisvaleRoad(), u"keys_after_notice"_s);
   ASSERT_TRUE(log.begin()) << log.error();
@@ -97,7 +97,7 @@ TEST(EntryAfterNotice, KeysAfterTheNoticeAtMachineSpeedAreKept) {
   x.keys(u"DL2XD"_s);
   ASSERT_TRUE(log.session().waitFor(LogSession::notices())) << "no duplicate notice for DL2XD";
   x.setMsPerKey(6);
-  x.keys(u"{Escape}{Shift+Tab}HA6YY{Return}72{Return}9216{Return}"_s);
+  x.keys(u"{Escape}HA6YY{Return}72{Return}9216{Return}"_s);
   x.setMsPerKey(20);
   ASSERT_TRUE(x.waitForNoWindow(notice, ProgramSession::patienceMs));
   // While the program works through the keys, the entry never shows the

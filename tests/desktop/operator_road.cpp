@@ -88,7 +88,9 @@ QString exchangeText(const QStringList& parts) {
 }
 
 OperatorRoad::OperatorRoad(Road road)
-    : road_(std::move(road)), s_(road_.name, road_.start), stored_(s_.dataFolder(), road_.logName) {}
+    : road_(std::move(road)), s_(road_.name, road_.start), stored_(s_.dataFolder(), road_.logName) {
+  s_.slowOnPurpose(road_.slowSeed);
+}
 
 OperatorRoad::~OperatorRoad() = default;
 
@@ -269,14 +271,40 @@ bool OperatorRoad::configure(WindowId w, const QString& logName) {
   if (!road_.ownDok.isEmpty()) typed.append({at::dok, road_.ownDok});
   if (!readsBack(w, typed)) return false;
   const QRect buttons = at::configurationButtons(s_.area(w));
-  // A locator mistyped: the log does not start with it.
-  field(at::locator, u"JO9XAA"_s);
-  s_.picture(u"configuration_wrong_locator"_s);
-  if (!clickWord(buttons, u"starten"_s)) return false;
-  // A reminder comes first, the refusal of the locator after it.
-  if (road_.reminder) answerReminder(u"the reminder at the start"_s, u"start_reminder_wrong_locator"_s);
-  answerNotice(u"the notice on the wrong locator"_s, u"wrong_locator_notice"_s);
-  if (broken_) return false;
+  // The start refused: a locator mistyped, or the call left out. Once the
+  // notice is answered, the field that holds the wrong value is selected;
+  // the operator clicks into another field at once and types there, which
+  // must take the keys.
+  const QList<std::pair<QPoint, QString>> others{
+      {at::name, own::name}, {at::street, own::street}, {at::town, own::town}, {at::mail, own::mail}};
+  QList<std::pair<QPoint, QString>> restored;
+  for (int refusal = 0; refusal < road_.refusals; ++refusal) {
+    const bool callLeftOut = refusal % 2 == 1;
+    if (callLeftOut)
+      field(at::call, u"{BackSpace}"_s);
+    else
+      field(at::locator, u"JO9XAA"_s);
+    if (refusal == 0) s_.picture(u"configuration_wrong_locator"_s);
+    if (!clickWord(buttons, u"starten"_s)) return false;
+    // A reminder comes first, the refusal after it.
+    if (road_.reminder) answerReminder(u"the reminder at the start"_s, u"start_reminder_wrong_locator"_s);
+    const QString what = callLeftOut ? u"the notice on the call left out"_s : u"the notice on the wrong locator"_s;
+    if (!expectWindow(notice, what)) return false;
+    s_.picture(callLeftOut ? u"call_left_out_notice"_s : u"wrong_locator_notice"_s);
+    // Answered, and at once the click and the keys, while the notice
+    // still goes.
+    s_.x().keys(u"{Return}"_s);
+    const auto& [other, right] = others[refusal % others.size()];
+    const QString typedThere = right.section(u' ', 0, 0) + u' ' + QString::number(refusal + 1);
+    field(other, typedThere);
+    expectGone(notice, what);
+    if (broken_ || !readsBack(w, {{other, typedThere}})) return false;
+    field(other, right);
+    if (!restored.contains(std::pair(other, right))) restored.append({other, right});
+    if (callLeftOut) field(at::call, own::call);
+    if (callLeftOut && !restored.contains(std::pair(at::call, own::call))) restored.append({at::call, own::call});
+  }
+  if (!readsBack(w, restored)) return false;
   field(at::locator, road_.ownLocator);
   s_.picture(u"configuration"_s);
   if (!clickWord(buttons, u"starten"_s)) return false;
@@ -317,15 +345,13 @@ void OperatorRoad::typeContact(const Typed& t) {
   x.keys(t.before);
   if (!t.pauseOn.isEmpty()) {
     // The operator hears a call worked before and waits: the duplicate
-    // notice comes; Escape closes it and the entry moves on to the
-    // exchange, from which Shift+Tab goes back to the call, selected: the
+    // notice comes; Escape closes it and leaves the call selected: the
     // next call typed replaces it.
     x.keys(t.pauseOn);
     if (!expectWindow(notice, u"the duplicate notice after a pause"_s)) return;
     s_.picture(u"duplicate_notice_after_pause"_s);
     x.keys(u"{Escape}"_s);
     expectGone(notice, u"the duplicate notice after a pause"_s);
-    x.keys(u"{Shift+Tab}"_s);
   }
   x.keys(t.contact.call + u"{Return}"_s);
   // A duplicate shows its notice at the call; the operator logs it anyway.
@@ -540,6 +566,20 @@ void OperatorRoad::checkPrefixListSort(WindowId edit) {
   // The list closes without taking a prefix.
   s_.x().keys(u"{Escape}"_s);
   expectGone(u"^\\s*Präfix"_s, u"the prefix list"_s);
+}
+
+bool OperatorRoad::deleteAtRow(int row) {
+  if (broken_) return false;
+  // The list is put in front by a click below the rows the operator
+  // picks from, which no click on them makes a double click of.
+  s_.clickIn(log_, at::firstRow + QPoint(0, 13 * at::rowHeight));
+  s_.x().keys(u"{Ctrl+Home}"_s);
+  s_.clickIn(log_, at::firstRow + QPoint(0, row * at::rowHeight));
+  s_.x().keys(u"{Delete}"_s);
+  if (!expectWindow(u"Löschen"_s, u"the question before deleting"_s)) return false;
+  s_.x().keys(u"{Return}"_s);
+  expectGone(u"Löschen"_s, u"the question before deleting"_s);
+  return !broken_;
 }
 
 void OperatorRoad::deleteOne() {

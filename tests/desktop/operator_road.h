@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QMap>
 #include <functional>
+#include <optional>
 
 #include "tests/desktop/program_session.h"
 #include "tests/desktop/stored_log.h"
@@ -28,10 +29,10 @@ inline const QString call = QStringLiteral("DL1ABC"), name = QStringLiteral("Han
 
 // A contact as the operator types it: keys before its call (band and mode
 // changes), whether the operator pauses on the call of an earlier contact
-// first, so that the duplicate notice shows, closes it with Escape, goes
-// back from the exchange the entry moved on to and types this call over
-// the other, and an exchange mistyped, which the program refuses with a
-// notice and must not store, with the keys that put it right.
+// first, so that the duplicate notice shows, closes it with Escape, which
+// leaves that call selected, and types this call over it, and an exchange
+// mistyped, which the program refuses with a notice and must not store,
+// with the keys that put it right.
 struct Typed {
   Contact contact;
   QString before;
@@ -100,6 +101,14 @@ struct Road {
   // ticked: a duplicate brings its notice, else only the caption under
   // the call tells of it.
   bool duplicateNotice = true;
+  // The times "Contest starten" is refused before the configuration is
+  // right: a mistyped locator ("Ungültige Daten") and, from the second on
+  // in turn with it, the call left out ("Eingabedaten unvollständig").
+  // After each notice the operator clicks into another field at once and
+  // types there.
+  int refusals = 1;
+  // The program slow on purpose, with this seed (ProgramSession).
+  std::optional<quint32> slowSeed;
 };
 
 // The build's own contest (type 102): serial and member numbers,
@@ -148,6 +157,11 @@ class OperatorRoad {
   void checkBandLog();
   void correctAndLook();
   void deleteOne();
+  // In the log list: a click into it below its first dozen rows, then
+  // Ctrl+Home, a click on the row-th row from the top (from 0 to 11) and
+  // Delete, at an operator's pace; the question is answered with Return.
+  // False when it does not show or stays.
+  bool deleteAtRow(int row);
   void importAdif();
   // Writes the contacts as a file of another log book (fileName in the
   // files folder), secondsApart from one to the next, from ten minutes

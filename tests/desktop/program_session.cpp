@@ -47,6 +47,7 @@ bool ProgramSession::launch() {
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
   env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
   env.insert(QStringLiteral("ORVOCONT_CLOCK_FILE"), home_.path() + QStringLiteral("/clock"));
+  if (slowSeed_) env.insert(QStringLiteral("ORVOCONT_SLOW_EVENTS"), QString::number(*slowSeed_));
   if (!program_.start(QStringLiteral(ORVOCONT_PATH), {}, env, home_.path() + QStringLiteral("/program.log"))) {
     error_ = program_.error();
     return false;

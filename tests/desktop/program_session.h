@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "tests/fixtures/desktop/screen_wait.h"
 #include "tests/fixtures/desktop/x_display.h"
@@ -31,6 +32,10 @@ class ProgramSession {
   // A folder for the files the session writes and reads.
   QString filesFolder() const { return home_.path() + QStringLiteral("/files/"); }
 
+  // The program started from now on is slow on purpose
+  // (ORVOCONT_SLOW_EVENTS): it stalls its event handling now and then at
+  // points the seed gives, so that a race of the order of input shows.
+  void slowOnPurpose(std::optional<quint32> seed) { slowSeed_ = seed; }
   // Starts the display (unless it runs from an earlier start of the
   // session) and the program, without waiting for a window; false with
   // error().
@@ -90,6 +95,7 @@ class ProgramSession {
   QElapsedTimer sinceWritten_;
   QString error_;
   int step_ = 0;
+  std::optional<quint32> slowSeed_;
 };
 
 }  // namespace qy::test::desktop

@@ -109,6 +109,11 @@ void scanFolder(const QString& root, const QString& relative, const FolderRule& 
   });
 }
 
+// A header of the X window system's client libraries.
+bool isWindowSystemHeader(const QString& included) {
+  return included.startsWith(u"xcb/") || included.startsWith(u"X11/");
+}
+
 bool isToolkitHeader(const QString& included, const QStringList& classHeaders) {
   static const QStringList modules = {QStringLiteral("QtGui/"), QStringLiteral("QtWidgets/"),
                                       QStringLiteral("QtPrintSupport/")};
@@ -128,6 +133,7 @@ QString LayeringViolation::describe() const {
       case Kind::windowPart: return QStringLiteral("a window library's header in a library without windows");
       case Kind::qtSide: return QStringLiteral("the Qt side of the window layer");
       case Kind::toolkit: return QStringLiteral("a window toolkit header in a folder without windows");
+      case Kind::windowSystem: return QStringLiteral("a window system header in a folder without windows");
       case Kind::relative: return QStringLiteral("a header named from the file's own place");
     }
     return QString();
@@ -157,8 +163,12 @@ std::vector<LayeringViolation> findToolkitIncludes(const QString& root, const QS
     const QString base = root + u'/' + (ownFilesOnly ? folder.chopped(2) : folder);
     forEachSource(base, !ownFilesOnly, [&](const QString& path) {
       forEachInclude(path, [&](int number, const QString& included, bool angled) {
-        if (angled && isToolkitHeader(included, classHeaders))
-          out.push_back({QDir(root).relativeFilePath(path), number, included, LayeringViolation::Kind::toolkit});
+        if (!angled) return;
+        const QString file = QDir(root).relativeFilePath(path);
+        if (isToolkitHeader(included, classHeaders))
+          out.push_back({file, number, included, LayeringViolation::Kind::toolkit});
+        else if (isWindowSystemHeader(included))
+          out.push_back({file, number, included, LayeringViolation::Kind::windowSystem});
       });
     });
   }

@@ -12,7 +12,8 @@
 // side of the window layer (qt_access.h and the widget headers it goes
 // with) is for platform/, tests/platform/ and the window test driver in
 // tests/fixtures/ only. The folders of libraries without windows include no
-// header of the window toolkit.
+// header of the window toolkit or of the window system (xcb, Xlib); the
+// rule of the input queue (platform/input/) is one of them.
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,7 @@ struct LayeringViolation {
     windowPart,   // a window library's header in a library without windows
     qtSide,       // a header of the window layer's Qt side
     toolkit,      // a window toolkit header in a folder without windows
+    windowSystem, // a header of the X client libraries there
     relative,     // a header named from the file's own place ("../")
   };
   QString file;      // relative to the source root
@@ -54,8 +56,9 @@ std::vector<LayeringViolation> findLayeringViolations(const QString& root, const
 
 // Scans the folders of libraries without windows below root for includes of
 // the window toolkit: a header of its Gui, Widgets or PrintSupport module,
-// by module path (<QtWidgets/QWidget>) or by class (one of classHeaders). A
-// folder written "<folder>/." stands for the folder's own files only.
+// by module path (<QtWidgets/QWidget>) or by class (one of classHeaders),
+// and of the window system (<xcb/xcb.h>, <X11/Xlib.h>). A folder written
+// "<folder>/." stands for the folder's own files only.
 std::vector<LayeringViolation> findToolkitIncludes(const QString& root, const QStringList& coreFolders,
                                                    const QStringList& classHeaders);
 

@@ -157,8 +157,9 @@ TEST(Layering, FoldersWithoutWindowsIncludeNoToolkitHeader) {
     ADD_FAILURE() << v.describe().toStdString();
 }
 
-// A toolkit header is found by module path and by class; a folder's own
-// files only are scanned where the library takes only those.
+// A toolkit header is found by module path and by class, a window system
+// header by its library's folder; a folder's own files only are scanned
+// where the library takes only those.
 TEST(Layering, NamesEachToolkitIncludeOfAFolderWithoutWindows) {
   QTemporaryDir root;
   ASSERT_TRUE(root.isValid());
@@ -168,17 +169,27 @@ TEST(Layering, NamesEachToolkitIncludeOfAFolderWithoutWindows) {
   write(QStringLiteral("mainwindow/scratch.h"), "#include <QWidget>\n");
   write(QStringLiteral("mainwindow/windows/scratch.cpp"), "#include <QWidget>\n");
   write(QStringLiteral("logwindow/window/scratch.cpp"), "#include <QWidget>\n");
+  // The rule of the input queue sees neither the toolkit nor X; its
+  // adapter beside it does.
+  write(QStringLiteral("platform/input/scratch.cpp"),
+        "#include <QList>\n#include <xcb/xcb.h>\n#include <X11/Xlib.h>\n#include <QWindow>\n");
+  write(QStringLiteral("platform/input/adapter/scratch.cpp"), "#include <xcb/xcb.h>\n#include <QWindow>\n");
 
   QStringList found;
-  for (const auto& v :
-       qy::test::findToolkitIncludes(root.path(), {QStringLiteral("logwindow/model"), QStringLiteral("mainwindow/.")},
-                                     {QStringLiteral("QColor"), QStringLiteral("QWidget")}))
+  for (const auto& v : qy::test::findToolkitIncludes(
+           root.path(),
+           {QStringLiteral("logwindow/model"), QStringLiteral("mainwindow/."), QStringLiteral("platform/input/.")},
+           {QStringLiteral("QColor"), QStringLiteral("QWidget"), QStringLiteral("QWindow")}))
     found << v.describe();
   found.sort();
   const QString what = QStringLiteral(", a window toolkit header in a folder without windows");
+  const QString system = QStringLiteral(", a window system header in a folder without windows");
   EXPECT_EQ(found, QStringList({QStringLiteral("logwindow/model/scratch.cpp:2 includes QColor") + what,
                                 QStringLiteral("logwindow/model/scratch.cpp:3 includes QtWidgets/QWidget") + what,
-                                QStringLiteral("mainwindow/scratch.h:1 includes QWidget") + what}));
+                                QStringLiteral("mainwindow/scratch.h:1 includes QWidget") + what,
+                                QStringLiteral("platform/input/scratch.cpp:2 includes xcb/xcb.h") + system,
+                                QStringLiteral("platform/input/scratch.cpp:3 includes X11/Xlib.h") + system,
+                                QStringLiteral("platform/input/scratch.cpp:4 includes QWindow") + what}));
 }
 
 }  // namespace

@@ -297,18 +297,24 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
        u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}b36{Enter}{Enter}{Enter}"_s,
        {u"DL1ABC|b|599F05"_s, u"DL1ABC|b|599B36"_s}, {},
        {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s}, {}},
-      // Keys typed while the notice comes up wait for it and land in the
-      // field the entry moved on to; the keys after them follow.
+      // Enter and the DOK typed on while the notice comes up wait for it:
+      // Enter leaves the call, the DOK lands in its field, the keys after
+      // them follow; the notice's answer moves on no further.
       {"a DOK typed as the duplicate notice comes", Log::Dok,
        u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}6{Enter}{Enter}{Enter}"_s,
        {u"DL1ABC|b|599F05"_s, u"DL1ABC|b|599B36"_s}, {},
        {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s},
-       {}, Qt::Key_Return, u"b3"_s},
-      // Closed with Escape, the notice moves on all the same; the operator
-      // goes back to the call, which is selected, and the call typed
-      // replaces it.
+       {}, Qt::Key_Return, u"\rb3"_s},
+      // The call corrected while its notice comes up, before the operator
+      // can have read it: the notice is void and goes unanswered, the keys
+      // correct the call, which is checked again and is no duplicate.
+      {"a worked call corrected as its notice comes", Log::Dok,
+       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}{Pause}{Enter}b36{Enter}7.3.24{Enter}12:01{Enter}"_s,
+       {u"DL1ABC|b|599F05"_s, u"DL1ABD|b|599B36"_s}, {}, {}, {}, Qt::Key_Return, u"\bd"_s},
+      // Closed with Escape, the notice leaves the call selected, and the
+      // call typed replaces it.
       {"a call typed after the duplicate notice", Log::Dok,
-       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}{BackTab}dl2xyz{Enter}b36{Enter}{Enter}{Enter}"_s,
+       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}dl2xyz{Enter}b36{Enter}{Enter}{Enter}"_s,
        {u"DL1ABC|b|599F05"_s, u"DL2XYZ|b|599B36"_s}, {},
        {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s}, {},
        Qt::Key_Escape},
@@ -316,12 +322,12 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
       // log or the call tables filled in for the worked call stays with
       // it, nor what the entry told of that call.
       {"a call replacing a worked one after the notice", Log::Dok,
-       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}{BackTab}oe1xyz{Tab}"_s,
+       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}oe1xyz{Tab}"_s,
        {u"DL1ABC|b|599F05"_s}, {{u"lqsopartner"_s, u"QSO-Partner"_s}, {u"lDXCCLand"_s, u" OE (Österreich)"_s}},
        {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s},
        {{u"eCall"_s, u"OE1XYZ"_s}, {u"eRSTr2"_s, u""_s}}, Qt::Key_Escape},
       {"a member number after the notice", Log::Member,
-       u"oe1abc{Enter}1890{Enter}7.3.24{Enter}12:00{Enter}oe1abc{Pause}{BackTab}ja1abc{Tab}"_s,
+       u"oe1abc{Enter}1890{Enter}7.3.24{Enter}12:00{Enter}oe1abc{Pause}ja1abc{Tab}"_s,
        {u"OE1ABC|b|59 1890"_s}, {{u"lqsopartner"_s, u"QSO-Partner"_s}, {u"lDXCCLand"_s, u" JA (Japan)"_s}},
        {u"Achtung:: Call bereits auf Band/Mode vorhanden: OE1ABC\r\nOE1ABC 07.03.2024 12:00 80 m SSB"_s},
        {{u"eCall"_s, u"JA1ABC"_s}, {u"eRSTr2"_s, u""_s}}, Qt::Key_Escape},
@@ -329,12 +335,12 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
       // already the entry shows nothing that the worked call brought:
       // neither its warning, nor its country, nor its DOK or member number.
       {"a worked call replaced before the next is checked", Log::Dok,
-       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}{BackTab}oe1xyz"_s, {u"DL1ABC|b|599F05"_s},
+       u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}oe1xyz"_s, {u"DL1ABC|b|599F05"_s},
        {{u"lqsopartner"_s, u"QSO-Partner"_s}, {u"lDXCCLand"_s, u""_s}},
        {u"Achtung:: Call bereits auf Band/Mode vorhanden: DL1ABC\r\nDL1ABC 07.03.2024 12:00 80 m CW"_s},
        {{u"eCall"_s, u"OE1XYZ"_s}, {u"eRSTr2"_s, u""_s}}, Qt::Key_Escape},
       {"a member number replaced before the next call is checked", Log::Member,
-       u"oe1abc{Enter}1890{Enter}7.3.24{Enter}12:00{Enter}oe1abc{Pause}{BackTab}ja1abc"_s, {u"OE1ABC|b|59 1890"_s},
+       u"oe1abc{Enter}1890{Enter}7.3.24{Enter}12:00{Enter}oe1abc{Pause}ja1abc"_s, {u"OE1ABC|b|59 1890"_s},
        {{u"lqsopartner"_s, u"QSO-Partner"_s}, {u"lDXCCLand"_s, u""_s}},
        {u"Achtung:: Call bereits auf Band/Mode vorhanden: OE1ABC\r\nOE1ABC 07.03.2024 12:00 80 m SSB"_s},
        {{u"eCall"_s, u"JA1ABC"_s}, {u"eRSTr2"_s, u""_s}}, Qt::Key_Escape},

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "platform/input/adapter/input_runs.h"
 #include "platform/widgets/builder.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/edit.h"
@@ -22,7 +23,6 @@
 #include "platform/widgets/screen.h"
 #include "platform/widgets/shape.h"
 #include "platform/widgets/timer.h"
-#include "platform/widgets/typed_ahead.h"
 #include "platform/widgets/window_layer.h"
 #include "tests/fixtures/platform/qt_print.h"
 #include "tests/fixtures/windows/window_driver.h"
@@ -345,8 +345,10 @@ TEST_F(Forms, AReturnTypedBeforeANoticeShowedIsToldAfterIt) {
     ok->SetDefault(true);
     qy::test::typeAhead(form, c.before);
     qy::test::whenModalShows([&](QWidget*) { qy::test::typeAhead(notice, c.over); });
+    const qy::input::RunWatch notices;
     EXPECT_EQ(notice->ShowModal(), mrOk);
-    EXPECT_EQ(qy::returnTypedOnOverLastForm(), c.returnTypedOn);
+    ASSERT_TRUE(notices.last());
+    EXPECT_EQ(notices.last()->returnTypedOn, c.returnTypedOn);
     QApplication::processEvents();
     EXPECT_EQ(call->Text(), c.call);
     EXPECT_EQ(report->Text(), c.report);
@@ -419,8 +421,9 @@ TEST_F(Forms, AClickAfterKeysHeldOverANoticeKeepsItsPlaceAmongThem) {
 }
 
 // A run's window that blocks the others (a progress window with
-// "Abbrechen") while the run handles events: the keys the operator types
-// on meanwhile reach the window beneath once it goes, in their order.
+// "Abbrechen") while the run handles events: Escape stops the run, the
+// other keys the operator types on meanwhile (Return and Space among them)
+// reach the window beneath once it goes, in their order.
 TEST_F(Forms, KeysTypedWhileARunsWindowBlocksReachTheWindowBeneathAfterIt) {
   auto* form = qy::createForm<TForm>(Application);
   form->SetBounds(100, 100, 300, 200);
@@ -428,14 +431,19 @@ TEST_F(Forms, KeysTypedWhileARunsWindowBlocksReachTheWindowBeneathAfterIt) {
   qy::test::showForm(form);
   qy::test::focus(call);
   auto* run = qy::createForm<TForm>(Application);
-  qy::build<TButton>(run, "stop", run, {8, 8, 90, 25}, u"Abbrechen"_s);
+  auto* stop = qy::build<TButton>(run, "stop", run, {8, 8, 90, 25}, u"Abbrechen"_s);
+  stop->SetTabStop(false);
+  stop->SetCancel(true);
+  int stopped = 0;
+  stop->OnClick = [&stopped](TObject*) { ++stopped; };
   run->ShowBlockingOthers();
-  qy::test::typeAhead(form, u"HA6"_s);
-  QApplication::processEvents();
+  qy::test::typeAhead(form, u"HA \x1b\r6"_s);
+  qy::test::processEventsUntil([&] { return stopped > 0; });
+  EXPECT_EQ(stopped, 1);
   EXPECT_EQ(call->Text(), QString());
   run->Hide();
   QApplication::processEvents();
-  EXPECT_EQ(call->Text(), u"HA6"_s);
+  EXPECT_EQ(call->Text(), u"HA 6"_s);
   run->Free();
   form->Free();
 }
@@ -454,7 +462,10 @@ TEST_F(Forms, AClickIntoAFormBeforeItPaintedMakesTheKeysAfterItTheForms) {
   auto* name = qy::build<TEdit>(configuration, "name", configuration, {8, 8, 120, 0});
   auto* street = qy::build<TEdit>(configuration, "street", configuration, {8, 40, 120, 0});
   {
-    const qy::TypedAhead keys(qy::qtWidget(configuration), [] { return false; });
+    qy::InputRun::Form form;
+    form.window = qy::qtWidget(configuration);
+    form.answered = [] { return false; };
+    const qy::InputRun input(form);
     configuration->Show();
     qy::test::typeAhead(configuration, u"x"_s);
     QApplication::processEvents();
