@@ -119,6 +119,10 @@ QWindow* InputAdapter::windowOf(input::WindowRef ref) {
   return nullptr;
 }
 
+bool InputAdapter::isPopup(const QWindow* window) {
+  return window && (window->type() == Qt::Popup || window->type() == Qt::ToolTip);
+}
+
 input::RunId InputAdapter::begin(input::RunSetup setup, QWidget* form, std::function<void()> endUnanswered) {
   QWidget* active = QApplication::activeWindow();
   setup.beneath = ref(handleOf(active != form ? active : nullptr));
@@ -275,7 +279,7 @@ bool InputAdapter::eventFilter(QObject* watched, QEvent* event) {
   input::Event e;
   e.serial = place.serial ? place.serial : queue_.takeSerial();
   e.window = ref(window);
-  e.popup = window->type() == Qt::Popup || window->type() == Qt::ToolTip;
+  e.popup = isPopup(window);
   e.time = given.timestamp ? quint32(given.timestamp) : now();
   if (given.isKey()) {
     e.kind = type == QEvent::KeyPress ? input::Kind::keyPress : input::Kind::keyRelease;

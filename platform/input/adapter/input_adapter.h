@@ -61,6 +61,9 @@ class InputAdapter final : public QObject {
   static input::KeyRole roleOf(const GivenInput& key);
   // The window of a reference, if it is still there.
   static QWindow* windowOf(input::WindowRef ref);
+  // A popup (a menu, a list dropped down): it belongs to the window that
+  // opened it.
+  static bool isPopup(const QWindow* window);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

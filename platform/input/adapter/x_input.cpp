@@ -212,7 +212,7 @@ bool XInput::pointer(const Pointer& d) {
   plain.code = int(button);
   plain.time = d.time;
   plain.window = InputAdapter::ref(window);
-  plain.popup = window && (window->type() == Qt::Popup || window->type() == Qt::ToolTip);
+  plain.popup = InputAdapter::isPopup(window);
   const bool doubleClick = press && doubleClickOf(int(button), d.time, d.root);
   const bool taken =
       received(plain, pointerOf(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, button, held, d));
