@@ -231,7 +231,7 @@ void InputAdapter::deliver(const input::Step& step) {
   const auto given = events_.constFind(step.event.serial);
   if (given == events_.cend()) return;
   const GivenInput source = *given;
-  if (!queue_.has(step.event.serial)) events_.remove(step.event.serial);
+  delivered(step.event.serial);
   QWindow* to = windowOf(step.to);
   // Keys go to the window's focused control; without the window, to the
   // active one's. A click goes to its window, where it was given; a window
@@ -246,6 +246,10 @@ void InputAdapter::send(QWindow* to, QEvent& event) {
   const QEvent* before = std::exchange(delivering_, &event);
   QCoreApplication::sendEvent(to, &event);
   delivering_ = before;
+}
+
+void InputAdapter::delivered(quint32 serial) {
+  if (!queue_.has(serial)) events_.remove(serial);
 }
 
 void InputAdapter::maybeStall() {
@@ -299,7 +303,7 @@ bool InputAdapter::eventFilter(QObject* watched, QEvent* event) {
   // on as the toolkit delivers it.
   while (const std::optional<input::Step> step = queue_.next()) {
     if (step->kind == input::Step::Kind::deliver && step->event.serial == e.serial && windowOf(step->to) == window) {
-      if (!queue_.has(e.serial)) events_.remove(e.serial);
+      delivered(e.serial);
       return false;
     }
     act(*step);

@@ -98,6 +98,9 @@ class InputAdapter final : public QObject {
   void act(const input::Step& step);
   void deliver(const input::Step& step);
   void send(QWindow* to, QEvent& event);
+  // The event of the serial has gone on: what the toolkit made of it is
+  // kept only while an entry of it (the copy of a Return) still waits.
+  void delivered(quint32 serial);
   void exposureChanged(QWindow* window);
   // A key or button pressed into a control of the form in front, however
   // it got there: Escape that answers a form answers it as Escape.
