@@ -476,10 +476,10 @@ int main(int argc, char** argv) {
   });
 
   // A correction of the time of the last contact to before the first: the
-  // operator's clock was a day ahead.
+  // operator's clock was ahead (before the forgotten contacts above too).
   const double toStartUs = qy::bench::medianMicroseconds(3, [&](int) {
     m->LadeKontakt(refInTimeOrder(*m, true));
-    q.setclDatum(day - 2);
+    q.setclDatum(day - 20);
     m->speichereKorrektur(true);
     m->NachAendern(true);
     q.Clear();
@@ -495,7 +495,7 @@ int main(int argc, char** argv) {
   // follows a late entry before every contact, which the road numbers.
   std::vector<double> fullRoads;
   for (int run = 0; run < 3; ++run) {
-    save(*m, u"H"_s + QString::number(run) + u"FIRST"_s, day - 3, 60 * run);
+    save(*m, u"H"_s + QString::number(run) + u"FIRST"_s, day - 21, 60 * run);
     fullRoads.push_back(qy::bench::microsecondsOnce([&] {
       m->NeuNummerierung(true, true);
       m->countAllAnew();
