@@ -113,6 +113,11 @@ void AdifExchange::offer(std::size_t i, AdifPart v) {
     cut_[i] = std::move(cut);
     maybeReport_.reset();
     asReport(report);
+  } else if (guessed_[i] && parts_[i]->field != v.field && !same(kind, parts_[i]->value, v.value)) {
+    const AdifPart guess = *std::exchange(parts_[i], std::move(v));
+    cut_[i] = std::move(cut);
+    guessed_[i] = false;
+    doubts_.push_back({guess.field, guess.value, u"passt nicht zum Austausch des Logs, nicht übernommen"_s});
   } else if (!same(kind, parts_[i]->value, v.value)) {
     doubts_.push_back({v.field, given, u"anders als in "_s + parts_[i]->field + u", nicht übernommen"_s});
   } else if (cut) {
@@ -201,6 +206,7 @@ void AdifExchange::placeOpen(QStringList words, const QString& field, const std:
     offer(open[0], {words.join(u' '), field});
     return;
   }
+  const bool guessing = std::size_t(words.size()) > open.size();
   const bool inOrder = std::size_t(words.size()) == open.size() &&
                        std::equal(open.begin(), open.end(), words.begin(),
                                   [&](std::size_t part, const QString& w) { return fits(shapes_[part], w); });
@@ -215,6 +221,7 @@ void AdifExchange::placeOpen(QStringList words, const QString& field, const std:
     if (part != open.end()) {
       placed[*part] = true;
       offer(*part, {words[w], field});
+      if (guessing && parts_[*part] && parts_[*part]->field == field) guessed_[*part] = true;
       continue;
     }
     // The serial number again, where no part is left for it, says

@@ -149,6 +149,9 @@ class AdifExchange {
   // reading ("59" an ITU zone): it is the report where another field
   // gives that part.
   std::optional<std::size_t> maybeReport_;
+  // The parts taken from a text of more words than the parts it had open:
+  // a guess, which the value another field gives the part replaces.
+  std::array<bool, 3> guessed_{};
   // The locator taken cut to six characters, named where it stays.
   std::array<std::optional<AdifDoubt>, 3> cut_;
   // Values that do not fit their part's kind, with the reason.
