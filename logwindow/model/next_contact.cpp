@@ -213,6 +213,10 @@ std::vector<int> ContestLogModel::heldKinds() const {
 
 void ContestLogModel::holdEntryNumbers() { c(Control::TimerHoldNumbers).enabled = true; }
 
+bool ContestLogModel::numbersHeld() const {
+  return !c(Control::TimerHoldNumbers).enabled || (judge_ && judge_->holds().holdsAny() && !judge_->holds().lost());
+}
+
 void ContestLogModel::holdTimerTick() {
   // A save under way (a notice it shows runs the timers) stores the
   // numbers the entry shows; the next contact ends the timer, a save that
@@ -222,6 +226,11 @@ void ContestLogModel::holdTimerTick() {
     c(Control::TimerHoldNumbers).enabled = false;
     return;
   }
+  // Once held, the holds are watched at every tick: a hold another tool
+  // took from the log is taken again before the operator sends its
+  // number, and where another program took the number meanwhile the entry
+  // shows the next free one.
+  if (judge().holds().holdsAny() && !judge().holds().lost()) return;
   const std::vector<int> kinds = heldKinds();
   const QChar band = bandMode_.aktBand;
   const QString& mode = bandMode_.aktMode;
@@ -229,8 +238,8 @@ void ContestLogModel::holdTimerTick() {
       kinds.empty() ? HeldNumbers::Outcome::refused : judge().holdNumbers(kinds, band, mode);
   // Another program writes the log: the next tick tries again.
   if (hold == HeldNumbers::Outcome::busy) return;
-  c(Control::TimerHoldNumbers).enabled = false;
   if (hold != HeldNumbers::Outcome::held) {
+    c(Control::TimerHoldNumbers).enabled = false;
     contact_.unheld = true;
     showNumbers(contact_.aktlfdnummer, contact_.aktnraufband, contact_.aktnraufmode);
     return;
