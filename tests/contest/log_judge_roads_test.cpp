@@ -165,6 +165,17 @@ class JudgeRoads : public ContestTablesTest {
     EXPECT_TRUE(presenter.messages.isEmpty()) << presenter.messages.value(0).text.toStdString();
   }
 
+  // The counts the judge shows are those a count of the whole log gives.
+  void expectCountsOfACount() {
+    const LogCounts taken = judge->counts();
+    judge->forgetCounts();
+    const LogCounts counted = judge->counts();
+    EXPECT_EQ(taken.qso, counted.qso);
+    EXPECT_EQ(taken.multipliers, counted.multipliers);
+    EXPECT_EQ(taken.points, counted.points);
+    EXPECT_EQ(taken.contacts, counted.contacts);
+  }
+
   RecordingProgress progress;
   Hook<ProgressWindows>::Scope progressScope{&progress};
   const std::int32_t day = oDates->DMYtoDate(7, 3, 2024);
@@ -808,12 +819,7 @@ TEST_F(JudgeRoads, TheCountsTableOfAnyShapeNeverStopsTheLog) {
     for (const QString& statement : sql) exec(eTreiberTabUserContest, statement);
 
     takesContactsAsBefore();
-    const LogCounts taken = judge->counts();
-    judge->forgetCounts();
-    const LogCounts counted = judge->counts();
-    EXPECT_EQ(taken.multipliers, counted.multipliers);
-    EXPECT_EQ(taken.points, counted.points);
-    EXPECT_EQ(taken.qso, counted.qso);
+    expectCountsOfACount();
     EXPECT_EQ(rows(eTreiberTabUserContest, u"SELECT type FROM sqlite_master WHERE name = 'qy_counts'"_s)
                   .value(0)
                   .value(0)
@@ -876,12 +882,7 @@ TEST_F(JudgeRoads, AnotherToolsWritesNeverFailOverTheJudgesBookkeeping) {
     for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
       if (t.clCALL() == u"DL2BB"_s) duplicates += t.clistdoppelt() ? 1 : 0;
     EXPECT_EQ(duplicates, copies);
-    const LogCounts taken = judge->counts();
-    judge->forgetCounts();
-    const LogCounts counted = judge->counts();
-    EXPECT_EQ(taken.qso, counted.qso);
-    EXPECT_EQ(taken.multipliers, counted.multipliers);
-    EXPECT_EQ(taken.points, counted.points);
+    expectCountsOfACount();
   }
 }
 
@@ -943,14 +944,9 @@ TEST_F(JudgeRoads, CountsThatDoNotAgreeWithTheLogAreCountedAnew) {
     judge.reset();
     judge.emplace(*rules, rec, kopf, kopfZus);
     ASSERT_TRUE(judge->open());
-    const LogCounts taken = judge->counts();
+    EXPECT_EQ(judge->counts().contacts, 5 + extra);
     EXPECT_EQ(header(), counted);
-    judge->forgetCounts();
-    const LogCounts recounted = judge->counts();
-    EXPECT_EQ(taken.qso, recounted.qso);
-    EXPECT_EQ(taken.multipliers, recounted.multipliers);
-    EXPECT_EQ(taken.contacts, recounted.contacts);
-    EXPECT_EQ(taken.contacts, 5 + extra);
+    expectCountsOfACount();
   }
 }
 

@@ -358,6 +358,7 @@ TEST_F(TwoProgramsSerials, TheHoldsTableDroppedOrEmptiedUnderATypingProgram) {
       steps.reached();
       if (!steps.await()) return 3;
       if (noticed == Noticed::atTheClock) m.clockTick();
+      if (noticed == Noticed::atTheHoldTimer) m.holdTimerTick();
       if (noticed != Noticed::inTheSave) return storedAs62(p, 4);
       m.setText(Control::eCall, u"DN1AAC"_s);
       m.setText(Control::eRSTr2, u"7"_s);
