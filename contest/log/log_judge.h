@@ -34,6 +34,8 @@
 //
 // The files:
 //   log_judge.cpp          the judge's tables, the counts and the header
+//   kept_counts.cpp        whether the counts stand, and what stands
+//                          beside the log for the other programs
 //   judge_contact.cpp      a contact against the stored log: duplicates,
 //                          multipliers, points, next numbers
 //   judge_recount.cpp      the full road
