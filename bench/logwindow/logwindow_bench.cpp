@@ -299,8 +299,8 @@ int otherProgram(int argc, char** argv) {
     m->setText(Control::eCall, u"OT"_s + QString::number(i) + u"HER"_s);
     do {
       m->holdTimerTick();
-      if (m->c(Control::TimerHoldNumbers).enabled) QThread::msleep(1);
-    } while (m->c(Control::TimerHoldNumbers).enabled);
+      if (!m->numbersHeld()) QThread::msleep(1);
+    } while (!m->numbersHeld());
     const qint64 waitedUs = held.nsecsElapsed() / 1000;
     save(*m, u"OT"_s + QString::number(i) + u"HER"_s, twoProgramsDay, 120 * i);
     std::printf("saved %lld\n", static_cast<long long>(waitedUs));

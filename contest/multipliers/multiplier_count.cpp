@@ -14,7 +14,10 @@
 //
 // A contact marked as a duplicate brings no multiplier: it neither makes
 // its value present nor counts it, so that every count equals the
-// multipliers the contacts are marked with.
+// multipliers the contacts are marked with. Nor does a contact for which
+// its kind refuses its value (a district by the contact's whole DOK, a
+// state of a station of another entity): the value stays new for the
+// next contact that brings it.
 
 #include <QChar>
 #include <QString>
