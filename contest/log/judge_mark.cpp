@@ -110,14 +110,21 @@ void LogJudge::keepMarkTable() {
   if (state == OwnTable::missing &&
       !writeOnLog(u"CREATE TABLE IF NOT EXISTS "_s + markTable + u" (tabelle TEXT PRIMARY KEY, regeln TEXT NOT NULL)"_s))
     return;
-  static_cast<void>(keepWriteTriggers(*walk_));
+  if (!logWrites()) static_cast<void>(keepWriteTriggers(*walk_));
   kept_->keepTable();
+}
+
+std::optional<qint64> LogJudge::logWrites() {
+  // Asked several times in every change: read again once the log moved.
+  const quint64 now = stamp();
+  if (now == 0 || !writesRead_ || writesRead_->first != now) writesRead_.emplace(now, writesOf(*walk_));
+  return writesRead_->second;
 }
 
 bool LogJudge::judgedBefore() {
   TSqLiteDriver* driver = logTable();
   if (!driver) return false;
-  const std::optional<qint64> writes = writesOf(*walk_);
+  const std::optional<qint64> writes = logWrites();
   if (!writes) return false;
   SqlQuery q(driver->database());
   if (markTableState(q) != OwnTable::own) return false;
@@ -132,7 +139,7 @@ std::optional<qint64> LogJudge::noteJudged() {
   TSqLiteDriver* driver = logTable();
   if (!driver) return std::nullopt;
   // Without the triggers a mark would outlive the next write.
-  const std::optional<qint64> writes = writesOf(*walk_);
+  const std::optional<qint64> writes = logWrites();
   if (!writes) return std::nullopt;
   SqlQuery q(driver->database());
   // A table of another layout is never written.

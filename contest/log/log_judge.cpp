@@ -90,7 +90,7 @@ bool LogJudge::countsCurrent() { return kept_->currentAt(stamp()); }
 
 bool LogJudge::takeStoredCounts() {
   if (!judgedBefore()) return false;
-  const std::optional<qint64> writes = writesOf(*walk_);
+  const std::optional<qint64> writes = logWrites();
   const std::optional<std::int32_t> contacts = contactsOf(*walk_);
   return writes && contacts && kept_->take(judgingRules(), *contacts, *writes, stamp());
 }

@@ -486,6 +486,10 @@ class LogJudge {
   // The log's write count at which it was marked judged; none where it
   // cannot be marked.
   std::optional<qint64> noteJudged();
+  // The log's write count (log_writes.h), read again once the log's change
+  // stamp moved; none where its triggers do not stand.
+  std::optional<qint64> logWrites();
+  std::optional<std::pair<quint64, std::optional<qint64>>> writesRead_;
   QString judgingRules() const;
   // Whether the contest's verdicts resolve calls anew on the prefix
   // tables (its multiplier tests or its points), rather than take the
