@@ -117,6 +117,10 @@ class ContestLogView {
   virtual void AktiviereEingabe(bool /*en*/) {}
   // The log list rebuilt with its cursor on the last contact.
   virtual void zeigeLetzteZeile() {}
+  // Another program changed the log: the log list reads it anew, its
+  // cursor still on the last contact where it stood there (as the entry
+  // leaves it), else on the contact it stood on (or where that stood).
+  virtual void followLogChanges() {}
   // The log list's column widths into the header; its column layout to
   // the trace.
   virtual void speicherLogSpalten() {}
