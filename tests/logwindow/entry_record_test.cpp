@@ -110,7 +110,8 @@ TEST_F(EntryRecordTest, LocatorAndDokChecksSpeakOnlyInTheirField) {
 // digital mode, in any letters; anything else (the next call typed on as
 // in CW, a number, a mode of another group, nothing) is named in a notice,
 // keeps the field and is never stored as the contact's mode, nor by the
-// keyer bar's save. The same in a contest of digital modes alone.
+// keyer bar's save. The same in a contest of digital modes alone, and of
+// machine-made modes alone.
 TEST_F(EntryRecordTest, TheModeEditTakesOnlyADigitalMode) {
   TContestRec mixed = simpleRules(u'b', u"CW"_s);
   mixed.ModeArray[2] = u"SSB"_s;
@@ -119,8 +120,8 @@ TEST_F(EntryRecordTest, TheModeEditTakesOnlyADigitalMode) {
     QString text;
     bool taken;
   } cases[] = {{u"DL1ABC"_s, false}, {u"599"_s, false}, {u"SSB"_s, false}, {QString(), false},
-               {u"DIGI"_s, false},   {u"rtty"_s, true}, {u"Ft8"_s, true}};
-  for (const TContestRec& rec : {mixed, simpleRules(u'b', u"DIGITAL"_s)}) {
+               {u"DIGI"_s, false},   {u"MGM"_s, false}, {u"rtty"_s, true}, {u"Ft8"_s, true}};
+  for (const TContestRec& rec : {mixed, simpleRules(u'b', u"DIGITAL"_s), simpleRules(u'b', u"MGM"_s)}) {
     ContestLogModel& m = open(u'x', rec);
     if (!c(Control::emode).visible) {
       m.bandModeChoice().btnModea1Click();
