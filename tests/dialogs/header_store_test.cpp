@@ -96,16 +96,8 @@ TEST_F(HeaderStore, TheFirstStartsLogHoldsEveryFieldTyped) {
     oSetups->GlobCall_.clear();
     const auto typed = [&](const QString& logName) {
       return [&, logName](TEingContStdCtrlRec& R) {
+        typeOwnStation(R);
         R.eName_s = logName;
-        R.eCall_s = u"DL1ABC"_s;
-        R.ecname_s = u"Hans Muster"_s;
-        R.estrasse_s = u"Hauptstr. 1"_s;
-        R.eplz_s = u"12345"_s;
-        R.eort_s = u"Musterstadt"_s;
-        R.eemail_s = u"dl1abc@example.org"_s;
-        R.eLoc_s = u"JO62QM"_s;
-        R.edok_s = u"D01"_s;
-        R.rZeitUTC_c = true;
         R.eTeilnahmeart_i = c.category;
       };
     };
@@ -123,10 +115,10 @@ TEST_F(HeaderStore, TheFirstStartsLogHoldsEveryFieldTyped) {
     EXPECT_EQ(shortText(atFirstStart.MLOC), u"JO62QM"_s);
     EXPECT_EQ(shortText(atFirstStart.Call), u"DL1ABC"_s);
     EXPECT_EQ(shortText(atFirstStart.DOK), u"D01"_s);
-    EXPECT_EQ(shortText(atFirstStart.stdPLZ_ukwmodevorgabe), u"12345"_s);
+    EXPECT_EQ(shortText(atFirstStart.stdPLZ_ukwmodevorgabe), u"10115"_s);
     const ToSetupEigDaten own = *oSetups->getEigDaten();
     EXPECT_EQ(QStringList({own.EigLoc, own.Name_, own.VStrasse, own.VOrt, own.VEMail}),
-              QStringList({u"JO62QM"_s, u"Hans Muster"_s, u"Hauptstr. 1"_s, u"12345 Musterstadt"_s,
+              QStringList({u"JO62QM"_s, u"Hans Muster"_s, u"Hauptstr. 1"_s, u"10115 Berlin"_s,
                            u"dl1abc@example.org"_s}));
     if (c.typ == 8) {
       EXPECT_EQ(shortText(module.rec.sDrittRSTs), u"JO62QM"_s) << "the locator the 2 m category sends";
