@@ -15,6 +15,16 @@ using namespace Qt::StringLiterals;
 
 class HeaderStore : public ConfigurationTest {
  protected:
+  // The offsets at which two stored records differ.
+  template <class Record>
+  static std::string differingBytes(const Record& a, const Record& b) {
+    const auto* x = reinterpret_cast<const std::uint8_t*>(&a);
+    const auto* y = reinterpret_cast<const std::uint8_t*>(&b);
+    QStringList offsets;
+    for (std::size_t i = 0; i < sizeof(Record); ++i)
+      if (x[i] != y[i]) offsets << QString::number(i);
+    return offsets.join(u' ').toStdString();
+  }
   // Saves R, changed by edit, over the open log (or a new one with wie 0).
   TContestKopf saved(char16_t typ, std::uint8_t wie,
                      const std::function<void(TEingContStdCtrlRec&)>& edit) {
@@ -131,13 +141,11 @@ TEST_F(HeaderStore, TheFirstStartsLogHoldsEveryFieldTyped) {
     TContestKopf viaNew = storedHeader(later.getDBRef());
     viaNew.Nummer = atFirstStart.Nummer;
     viaNew.Name = atFirstStart.Name;
-    const auto* a = reinterpret_cast<const std::uint8_t*>(&atFirstStart);
-    const auto* b = reinterpret_cast<const std::uint8_t*>(&viaNew);
-    QStringList differing;
-    for (std::size_t i = 0; i < sizeof(TContestKopf); ++i)
-      if (a[i] != b[i]) differing << QString::number(i);
-    EXPECT_TRUE(differing.isEmpty()) << "header bytes the first start left otherwise, at offsets "
-                                     << differing.join(u' ').toStdString();
+    EXPECT_EQ(differingBytes(atFirstStart, viaNew), "") << "header bytes the first start left otherwise";
+    const std::unique_ptr<TContestKopfZus> extrasAtFirstStart = storedExtras(first.getDBRef());
+    const std::unique_ptr<TContestKopfZus> extrasViaNew = storedExtras(later.getDBRef());
+    extrasViaNew->Nummer = extrasAtFirstStart->Nummer;
+    EXPECT_EQ(differingBytes(*extrasAtFirstStart, *extrasViaNew), "") << "extra bytes the first start left otherwise";
   }
 }
 
