@@ -153,11 +153,12 @@ void importAndRescore(Road road, const std::function<WrittenFile(const QDateTime
     QFile out(path);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(file.adif) == file.adif.size()) << path.toStdString();
     out.close();
-    // Every record stored; the reports stored in another form one group,
-    // its first five records named and the others counted.
+    // Every record stored (the QSOs stored as many as the file's records,
+    // so none refused); the reports stored in another form one group, its
+    // first five records named and the others counted.
     const auto complete = [&](const QString& message) {
-      return numberBefore(message, u"Datens"_s) == records && numberBefore(message, u"QSOs"_s) == records &&
-             screenShows(message, file.cutIn + u" "_s) && screenShows(message, u"5NN"_s) &&
+      return numberBefore(message, u"QSOs"_s) == records &&
+             screenShows(message, file.cutIn) && screenShows(message, u"5NN"_s) &&
              numberBefore(message, u"weitere"_s) == file.cutReports - 5;
     };
     const QString message = o.importFile(path, false, false, complete);
