@@ -15,6 +15,7 @@
 #include "foundation/dates/vqdates.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/strings/stored_call.h"
+#include "foundation/strings/stored_report.h"
 #include "foundation/strings/vqstrings.h"
 #include "foundation/trace/language.h"
 #include "logwindow/model/contest_log_model.h"
@@ -160,13 +161,7 @@ void ContestLogModel::assembleReportParts(bool sent) {
   if (c(Control::emode).visible) q.setclMode(fieldText(Control::emode));
   QString parts[5];
   for (int i = 1; i <= 4; ++i) parts[i] = fieldText(edits[i - 1]);
-  parts[1] = oStrings->PadCut(parts[1], 3, true);
-  const QString mode = q.clMode();
-  if (mode == u"CW") {
-    if (parts[1][2] == u' ' && parts[1][1] != u' ') parts[1][2] = u'9';
-  } else if (mode == u"SSB" || mode == u"PR" || mode == u"FM" || mode == u"AM") {
-    parts[1][2] = u' ';
-  }
+  parts[1] = storedReport(parts[1], q.clMode());
   if (q.GetTyp() == eContestQSO && rec.ZweitRSTr == mt::name) {
     const int l3 = int(parts[3].size());
     const int l4 = int(parts[4].size());
