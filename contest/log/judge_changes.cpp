@@ -85,8 +85,8 @@ bool LogJudge::commitCounts(TableTransaction& transaction, bool judged) {
   // none).
   const bool listsStand = listsCurrent();
   if (judged)
-    if (const std::optional<qint64> writes = noteJudged(); writes && kept_->counted())
-      leaveCounts(*writes, listsStand);
+    if (const std::optional<LogState> state = noteJudged(); state && kept_->counted())
+      leaveCounts(*state, listsStand);
   // The stamp the commit leaves: read inside, where no other program can
   // write between it and the commit.
   const quint64 left = stamp();

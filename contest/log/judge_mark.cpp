@@ -110,21 +110,22 @@ void LogJudge::keepMarkTable() {
   if (state == OwnTable::missing &&
       !writeOnLog(u"CREATE TABLE IF NOT EXISTS "_s + markTable + u" (tabelle TEXT PRIMARY KEY, regeln TEXT NOT NULL)"_s))
     return;
-  if (!logWrites()) static_cast<void>(keepWriteTriggers(*walk_));
+  if (!logState().writes) static_cast<void>(keepWriteTriggers(*walk_));
   kept_->keepTable();
 }
 
-std::optional<qint64> LogJudge::logWrites() {
+LogState LogJudge::logState() {
   // Asked several times in every change: read again once the log moved.
   const quint64 now = stamp();
-  if (now == 0 || !writesRead_ || writesRead_->first != now) writesRead_.emplace(now, writesOf(*walk_));
-  return writesRead_->second;
+  if (now == 0 || !stateRead_ || stateRead_->first != now)
+    stateRead_.emplace(now, logStateOf(*walk_).value_or(LogState{}));
+  return stateRead_->second;
 }
 
 bool LogJudge::judgedBefore() {
   TSqLiteDriver* driver = logTable();
   if (!driver) return false;
-  const std::optional<qint64> writes = logWrites();
+  const std::optional<qint64> writes = logState().writes;
   if (!writes) return false;
   SqlQuery q(driver->database());
   if (markTableState(q) != OwnTable::own) return false;
@@ -135,12 +136,12 @@ bool LogJudge::judgedBefore() {
   return SqlQuery::text(q.valueAt(0, 0)) == markOf(judgingRules(), *writes);
 }
 
-std::optional<qint64> LogJudge::noteJudged() {
+std::optional<LogState> LogJudge::noteJudged() {
   TSqLiteDriver* driver = logTable();
   if (!driver) return std::nullopt;
   // Without the triggers a mark would outlive the next write.
-  const std::optional<qint64> writes = logWrites();
-  if (!writes) return std::nullopt;
+  const LogState state = logState();
+  if (!state.writes) return std::nullopt;
   SqlQuery q(driver->database());
   // A table of another layout is never written.
   if (markTableState(q) != OwnTable::own) return std::nullopt;
@@ -148,9 +149,9 @@ std::optional<qint64> LogJudge::noteJudged() {
   // The mark belongs to the log: its writes move the log's change stamp,
   // not those of other tables.
   if (!writeOnLog(u"INSERT OR REPLACE INTO "_s + markTable + u" (tabelle, regeln) VALUES (?, ?)"_s,
-                  {driver->tableName(), markOf(judgingRules(), *writes)}))
+                  {driver->tableName(), markOf(judgingRules(), *state.writes)}))
     return std::nullopt;
-  return writes;
+  return state;
 }
 
 }  // namespace qy

@@ -90,9 +90,8 @@ bool LogJudge::countsCurrent() { return kept_->currentAt(stamp()); }
 
 bool LogJudge::takeStoredCounts() {
   if (!judgedBefore()) return false;
-  const std::optional<qint64> writes = logWrites();
-  const std::optional<std::int32_t> contacts = contactsOf(*walk_);
-  return writes && contacts && kept_->take(judgingRules(), *contacts, *writes, stamp());
+  const LogState state = logState();
+  return state.writes && kept_->take(judgingRules(), state.contacts, *state.writes, stamp());
 }
 
 bool LogJudge::listsCurrent() {
@@ -101,15 +100,14 @@ bool LogJudge::listsCurrent() {
   return logTable() && kept_->listsStandAt(stamp());
 }
 
-void LogJudge::leaveCounts(qint64 writes, bool withLists) {
+void LogJudge::leaveCounts(const LogState& state, bool withLists) {
   // Counts carried on by a change that missed a contact prove nothing:
   // counted anew, they stand beside the log.
-  if (const std::optional<std::int32_t> contacts = contactsOf(*walk_);
-      !contacts || *contacts != kept_->counts().contacts) {
+  if (state.contacts != kept_->counts().contacts) {
     countAll();
     writeHeader();
   }
-  kept_->leave(judgingRules(), writes, withLists);
+  kept_->leave(judgingRules(), *state.writes, withLists);
 }
 
 void LogJudge::countsAtTheLog() {

@@ -65,6 +65,7 @@
 #include "contest/records/contest_rec.h"
 #include "contest/tables/held_numbers.h"
 #include "contest/tables/log_numbers.h"
+#include "contest/tables/log_writes.h"
 #include "foundation/records/one_based_array.h"
 #include "storage/table/table_transaction.h"
 
@@ -295,10 +296,10 @@ class LogJudge {
   // where none stand for it (rows were written since, the log is judged
   // by other rules, or the counts do not agree with the log).
   bool takeStoredCounts();
-  // Inside a change's transaction, the log just marked at its write count
-  // writes: its counts stand beside it, withLists the value lists made
+  // Inside a change's transaction, the log just marked as it stood at
+  // state: its counts stand beside it, withLists the value lists made
   // last; counts that missed a contact are counted anew first.
-  void leaveCounts(qint64 writes, bool withLists);
+  void leaveCounts(const LogState& state, bool withLists);
   // The value lists made last stand for the log as it is.
   bool listsCurrent();
   // The counts current, or taken where they stand, or counted anew.
@@ -483,13 +484,13 @@ class LogJudge {
   // Whether a log's stored verdicts can be trusted (judge_mark.cpp): the
   // mark stands at the log's write count as it is now.
   bool judgedBefore();
-  // The log's write count at which it was marked judged; none where it
-  // cannot be marked.
-  std::optional<qint64> noteJudged();
-  // The log's write count (log_writes.h), read again once the log's change
-  // stamp moved; none where its triggers do not stand.
-  std::optional<qint64> logWrites();
-  std::optional<std::pair<quint64, std::optional<qint64>>> writesRead_;
+  // The log as it stood when it was marked judged; none where it cannot
+  // be marked.
+  std::optional<LogState> noteJudged();
+  // The log's write count and contacts (log_writes.h), read again once
+  // the log's change stamp moved.
+  LogState logState();
+  std::optional<std::pair<quint64, LogState>> stateRead_;
   QString judgingRules() const;
   // Whether the contest's verdicts resolve calls anew on the prefix
   // tables (its multiplier tests or its points), rather than take the

@@ -65,7 +65,7 @@ QString writeTriggerName(const QString& logTable, QChar event) { return u"qy_jud
 bool keepWriteTriggers(TdbContest& log) {
   TSqLiteDriver* driver = sqliteOf(log);
   if (!driver) return false;
-  if (writesOf(log)) return true;
+  if (const std::optional<LogState> state = logStateOf(log); state && state->writes) return true;
   const QString table = driver->tableName();
   SqlQuery q(driver->database());
   // A log numbered by SQLite's sequence has its table; a trigger writing a
@@ -85,23 +85,18 @@ bool keepWriteTriggers(TdbContest& log) {
                name + u")"_s);
 }
 
-std::optional<qint64> writesOf(TdbContest& log) {
-  TSqLiteDriver* driver = sqliteOf(log);
-  if (!driver || !triggersStand(*driver)) return std::nullopt;
-  SqlQuery q(driver->database());
-  if (!q.prepare(u"SELECT seq FROM sqlite_sequence WHERE name = ?"_s) || !q.bind({{}, {countName(driver->tableName())}}) ||
-      !q.open() || q.recordCount() != 1)
-    return std::nullopt;
-  return q.valueAt(0, 0).toLongLong();
-}
-
-std::optional<std::int32_t> contactsOf(TdbContest& log) {
+std::optional<LogState> logStateOf(TdbContest& log) {
   TSqLiteDriver* driver = sqliteOf(log);
   if (!driver) return std::nullopt;
+  const QString table = driver->tableName();
   SqlQuery q(driver->database());
-  if (!q.prepare(u"SELECT COUNT(*) FROM "_s + driver->tableName()) || !q.bind({}) || !q.open() || q.recordCount() != 1)
+  if (!q.prepare(u"SELECT (SELECT seq FROM sqlite_sequence WHERE name = ?), COUNT(*) FROM "_s + table) ||
+      !q.bind({{}, {countName(table)}}) || !q.open() || q.recordCount() != 1)
     return std::nullopt;
-  return std::int32_t(q.valueAt(0, 0).toLongLong());
+  LogState state;
+  state.contacts = std::int32_t(q.valueAt(0, 1).toLongLong());
+  if (!q.valueAt(0, 0).isNull() && triggersStand(*driver)) state.writes = q.valueAt(0, 0).toLongLong();
+  return state;
 }
 
 }  // namespace qy

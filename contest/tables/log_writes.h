@@ -31,10 +31,13 @@ QString writeTriggerName(const QString& logTable, QChar event);
 // missing or are not the ones made here (an older version's); false where
 // they could not be made.
 bool keepWriteTriggers(TdbContest& log);
-// The writes counted on the log: none where the triggers do not stand as
-// made here, or nothing was counted yet.
-std::optional<qint64> writesOf(TdbContest& log);
-// The contacts of the log; none where they cannot be read.
-std::optional<std::int32_t> contactsOf(TdbContest& log);
+// The log as it stands: the writes counted on it (none where the
+// triggers do not stand as made here, or nothing was counted yet) and its
+// contacts, read in one statement; none where the log cannot be read.
+struct LogState {
+  std::optional<qint64> writes;
+  std::int32_t contacts = 0;
+};
+std::optional<LogState> logStateOf(TdbContest& log);
 
 }  // namespace qy
