@@ -90,7 +90,10 @@ std::optional<LogState> logStateOf(TdbContest& log) {
   if (!driver) return std::nullopt;
   const QString table = driver->tableName();
   SqlQuery q(driver->database());
-  if (!q.prepare(u"SELECT (SELECT seq FROM sqlite_sequence WHERE name = ?), COUNT(*) FROM "_s + table) ||
+  // Each a statement of its own inside: SQLite counts a table's rows
+  // from its smallest index only where the count stands alone.
+  if (!q.prepare(u"SELECT (SELECT seq FROM sqlite_sequence WHERE name = ?), (SELECT COUNT(*) FROM "_s + table +
+                 u")"_s) ||
       !q.bind({{}, {countName(table)}}) || !q.open() || q.recordCount() != 1)
     return std::nullopt;
   LogState state;
