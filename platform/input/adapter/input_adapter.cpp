@@ -340,9 +340,10 @@ void InputAdapter::probed(QWindow* window, quint32 question) {
 }
 
 bool InputAdapter::settledNow() const {
-  // Every event received is decided: delivered, dropped, or held for a
-  // window beneath a form that waits for the operator.
-  if (processPosted_ || !queue_.allDecided()) return false;
+  // Every event received is delivered, dropped, or held for a window
+  // beneath a form that waits for the operator; none behind a form that
+  // closes.
+  if (processPosted_ || !queue_.waitsForTheOperator()) return false;
   for (const Run& r : runs_)
     if (r.waitsForExposure) return false;
   for (QWindow* w : QGuiApplication::allWindows())
