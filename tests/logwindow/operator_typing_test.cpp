@@ -246,6 +246,26 @@ TEST_F(OperatorTyping, TheCaptionUnderTheCallWarnsOnlyWhileTheDuplicateIsInTheEn
   }
 }
 
+// A worked call whose prefix is unknown brings two notices in one check:
+// the duplicate's, closed with Escape, and "Präfix unbekannt", answered
+// with Return. Escape on the duplicate notice keeps the operator in the
+// call, selected: the call typed next replaces it, and its exchange lands
+// in its own field.
+TEST_F(OperatorTyping, EscapeOnTheDuplicateNoticeHoldsOverANoticeAfterIt) {
+  openTypedLog(Log::Dok);
+  int answered = 0;
+  dialogs.eachShow = [&] { dialogs.answerKey = answered++ == 1 ? Qt::Key_Escape : Qt::Key_Return; };
+  showModal([&] {
+    focus(ctl<TWinControl>(u"eCall"_s));
+    typeCall(u"xq9abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}xq9abc{Pause}dl2xyz{Enter}b36{Enter}{Enter}{Enter}"_s);
+    EXPECT_EQ(savedContacts(), (QStringList{u"XQ9ABC|b|599F05"_s, u"DL2XYZ|b|599B36"_s}));
+    click(ctl(u"MenueBeenden"_s));
+  });
+  EXPECT_EQ(dialogs.shown,
+            (QStringList{u"Achtung:: Präfix unbekannt"_s, u"Achtung:: Call bereits auf Band/Mode vorhanden: XQ9ABC\r\nXQ9ABC 07.03.2024 12:00 80 m CW"_s,
+                         u"Achtung:: Präfix unbekannt"_s}));
+}
+
 TEST_F(OperatorTyping, KeysIntoTheLog) {
   const Case cases[] = {
       // A field filled in from the call database is selected when Enter
