@@ -646,15 +646,21 @@ WindowId OperatorRoad::startImport(const QList<Contact>& contacts, int secondsAp
   return file.isEmpty() ? 0 : openImport(file);
 }
 
-WindowId OperatorRoad::chooseImportFile(const QString& file) {
-  if (broken_) return 0;
+std::pair<WindowId, WindowId> OperatorRoad::openImportChooser() {
+  if (broken_) return {};
   s_.clickIn(log_, at::importAdif);
   const WindowId import = expectWindow(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
-  if (!import) return 0;
+  if (!import) return {};
   s_.clickIn(import, at::chooseAdif);
-  if (!expectWindow(fileDialog, u"the file dialog of the ADIF import"_s, ProgramSession::patienceMs, {import}))
-    return 0;
-  s_.picture(u"adif_file_dialog"_s);
+  const WindowId chooser =
+      expectWindow(fileDialog, u"the file dialog of the ADIF import"_s, ProgramSession::patienceMs, {import});
+  if (chooser) s_.picture(u"adif_file_dialog"_s);
+  return {import, chooser};
+}
+
+WindowId OperatorRoad::chooseImportFile(const QString& file) {
+  const auto [import, chooser] = openImportChooser();
+  if (!chooser) return 0;
   s_.x().keys(u"{Ctrl+a}"_s + file + u"{Return}"_s);
   expectGone(fileDialog, u"the file dialog of the ADIF import"_s);
   // The import window shows the file's fields once it has read them; when
@@ -985,10 +991,16 @@ WindowId OperatorRoad::openExportChooser(const QString& kind, const QString& ite
   return expectWindow(u"^\\s*Speichern unter"_s, u"the file dialog of "_s + kind);
 }
 
+QString OperatorRoad::exportPath(const QString& kind) const { return s_.filesFolder() + u"log."_s + kind; }
+
 QByteArray OperatorRoad::exportFile(const QString& kind, const QString& item) {
-  const QString file = s_.filesFolder() + u"log."_s + kind;
   if (!openExportChooser(kind, item)) return QByteArray();
-  s_.x().keys(u"{Ctrl+a}"_s + file + u"{Return}"_s);
+  s_.x().keys(u"{Ctrl+a}"_s + exportPath(kind) + u"{Return}"_s);
+  return finishExport(kind);
+}
+
+QByteArray OperatorRoad::finishExport(const QString& kind) {
+  const QString file = exportPath(kind);
   expectGone(u"^\\s*Speichern unter"_s, u"the file dialog of "_s + kind);
   // The EDI file's station data are shown first, in a window that bears
   // the program's title.

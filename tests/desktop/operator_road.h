@@ -179,6 +179,9 @@ class OperatorRoad {
   // file's fields, or 0 when a step failed. Then starts the import of
   // that window and takes its closing message.
   WindowId chooseImportFile(const QString& file);
+  // Opens the import and its file dialog: the import window and the
+  // dialog, or zeros when a step failed.
+  std::pair<WindowId, WindowId> openImportChooser();
   QString importChosen(WindowId import, bool modeBandCheck, bool dateTimeCheck,
                        const std::function<bool(const QString&)>& shows);
   // The text of the log list's rows the log window shows, read until
@@ -212,6 +215,12 @@ class OperatorRoad {
   // Chooses the export of the output menu's item and answers the notes
   // before its file dialog; the file dialog, or 0 when a step failed.
   WindowId openExportChooser(const QString& kind, const QString& item);
+  // The file an export of that kind is written to in the files folder.
+  QString exportPath(const QString& kind) const;
+  // Once exportPath(kind) was chosen in the export's file dialog: waits for
+  // the dialog to go, answers the notes until the export has ended, and
+  // reads the file written (empty, failing the step, when none was).
+  QByteArray finishExport(const QString& kind);
   // Opens the stored log again from its configuration ("QSOs eintragen /
   // ansehen"); false when its window does not come. whileOpening, when
   // given, runs as soon as it is clicked, while the program opens the log.

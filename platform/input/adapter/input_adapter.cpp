@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 #include "platform/input/adapter/input_runs.h"
@@ -262,6 +263,7 @@ bool InputAdapter::eventFilter(QObject* watched, QEvent* event) {
   auto* window = qobject_cast<QWindow*>(watched);
   if (!window) {
     if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) pressedInto(watched, *event);
+    if (type == QEvent::Show || type == QEvent::Hide) shownOrHidden(watched, type);
     // The toolkit asks first whether a key is a shortcut: it has the key.
     if (type == QEvent::ShortcutOverride && x_) x_->reached(static_cast<const QKeyEvent&>(*event));
     return false;
@@ -317,6 +319,17 @@ void InputAdapter::pressedInto(QObject* receiver, const QEvent& event) {
   const bool escape =
       event.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
   queue_.pressed(runs_.last().id, escape);
+}
+
+void InputAdapter::shownOrHidden(QObject* watched, QEvent::Type type) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || !widget->isWindow()) return;
+  if (type == QEvent::Hide) {
+    toolkitModals_.hidden(widget);
+    return;
+  }
+  const bool ownRun = std::ranges::any_of(runs_, [widget](const Run& r) { return r.form == widget; });
+  toolkitModals_.shown(widget, ownRun);
 }
 
 void InputAdapter::exposureChanged(QWindow* window) {

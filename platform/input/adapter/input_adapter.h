@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/input/adapter/given_input.h"
+#include "platform/input/adapter/toolkit_modals.h"
 #include "platform/input/input_queue.h"
 #include "platform/input/slow_switch.h"
 
@@ -105,6 +106,9 @@ class InputAdapter final : public QObject {
   // A key or button pressed into a control of the form in front, however
   // it got there: Escape that answers a form answers it as Escape.
   void pressedInto(QObject* receiver, const QEvent& event);
+  // A top-level window shows or hides: one the toolkit runs modally on its
+  // own is a run of its own.
+  void shownOrHidden(QObject* watched, QEvent::Type type);
   // The probes are answered once nothing waits and every popup has
   // painted; a round trip through the window system first brings in what
   // the screen's changes caused (the repaint of a window a closed one
@@ -125,6 +129,8 @@ class InputAdapter final : public QObject {
   QList<Probe> probes_;
   bool settling_ = false;
   quint32 settleRounds_ = 0;
+  // Last: its runs end while the adapter is still whole.
+  ToolkitModals toolkitModals_;
 };
 
 }  // namespace qy
