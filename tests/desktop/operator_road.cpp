@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 
 #include "tests/desktop/seeded_logs.h"
 #include "tests/desktop/text_strokes.h"
@@ -974,6 +975,46 @@ bool OperatorRoad::chooseOutput(const QString& item, const QString& picture) {
     return false;
   }
   return clickWord(menu, item);
+}
+
+bool OperatorRoad::refuseOutputAndTypeInStreet(bool clickContinue, int pauseMs, const QString& text) {
+  if (broken_) return false;
+  const WindowId w = configuration_;
+  for (const QPoint field : {at::name, at::street, at::postcode, at::town, at::mail}) {
+    s_.clickIn(w, field);
+    s_.x().keys(u"{Ctrl+a}{BackSpace}"_s);
+  }
+  if (!clickWord(at::configurationButtons(s_.area(w)), u"Drucken"_s)) return false;
+  const QString what = u"the notice on the address left out"_s;
+  const WindowId refusal = expectWindow(notice, what);
+  if (!refusal) return false;
+  s_.picture(u"output_refused"_s);
+  if (clickContinue) {
+    // Its one button, in the middle of its button bar (its caption's
+    // access key and focus frame keep it from being read).
+    const QRect area = s_.area(refusal);
+    s_.x().click({area.center().x(), area.bottom() - at::noticeButtonBar / 2 + 7});
+  } else {
+    s_.x().keys(u"{Return}"_s);
+  }
+  // The operator's pause, then his click into the street and his keys.
+  QThread::msleep(ulong(pauseMs));
+  s_.clickIn(w, at::street);
+  s_.x().keys(text);
+  expectGone(notice, what);
+  if (broken_ || !readsBack(w, {{at::street, text}})) return false;
+  // Not in the postcode either, which the notice marked first.
+  const QRect window = s_.area(w);
+  const QString postcode = readScreenText(s_.x().grabStill(
+      QRect(window.x(), window.y() + at::postcode.y() - 12, 445, 24)));
+  if (!screenShows(postcode, text)) {
+    s_.picture(u"typed_after_refusal"_s);
+    return true;
+  }
+  broken_ = true;
+  ADD_FAILURE() << "the text typed into the street shows in the postcode's row too (" << s_.picture(u"postcode"_s).toStdString()
+                << ")";
+  return false;
 }
 
 WindowId OperatorRoad::openExportChooser(const QString& kind, const QString& item) {

@@ -212,6 +212,13 @@ class OperatorRoad {
   // Clicks "Drucken" in the configuration and the item of its output menu
   // (pictures named after picture); false when a step failed.
   bool chooseOutput(const QString& item, const QString& picture);
+  // In the configuration of the stored log, the own address emptied
+  // (name, street, postcode, town, e-mail): "Drucken" is refused with
+  // "Eingabedaten unvollständig", whose "Weiter" the operator clicks or
+  // answers with Return; pauseMs later he clicks into the street and types
+  // text there. The street shows it and the postcode, which the notice
+  // marked first, does not; false, failing the step, when a step failed.
+  bool refuseOutputAndTypeInStreet(bool clickContinue, int pauseMs, const QString& text);
   // Chooses the export of the output menu's item and answers the notes
   // before its file dialog; the file dialog, or 0 when a step failed.
   WindowId openExportChooser(const QString& kind, const QString& item);

@@ -238,9 +238,30 @@ void InputAdapter::deliver(const input::Step& step) {
   // active one's. A click goes to its window, where it was given; a window
   // gone takes none.
   if (source.isKey() && (!to || !to->isVisible())) to = handleOf(QApplication::activeWindow());
+  // The release of a click that closed a popup goes where the click went on.
+  if (source.type == QEvent::MouseButtonRelease && (!to || !to->isVisible())) {
+    if (const QPointer<QWindow> past = replayed_.take(source.button)) to = past;
+  }
   if (!to || !to->isVisible()) return;
   const std::unique_ptr<QInputEvent> event = source.eventFor(*to);
+  const QPointer<QWidget> popup = QApplication::activePopupWidget();
+  const bool besidePopup = popup && isPopup(to) && !popup->geometry().contains(source.global.toPoint()) &&
+                           (source.type == QEvent::MouseButtonPress || source.type == QEvent::MouseButtonDblClick);
   send(to, *event);
+  if (besidePopup) goOnPastPopup(source, popup);
+}
+
+void InputAdapter::goOnPastPopup(const GivenInput& click, const QPointer<QWidget>& popup) {
+  // A click beside a popup closes it and goes on to where it was given,
+  // as on the platform the program comes from; not when the popup still
+  // shows, nor when it asks not to (a click on the button that opened it
+  // only closes it).
+  if ((popup && popup->isVisible()) || (popup && popup->testAttribute(Qt::WA_NoMouseReplay))) return;
+  QWindow* under = QGuiApplication::topLevelAt(click.global.toPoint());
+  if (!under || !under->isVisible() || isPopup(under)) return;
+  replayed_.insert(click.button, under);
+  const std::unique_ptr<QInputEvent> again = click.eventFor(*under);
+  send(under, *again);
 }
 
 void InputAdapter::send(QWindow* to, QEvent& event) {

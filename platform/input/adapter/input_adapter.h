@@ -98,6 +98,9 @@ class InputAdapter final : public QObject {
   void processLater();
   void act(const input::Step& step);
   void deliver(const input::Step& step);
+  // The click given to a popup beside it has closed it: it goes on to the
+  // window where it was given.
+  void goOnPastPopup(const GivenInput& click, const QPointer<QWidget>& popup);
   void send(QWindow* to, QEvent& event);
   // The event of the serial has gone on: what the toolkit made of it is
   // kept only while an entry of it (the copy of a Return) still waits.
@@ -129,6 +132,9 @@ class InputAdapter final : public QObject {
   QList<Probe> probes_;
   bool settling_ = false;
   quint32 settleRounds_ = 0;
+  // Where the click that closed a popup went on, by button: its release
+  // follows it there.
+  QHash<int, QPointer<QWindow>> replayed_;
   // Last: its runs end while the adapter is still whole.
   ToolkitModals toolkitModals_;
 };
