@@ -13,8 +13,9 @@
 //   is the window beneath's: the operator could not have seen the form;
 // - so are the characters typed over a notice, a form with nothing to
 //   type into, and, for the first half second after it painted, the keys
-//   that edit a field (characters, BackSpace, Delete, the arrows, and a
-//   Space typed on after them): the operator had not read it yet;
+//   that edit a field (characters, BackSpace, Delete, the arrows, Home
+//   and End, and a Space typed on after them): the operator had not read
+//   it yet;
 // - over a notice the program raised on its own while the operator typed
 //   in a field (a run void on edits), the keys that edit the field are
 //   the field's at any moment: he edits on, and the first of them makes

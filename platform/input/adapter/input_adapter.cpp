@@ -62,7 +62,9 @@ input::KeyRole InputAdapter::roleOf(const GivenInput& key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
-    case Qt::Key_Down: return command ? KeyRole::other : KeyRole::caret;
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End: return command ? KeyRole::other : KeyRole::caret;
     case Qt::Key_Space: return command ? KeyRole::other : KeyRole::space;
     default: break;
   }
