@@ -241,13 +241,16 @@ void InputAdapter::deliver(const input::Step& step) {
   // gone takes none.
   if (source.isKey() && (!to || !to->isVisible())) to = handleOf(QApplication::activeWindow());
   // The release of a click that closed a popup goes where the click went on.
-  if (source.type == QEvent::MouseButtonRelease && (!to || !to->isVisible())) {
-    if (const QPointer<QWindow> past = replayed_.take(source.button)) to = past;
+  if (source.type == QEvent::MouseButtonRelease) {
+    const QPointer<QWindow> past = replayed_.take(source.button);
+    if (!to || !to->isVisible()) to = past;
   }
   if (!to || !to->isVisible()) return;
   const std::unique_ptr<QInputEvent> event = source.eventFor(*to);
+  // A popup takes every click while it shows, also one given to a window
+  // before it showed, which goes on once the popup has closed.
   const QPointer<QWidget> popup = QApplication::activePopupWidget();
-  const bool besidePopup = popup && isPopup(to) && !popup->geometry().contains(source.global.toPoint()) &&
+  const bool besidePopup = popup && !popup->geometry().contains(source.global.toPoint()) &&
                            (source.type == QEvent::MouseButtonPress || source.type == QEvent::MouseButtonDblClick);
   send(to, *event);
   if (besidePopup) goOnPastPopup(source, popup);
@@ -325,9 +328,10 @@ bool InputAdapter::eventFilter(QObject* watched, QEvent* event) {
   events_.insert(e.serial, given);
   queue_.arrive(e);
   // What is due before it goes first. Due itself for this window, it goes
-  // on as the toolkit delivers it.
+  // on as the toolkit delivers it, but while a popup shows (deliver()).
   while (const std::optional<input::Step> step = queue_.next()) {
-    if (step->kind == input::Step::Kind::deliver && step->event.serial == e.serial && windowOf(step->to) == window) {
+    if (step->kind == input::Step::Kind::deliver && step->event.serial == e.serial && windowOf(step->to) == window &&
+        !QApplication::activePopupWidget()) {
       delivered(e.serial);
       return false;
     }
