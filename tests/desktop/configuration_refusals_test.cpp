@@ -41,10 +41,7 @@ TEST(OutputRefusal, TheClickAfterTheNoticeGoesWhereTheOperatorClicked) {
   Road road = brisvaleRoad();
   road.slowSeed = 520;
   LogSession log(road, u"output_refusal"_s);
-  ASSERT_TRUE(log.begin()) << log.error();
-  // A log with a contact offers its outputs.
-  log.typeContact(u"DL1AA"_s, u"1"_s, u"1000"_s);
-  ASSERT_TRUE(log.waitForStored(1));
+  ASSERT_TRUE(log.beginWithAContact());
   log.road().closeLog();
   ASSERT_TRUE(log.road().openConfiguration());
   const struct {

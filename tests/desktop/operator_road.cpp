@@ -1017,6 +1017,16 @@ bool OperatorRoad::refuseOutputAndTypeInStreet(bool clickContinue, int pauseMs, 
   return false;
 }
 
+OperatorRoad::PrintDialog OperatorRoad::openPrintDialog() {
+  if (!chooseOutput(u"drucken"_s, u"paper"_s)) return {};
+  const WindowId print = expectWindow(PrintDialog::title, u"the print dialog"_s);
+  if (!print) return {};
+  // The output file stands right of its caption.
+  const QRect caption = readWord(s_.area(print), u"Ausgabe"_s);
+  if (caption.isEmpty()) return {};
+  return {print, QPoint(caption.right() + 100, caption.center().y())};
+}
+
 WindowId OperatorRoad::openExportChooser(const QString& kind, const QString& item) {
   if (!chooseOutput(item, kind)) return 0;
   // Notes come first ("Exportdatei", "Dateiausgabe"), then the file dialog.

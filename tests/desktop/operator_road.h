@@ -222,6 +222,15 @@ class OperatorRoad {
   // Chooses the export of the output menu's item and answers the notes
   // before its file dialog; the file dialog, or 0 when a step failed.
   WindowId openExportChooser(const QString& kind, const QString& item);
+  // The print dialog of the configuration's paper output, opened from the
+  // configuration of the stored log: its window and the point of its
+  // output file; zeros, failing the step, when it does not show.
+  struct PrintDialog {
+    static inline const QString title = QStringLiteral("^\\s*Drucken —");
+    WindowId window = 0;
+    QPoint outputFile;
+  };
+  PrintDialog openPrintDialog();
   // The file an export of that kind is written to in the files folder.
   QString exportPath(const QString& kind) const;
   // Once exportPath(kind) was chosen in the export's file dialog: waits for

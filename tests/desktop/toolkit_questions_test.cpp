@@ -1,13 +1,16 @@
 // The questions the toolkit asks inside a file dialog, while the program
 // is slow on purpose: a file name typed that is not there ("… Die Datei
 // konnte nicht gefunden werden.") and a file chosen that is there already
-// ("… existiert bereits. Soll sie überschrieben werden?"). Each takes
-// Return, Escape and a click on its button, and leaves the operator in the
-// file dialog, or goes on with the file he confirmed.
+// ("… existiert bereits. Soll sie überschrieben werden?"), and the print
+// dialog's question on a file to print into that is there already. Each
+// takes Return, Escape and a click on its button, and leaves the operator
+// in the dialog, or goes on with the file he confirmed.
 
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "tests/desktop/log_session.h"
@@ -79,9 +82,7 @@ TEST(ToolkitQuestions, TakeReturnEscapeAndAClick) {
   Road road = brisvaleRoad();
   road.slowSeed = 530;
   LogSession log(road, u"toolkit_questions"_s);
-  ASSERT_TRUE(log.begin()) << log.error();
-  log.typeContact(u"DL1AA"_s, u"1"_s, u"1000"_s);
-  ASSERT_TRUE(log.waitForStored(1));
+  ASSERT_TRUE(log.beginWithAContact());
   Questions questions(log);
 
   // A file that is not there, in the import's file dialog: its question
@@ -114,6 +115,30 @@ TEST(ToolkitQuestions, TakeReturnEscapeAndAClick) {
   ASSERT_TRUE(questions.ask(again, choose, Answer::byEscape));
   ASSERT_TRUE(questions.ask(again, choose, Answer::byClick, 1, true));
   EXPECT_FALSE(log.road().finishExport(kind).isEmpty());
+
+  // Printing into a file that is there: the print dialog's own question.
+  const QString pdf = log.session().filesFolder() + u"druck.pdf"_s;
+  QFile there(pdf);
+  ASSERT_TRUE(there.open(QIODevice::WriteOnly));
+  there.close();
+  const OperatorRoad::PrintDialog print = log.road().openPrintDialog();
+  ASSERT_TRUE(print.window);
+  XDisplay& x = log.x();
+  x.click(print.outputFile);
+  // The file's name completed offers the file; Return takes the offer.
+  const QList<QRect> popups = x.popups();
+  x.keys(u"{Ctrl+a}"_s + pdf);
+  const QRect offered = x.waitForPopup(popups, ProgramSession::patienceMs);
+  ASSERT_FALSE(offered.isEmpty()) << x.error().toStdString();
+  x.keys(u"{Return}"_s);
+  ASSERT_TRUE(x.waitForPopupGone(offered, ProgramSession::patienceMs)) << x.error().toStdString();
+  ASSERT_TRUE(questions.ask(print.window, u"{Return}"_s, Answer::byReturn));
+  ASSERT_TRUE(questions.ask(print.window, u"{Return}"_s, Answer::byEscape));
+  ASSERT_TRUE(questions.ask(print.window, u"{Return}"_s, Answer::byClick, 1, true));
+  for (QDeadlineTimer limit(ProgramSession::patienceMs); QFileInfo(pdf).size() == 0 && !limit.hasExpired();)
+    x.settle(100);
+  EXPECT_GT(QFileInfo(pdf).size(), 0) << "nothing printed into " << pdf.toStdString() << " ("
+                                      << log.session().picture(u"not_printed"_s).toStdString() << ")";
 }
 
 }  // namespace

@@ -331,6 +331,12 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
       {"a worked call corrected as its notice comes", Log::Dok,
        u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}{Pause}{Enter}b36{Enter}7.3.24{Enter}12:01{Enter}"_s,
        {u"DL1ABC|b|599F05"_s, u"DL1ABD|b|599B36"_s}, {}, {}, {}, Qt::Key_Return, u"\bd"_s},
+      // So also where the rule refuses the worked call: the call the
+      // operator corrects stays his, and is checked anew.
+      {"a refused call corrected as its notice comes", Log::Locator,
+       u"dl1abc{Enter}001{Enter}jn58td{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}{Pause}{Enter}002{Enter}jn58td{Enter}"
+       u"7.3.24{Enter}12:01{Enter}"_s,
+       {u"DL1ABC|k|599001/JN58TD"_s, u"DL1ABD|k|599002/JN58TD"_s}, {}, {}, {}, Qt::Key_Return, u"\bd"_s},
       // Closed with Escape, the notice leaves the call selected, and the
       // call typed replaces it.
       {"a call typed after the duplicate notice", Log::Dok,
