@@ -155,8 +155,10 @@ void ContestLogModel::takeNumbersLeft() {
   // A contact begun keeps the numbers its entry shows.
   if (saving_ || batch_.isOpen() || contact_.begun || !judge().numbersChangedSince(numbersAt_)) return;
   numbersAt_ = judge().stamp();
-  // The panel counts what the other program changed, as the numbers do.
+  // The panel counts what the other program changed, as the numbers do,
+  // and the log list shows it.
   ZaehleAktMulties();
+  view().followLogChanges();
   multipliers_.wagQSO = judge().nextNumber();
   std::int32_t lfd = 0, onBand = 0, inMode = 0;
   judge().nextNumbers(true, bandMode_.aktBand, bandMode_.aktMode, lfd, onBand, inMode);

@@ -53,7 +53,7 @@ void LogSession::close() {
   road_.quit();
 }
 
-QStringList LogSession::readStored(const std::function<void(QStringList&)>& read) {
+QStringList LogSession::closeAndRead(const std::function<void(QStringList&)>& read) {
   const QString folder = session().dataFolder();
   close();
   setDataFolder(folder);
@@ -67,7 +67,7 @@ QStringList LogSession::readStored(const std::function<void(QStringList&)>& read
 }
 
 QStringList LogSession::closeAndReadStored() {
-  return readStored([](QStringList& contacts) {
+  return closeAndRead([](QStringList& contacts) {
     TdbContest kopf(eContestKopf, 0);
     for (bool log = kopf.Erste(qy::keyNummer, eDBLimitCache); log; log = kopf.Naechste(true, true)) {
       TdbContest qso(kopf.GetQSOTyp(), kopf.getRecKopf().Nummer);
@@ -78,7 +78,7 @@ QStringList LogSession::closeAndReadStored() {
 }
 
 QStringList LogSession::closeAndReadHeads() {
-  return readStored([](QStringList& heads) {
+  return closeAndRead([](QStringList& heads) {
     TdbContest kopf(eContestKopf, 0);
     for (bool log = kopf.Erste(qy::keyNummer, eDBLimitCache); log; log = kopf.Naechste(true, true)) {
       const TContestKopf& k = kopf.getRecKopf();

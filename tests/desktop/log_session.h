@@ -59,12 +59,11 @@ class LogSession {
   QStringList closeAndReadHeads();
   // Closes the log and the program.
   void close();
+  // Closes the log and the program, then reads the data folder through the
+  // program's own tables and settings: read gives the lines.
+  QStringList closeAndRead(const std::function<void(QStringList&)>& read);
 
  private:
-  // Reads the data folder through the program's own tables once it has
-  // ended: read(head table) gives the lines.
-  QStringList readStored(const std::function<void(QStringList&)>& read);
-
   OperatorRoad road_;
 };
 

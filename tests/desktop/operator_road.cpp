@@ -167,7 +167,7 @@ void OperatorRoad::expectStored(const QString& what) {
 }
 
 bool OperatorRoad::begin() {
-  if (road_.seededType && !seedContestLog(s_.dataFolder(), road_.seededType, road_.logName)) {
+  if (road_.seededType && !seedContestLog(s_.dataFolder(), road_.seededType, road_.logName, road_.seededLocator)) {
     ADD_FAILURE() << "the log of contest type " << int(road_.seededType) << " could not be put into the data folder";
     return false;
   }
@@ -1137,6 +1137,9 @@ void OperatorRoad::readBack(const QString& kind, const QByteArray& bytes) {
     EXPECT_EQ(edi.faults.join(u'\n').toStdString(), "");
     EXPECT_TRUE(edi.head.value(u"PBand"_s).contains(u"145"_s))
         << "PBand=" << edi.head.value(u"PBand"_s).toStdString() << " where the log's 145 MHz was expected";
+    // The locator typed into the configuration, over the one the log was
+    // made with.
+    EXPECT_EQ(edi.head.value(u"PWWLo"_s).toStdString(), road_.ownLocator.toStdString());
     file = fromEdi(edi);
   } else if (kind == u"ADI") {
     const rd::Adif adif = rd::readAdif(bytes);

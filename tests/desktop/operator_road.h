@@ -72,6 +72,8 @@ struct Road {
   // contest type of a log that stands in the data folder before the start,
   // opened from the list of all contests.
   char seededType = 0;
+  // The locator the other build made that log with.
+  QString seededLocator;
   QDateTime start;      // the program's clock at the start (UTC)
   int category = 0;     // the category's row in the configuration, from 0
   QString ownNumber;    // the configuration's member number, where the contest has one
