@@ -317,9 +317,9 @@ int otherProgram(int argc, char** argv) {
     held.start();
     m->setText(Control::eCall, callsign);
     m->holdTimerTick();
-    const bool waits = m->c(Control::TimerHoldNumbers).enabled;
+    const bool waits = !m->numbersHeld();
     say(waits ? "keyed" : "held at once");
-    while (m->c(Control::TimerHoldNumbers).enabled) {
+    while (!m->numbersHeld()) {
       QThread::msleep(1);
       m->holdTimerTick();
     }

@@ -252,8 +252,13 @@ class ContestLogModel {
   // The hold timer's tick: the numbers the entry of a contact begun shows
   // held in the log, without waiting for another program that writes it
   // (the timer ticks again until it does not); where another program took
-  // them meanwhile, the entry shows the ones held (next_contact.cpp).
+  // them meanwhile, the entry shows the ones held (next_contact.cpp). Once
+  // held, the timer goes on ticking while the contact is typed, and takes
+  // the holds again where another tool took them from the log.
   void holdTimerTick();
+  // The entry holds the numbers it shows, or shows them unheld where the
+  // log refused to hold them: what the hold timer was started for is done.
+  bool numbersHeld() const;
   // The after-edit step of an entry field: duplicate rule and call data
   // for the call, multipliers for the exchange, band for the frequency;
   // Enter in the last field stores the contact.

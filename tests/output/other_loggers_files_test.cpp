@@ -132,13 +132,15 @@ class OtherLoggersFiles : public OperatorRoadTest {
     });
     EXPECT_EQ(cabrillo.tag(u"CLAIMED-SCORE"_s).toLongLong(), score);
 
-    // EDI: the received number, the locator and its distance.
+    // EDI: the received number, the locator and the points the log counts
+    // for the contact, which add up to the points the head claims.
     const rd::Edi edi = rd::readEdi(exportiere(eDruckContest_EDI, u"log.EDI"_s));
     EXPECT_EQ(edi.faults, QStringList());
     eachWritten(edi.records, [](const QStringList& r, const Row& s) {
       EXPECT_EQ(QStringList({r.value(2), r.value(7), r.value(9), r.value(10)}),
-                QStringList({s.call, s.receivedPart(2), s.locator, s.km}));
+                QStringList({s.call, s.receivedPart(2), s.locator, s.points}));
     });
+    EXPECT_EQ(edi.pointSum(), edi.head.value(u"CQSOP"_s).toLongLong());
 
     // CSV: a head of column names over a line a contact, the points last.
     QList<QStringList> csv = rd::readCsv(exportiere(eDruckContest_CSV, u"log.CSV"_s));
