@@ -229,9 +229,10 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
        u"SRX_STRING"_s, u"W1AW 599012/IPA/CT | VK6ABC 599013/IPA | VE3ABC 599014/IPA"_s,
        {u"Datensatz 2 (VK6ABC): STATE „WA“: passt nicht zu „US-State“ der Station, leer gespeichert"_s,
         u"Datensatz 3 (VE3ABC): STATE „ON“: passt nicht zu „US-State“ der Station, leer gespeichert"_s},
-       // 5 points a contact with the club's keyword; the countries K, VK
-       // and VE and the state CT.
-       15, 4},
+       // 5 points a contact with the club's keyword; the countries VK
+       // and VE and the state CT, which W1AW brings instead of its
+       // country.
+       15, 3},
       {116, "the DOK in DARC_DOK beside a report alone", u"80M"_s,
        {{u"DL3ABC"_s, u"<RST_RCVD:3>599 <SRX_STRING:3>599 <DARC_DOK:3>C01"_s}}, u"SRX_STRING"_s, u"DL3ABC 599C01"_s,
        {},
