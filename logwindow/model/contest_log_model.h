@@ -248,7 +248,10 @@ class ContestLogModel {
   void TimerCallChangeTimer();
   // Where the entry goes once the duplicate notice of the call timer's
   // check has ended as it did (no window: answered).
-  void afterDuplicateNotice(const std::optional<input::RunOutcome>& how);
+  void afterDuplicateNotice(const input::RunOutcome& how);
+  // The last check's duplicate notice was made void by the operator's
+  // edits of the call.
+  bool duplicateNoticeVoid() const;
   // The hold timer's tick: the numbers the entry of a contact begun shows
   // held in the log, without waiting for another program that writes it
   // (the timer ticks again until it does not); where another program took

@@ -30,6 +30,15 @@ LogSession::LogSession(Road road, const QString& name) : road_(named(std::move(r
 
 bool LogSession::begin() { return road_.begin(); }
 
+bool LogSession::beginWithAContact() {
+  if (!begin()) {
+    ADD_FAILURE() << error();
+    return false;
+  }
+  typeContact(QStringLiteral("DL1AA"), QStringLiteral("1"), QStringLiteral("1000"));
+  return waitForStored(1);
+}
+
 void LogSession::waitForKeyboard() {
   for (QDeadlineTimer limit(ProgramSession::patienceMs);
        !limit.hasExpired() && !x().activeTitle().contains(QStringLiteral("Contest-Logbuch"));)

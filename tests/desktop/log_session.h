@@ -21,6 +21,10 @@ class LogSession {
 
   // Comes to the log window; false with error() when it does not.
   bool begin();
+  // The same, with one contact of the build's own contest stored there, so
+  // that the log offers its outputs; false, failing the test, when a step
+  // failed.
+  bool beginWithAContact();
   std::string error() const { return road_.error().toStdString(); }
 
   ProgramSession& session() { return road_.session(); }
