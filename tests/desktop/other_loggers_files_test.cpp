@@ -8,7 +8,8 @@
 // service's (member numbers equal to the serial, names counted in
 // characters) into a log of serial and member numbers, and a US contest
 // logger's (states and provinces only in STATE and VE_PROV) into an ARRL
-// 10 m log. The closing message
+// 10 m log and, its states no member numbers, into a log of serial and
+// member numbers. The closing message
 // read off the screen names the first records refused or stored with a
 // change of each kind and counts the others; the log list
 // shows a band for every contact; the log file holds each contact in the
@@ -162,6 +163,24 @@ OtherLoggersFile usLoggerArrl10() {
   return f;
 }
 
+// A new log of the build's own contest, the file the US contest logger's
+// on 40 m: a state is no member number, stored nor counted; the member
+// numbers of the stations abroad count on their band.
+OtherLoggersFile usLoggerMemberNumbers() {
+  OtherLoggersFile f{u"us_logger_member_numbers"_s, brisvaleRoad()};
+  f.road.name = f.fixture;
+  f.road.typed.clear();
+  f.road.importedName.clear();
+  f.road.rules.multipliers = [](const Contact& c) {
+    return c.exchange.isEmpty() ? QStringList() : QStringList{c.band + u'|' + c.exchange};
+  };
+  f.contacts = {{u"W1AW"_s, u"40m"_s, u"CW"_s, u"11"_s, {}},
+                {u"K2ABC"_s, u"40m"_s, u"CW"_s, u"12"_s, {}},
+                {u"DL1AAA"_s, u"40m"_s, u"CW"_s, u"16"_s, u"1811"_s},
+                {u"OK1EEE"_s, u"40m"_s, u"CW"_s, u"17"_s, u"1812"_s}};
+  return f;
+}
+
 void importAndReadBack(OtherLoggersFile f) {
   const AdifExpected wanted = readAdifExpected(f.fixture);
   const QList<Contact> contacts = f.contacts.isEmpty() ? fileContacts(f.fixture) : f.contacts;
@@ -235,6 +254,10 @@ TEST(OtherLoggersFiles, WebLogServiceMemberNumbersInALogOfTheBuildsOwnContest) {
 }
 
 TEST(OtherLoggersFiles, UsLoggerStatesAndProvincesInAnArrl10mLog) { importAndReadBack(usLoggerArrl10()); }
+
+TEST(OtherLoggersFiles, UsLoggerStatesAreNoMemberNumbersInALogOfTheBuildsOwnContest) {
+  importAndReadBack(usLoggerMemberNumbers());
+}
 
 }  // namespace
 }  // namespace qy::test::desktop
