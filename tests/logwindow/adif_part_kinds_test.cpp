@@ -168,6 +168,22 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
        5, 4, u"DL1AAA 1811 | DL2BBB 1812 | DL3CCC 59 | W1AW | DL5EEE 1813"_s,
        {u"SRX_STRING „CT“: 1 Datensatz, passt nicht zum Austausch des Logs, nicht übernommen"_s,
         u"RST_RCVD „59“: 1 Datensatz, als 599 gespeichert"_s}},
+      // A US logger's records: the state or province in STATE, VE_PROV
+      // or after the report; letters are no member number.
+      {102, "states and provinces are no member numbers", u"40M"_s,
+       {{u"W1AW"_s, u"<RST_RCVD:3>599 <SRX_STRING:6>599 CT <STATE:2>CT"_s},
+        {u"K2ABC"_s, u"<RST_RCVD:3>599 <STATE:2>NY"_s},
+        {u"VE3ABC"_s, u"<RST_RCVD:3>599 <SRX_STRING:3>599 <VE_PROV:2>ON"_s},
+        {u"N3XYZ"_s, u"<RST_RCVD:3>599 <SRX:2>15 <SRX_STRING:6>599 PA <STATE:2>PA"_s},
+        {u"DL1AAA"_s, u"<RST_RCVD:3>599 <SRX_STRING:8>016 1811"_s}},
+       u"SRX_STRING"_s, u"W1AW 599599 | K2ABC 599 | VE3ABC 599599 | N3XYZ 599015 | DL1AAA 599016/1811"_s,
+       {u"Datensatz 1 (W1AW): SRX_STRING „CT“: passt nicht zum Austausch des Logs, nicht übernommen"_s,
+        u"Datensatz 2 (K2ABC): lfd.Nr.: nicht im Datensatz, leer gespeichert"_s,
+        u"Datensatz 2 (K2ABC): AGCW: nicht im Datensatz, leer gespeichert"_s,
+        u"Datensatz 3 (VE3ABC): AGCW: nicht im Datensatz, leer gespeichert"_s,
+        u"Datensatz 4 (N3XYZ): SRX_STRING „PA“: passt nicht zum Austausch des Logs, nicht übernommen"_s},
+       // 1 point a contact; the member number 1811 alone.
+       5, 1, u"W1AW | K2ABC | VE3ABC | N3XYZ | DL1AAA 1811"_s},
       {49, "as many words as parts: serial 59 and DOK", u"10M"_s,
        {{u"DL1ABC"_s, u"<RST_RCVD:3>599 <SRX_STRING:6>59 B36"_s}}, u"SRX_STRING"_s, u"DL1ABC 599059/B36"_s, {},
        // 1 point; the DOK B36 and the country DL.
