@@ -45,6 +45,7 @@
 #include "refdata/refdata_layer.h"
 #include "settings/settings_layer.h"
 #include "settings/setups.h"
+#include "storage/database/sql_database.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/storage_layer.h"
 #include "storage/table/dbtreiber.h"
@@ -64,6 +65,28 @@ QString dok(int i) { return QString(QChar(u'A' + i % 26)) + QString::number(10 +
 // The day of the stored contacts.
 constexpr std::int32_t day = 739000;
 
+// Contacts first ... first + count - 1 added to the log as another tool
+// adds them: no marks or points, the i-th at the second secondOf(i) of the
+// day.
+template <class SecondOf>
+void addContacts(Facade& facade, int log, int first, int count, SecondOf&& secondOf) {
+  TdbContest q(facade.header.GetQSOTyp(), log);
+  q.StartCache(false);
+  for (int i = first; i < first + count; ++i) {
+    q.Clear();
+    q.setclCALL(call(i));
+    q.setclBandcode(bands[i % 6]);
+    q.setclMode(i % 3 ? u"CW"_s : u"SSB"_s);
+    q.setclDXCC(countries[i % 8]);
+    q.setclDOK(dok(i), dok(i)[0]);
+    q.setcllfdNummer(i + 1);
+    q.setclDatum(day);
+    q.setclZeit(secondOf(i));
+    q.Add(eDBAddStd);
+  }
+  q.EndCache(true);
+}
+
 // A new log of `count` contacts of one day, as an older program or another
 // tool leaves it: numbered in time order, no marks or points, nothing of
 // the judge's. It is the current log of the facade; answers its number.
@@ -75,21 +98,7 @@ int newLog(Facade& facade, int count) {
   facade.header.Add();
   facade.extra.Clear();
   const int log = facade.header.getRecKopf().Nummer;
-  TdbContest q(facade.header.GetQSOTyp(), log);
-  q.StartCache(false);
-  for (int i = 0; i < count; ++i) {
-    q.Clear();
-    q.setclCALL(call(i));
-    q.setclBandcode(bands[i % 6]);
-    q.setclMode(i % 3 ? u"CW"_s : u"SSB"_s);
-    q.setclDXCC(countries[i % 8]);
-    q.setclDOK(dok(i), dok(i)[0]);
-    q.setcllfdNummer(i + 1);
-    q.setclDatum(day);
-    q.setclZeit(i % 86400);
-    q.Add(eDBAddStd);
-  }
-  q.EndCache(true);
+  addContacts(facade, log, 0, count, [](int i) { return i % 86400; });
   return log;
 }
 
@@ -269,17 +278,22 @@ const std::initializer_list<const qy::services::ServiceLayer*> windowLayers = {
 
 // The day the two programs type on, after every other contact.
 constexpr std::int32_t twoProgramsDay = day + 6;
-// How often the other program saves, and how many times.
-constexpr int otherProgramPaceMs = 2000;
-constexpr int otherProgramSaves = 25;
+// How many contacts each of the two programs saves, and the longest pause
+// of this one before a save.
+constexpr int twoProgramsSaves = 25;
+constexpr int pauseBeforeSaveMs = 1000;
+// How long one program waits for the other's line before it gives up.
+constexpr int otherProgramPatienceMs = 60000;
 
 // The other program on the log: started by the benchmark as a process of
 // its own on its data folder and log (the arguments after
-// --other-program), it types and saves a contact every otherProgramPaceMs,
-// each begun at a moment of its own within the pace, and says after each
-// save how long its hold waited for the log: the microseconds from the
-// first key in the call until its number was held (the hold's timer
-// ticking every millisecond while the first program writes).
+// --other-program). For each "key" line on its input, which this program
+// writes while its save holds the log's write lock, it types the first key
+// of a contact's call and ticks the hold's timer once, which finds the log
+// written ("keyed"; "held at once" when it did not: the two did not
+// overlap), then ticks it every millisecond until its number is held,
+// saves the contact and says how long its hold waited: the microseconds
+// from the key until the number was held ("saved <us>").
 int otherProgram(int argc, char** argv) {
   if (argc < 4) return 2;
   qy::bench::Start<QApplication> program(argc, argv, windowLayers, QString::fromLocal8Bit(argv[2]));
@@ -291,54 +305,108 @@ int otherProgram(int argc, char** argv) {
   if (!facade.header.FindeNr(log)) return 3;
   if (!facade.extra.FindeNr(log)) facade.extra.Clear();
   std::unique_ptr<qy::ContestLogModel> m = openWindow();
-  QRandomGenerator moments(7);
-  for (int i = 0; i < otherProgramSaves; ++i) {
-    QThread::msleep(std::uint32_t(moments.bounded(otherProgramPaceMs / 2)));
+  const auto say = [](const char* line) {
+    std::puts(line);
+    std::fflush(stdout);
+  };
+  say("open");
+  char line[64];
+  for (int i = 0; i < twoProgramsSaves && std::fgets(line, sizeof line, stdin); ++i) {
+    const QString callsign = u"OT"_s + QString::number(i) + u"HER"_s;
     QElapsedTimer held;
     held.start();
-    m->setText(Control::eCall, u"OT"_s + QString::number(i) + u"HER"_s);
-    do {
+    m->setText(Control::eCall, callsign);
+    m->holdTimerTick();
+    const bool waits = !m->numbersHeld();
+    say(waits ? "keyed" : "held at once");
+    while (!m->numbersHeld()) {
+      QThread::msleep(1);
       m->holdTimerTick();
-      if (m->c(Control::TimerHoldNumbers).enabled) QThread::msleep(1);
-    } while (m->c(Control::TimerHoldNumbers).enabled);
+    }
     const qint64 waitedUs = held.nsecsElapsed() / 1000;
-    save(*m, u"OT"_s + QString::number(i) + u"HER"_s, twoProgramsDay, 120 * i);
+    save(*m, callsign, twoProgramsDay, 120 * i);
     std::printf("saved %lld\n", static_cast<long long>(waitedUs));
     std::fflush(stdout);
-    QThread::msleep(std::uint32_t(otherProgramPaceMs / 2));
   }
   closeWindow(m);
   return 0;
 }
 
-// Two programs on the log: the other program (otherProgram) saves every
-// otherProgramPaceMs; after each of its saves this one saves a contact at
-// a moment of its own before the next. Each of this program's saves
-// follows a change of the other's. Answers the wall and CPU times of this
-// program's saves and the other's waits for its holds, in microseconds.
+// The next line of the other program, trimmed; empty when none came in
+// time.
+QByteArray lineOf(QProcess& other) {
+  while (!other.canReadLine() && other.waitForReadyRead(otherProgramPatienceMs)) {
+  }
+  return other.readLine().trimmed();
+}
+
+// Two programs on the log: the other program (otherProgram) types a
+// contact while this one saves, its first key made while this program's
+// save holds the log's write lock (a temporary trigger on the log's table
+// of this program's connection asks for the key once the save has stored
+// its row, and the save goes on once the key was made), and saves it after
+// its hold; this program saves at a moment of its own after each of the
+// other's saves, so each save but the first follows a change of the
+// other's. Answers the wall and CPU times of this program's saves, less
+// the time a save stood still for the other's key, and the other's waits
+// for its holds, in microseconds; fewer than twoProgramsSaves of them
+// where the other program stopped, or its key did not meet a save.
 struct TwoPrograms {
   std::vector<double> wall, cpu, otherHoldWaits;
 };
-TwoPrograms twoPrograms(qy::ContestLogModel& m, const QString& folder, int log, const char* self) {
+TwoPrograms twoPrograms(qy::ContestLogModel& m, Facade& facade, const QString& folder, int log, const char* self) {
   TwoPrograms t;
   QProcess other;
   other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   other.start(QString::fromLocal8Bit(self), {u"--other-program"_s, folder, QString::number(log)});
-  if (!other.waitForStarted()) return t;
+  if (!other.waitForStarted() || lineOf(other) != "open") return t;
+  TdbContest probe(facade.header.GetQSOTyp(), log);
+  TSqLiteDriver& table = *probe.getDB()->sqlite();
+  qy::sqlite::Connection& connection = table.database()->connection();
+  bool asked = false, keyed = false;
+  double stoodStillUs = 0;
+  const bool hooked =
+      connection.createScalarFunction(u"bench_other_key"_s, 0,
+                                      [&](const QVariantList&) {
+                                        if (!asked) {
+                                          asked = true;
+                                          stoodStillUs = qy::bench::microsecondsOnce([&] {
+                                            other.write("key\n");
+                                            keyed = lineOf(other) == "keyed";
+                                          });
+                                        }
+                                        return QVariant();
+                                      }) &&
+      connection.exec(u"CREATE TEMP TRIGGER bench_other_key AFTER INSERT ON main.\""_s + table.tableName() +
+                      u"\" BEGIN SELECT bench_other_key(); END"_s);
+  if (!hooked) {
+    std::fprintf(stderr, "no trigger for the other program's key: %s\n", qPrintable(connection.lastError()));
+    other.kill();
+    other.waitForFinished();
+    return t;
+  }
   QRandomGenerator moments(11);
-  for (int i = 0; i < otherProgramSaves; ++i) {
-    while (!other.canReadLine() && other.waitForReadyRead(60000)) {
-    }
-    const QByteArray line = other.readLine().trimmed();
-    if (!line.startsWith("saved ")) break;
-    t.otherHoldWaits.push_back(line.mid(6).toDouble());
-    QThread::msleep(std::uint32_t(moments.bounded(otherProgramPaceMs / 2)));
+  for (int i = 0; i < twoProgramsSaves; ++i) {
+    QThread::msleep(std::uint32_t(moments.bounded(pauseBeforeSaveMs)));
+    asked = keyed = false;
     const qy::bench::WallAndCpu s = qy::bench::wallAndCpuOnce(
         [&] { save(m, u"TW"_s + QString::number(i) + u"OPR"_s, twoProgramsDay, 120 * i + 60); });
-    t.wall.push_back(s.wallUs);
+    const QByteArray saved = lineOf(other);
+    if (!keyed || !saved.startsWith("saved ")) {
+      std::fprintf(stderr, "the other program's key %s this program's save\n",
+                   asked ? "did not wait for" : "was never asked for in");
+      break;
+    }
+    t.wall.push_back(s.wallUs - stoodStillUs);
     t.cpu.push_back(s.cpuUs);
+    t.otherHoldWaits.push_back(saved.mid(6).toDouble());
   }
-  other.waitForFinished(60000);
+  // The trigger goes, and the function no longer reaches this call's state.
+  static_cast<void>(connection.exec(u"DROP TRIGGER IF EXISTS temp.bench_other_key"_s));
+  static_cast<void>(
+      connection.createScalarFunction(u"bench_other_key"_s, 0, [](const QVariantList&) { return QVariant(); }));
+  other.closeWriteChannel();
+  if (!other.waitForFinished(otherProgramPatienceMs)) other.kill();
   return t;
 }
 
@@ -541,12 +609,12 @@ int main(int argc, char** argv) {
   qy::bench::report("logwindow.close_after_late_entry_50k", closeLateMs, "ms", fullMs);
   qy::bench::report("logwindow.close_after_deleting_middle_50k", closeMiddleMs, "ms", fullMs);
 
-  // Two programs on the log, the other saving every otherProgramPaceMs.
+  // Two programs on the log, the other typing while this one saves.
   m = openWindow();
-  const TwoPrograms two = twoPrograms(*m, program.path(), log, argv[0]);
+  const TwoPrograms two = twoPrograms(*m, facade, program.path(), log, argv[0]);
   closeWindow(m);
-  if (two.wall.size() < std::size_t(otherProgramSaves)) {
-    std::fprintf(stderr, "the other program saved %zu of %d contacts\n", two.wall.size(), otherProgramSaves);
+  if (two.wall.size() < std::size_t(twoProgramsSaves)) {
+    std::fprintf(stderr, "the two programs saved %zu of %d contacts each\n", two.wall.size(), twoProgramsSaves);
     for (const char* figure : {"logwindow.two_programs_save_50k", "logwindow.two_programs_save_p99_50k",
                                "logwindow.two_programs_save_cpu_50k", "logwindow.two_programs_save_cpu_p99_50k",
                                "logwindow.two_programs_hold_wait_50k"})

@@ -168,11 +168,12 @@ double storedRowsPerSecond(const QString& folder, const QString& logTable, const
     sqlite3* source = nullptr;
     sqlite3_open_v2((folder + u'/' + q.file).toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr);
     {
-      // The table with its keys and triggers, and the table the triggers
-      // write to, before the triggers.
+      // The table with its keys and triggers, and the program's own tables
+      // beside it ("qy_..."), which the triggers write to, with theirs:
+      // every table before any trigger.
       qy::bench::Raw schema(source,
-                            "SELECT sql FROM sqlite_master WHERE (tbl_name=? OR tbl_name='qy_judge') AND sql IS NOT NULL "
-                            "ORDER BY type='trigger'");
+                            "SELECT sql FROM sqlite_master WHERE (tbl_name=? OR tbl_name LIKE 'qy\\_%' ESCAPE '\\') "
+                            "AND sql IS NOT NULL ORDER BY type='trigger'");
       qy::bench::bindText(schema.stmt, 1, q.table);
       while (sqlite3_step(schema.stmt) == SQLITE_ROW)
         sqlite3_exec(db, reinterpret_cast<const char*>(sqlite3_column_text(schema.stmt, 0)), nullptr, nullptr,

@@ -3,7 +3,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 
+#include "contest/log/cont_log_alle.h"
 #include "contest/records/exchange_numbers.h"
 #include "contest/records/multi_typ.h"
 #include "foundation/adif/adif_values.h"
@@ -90,11 +92,13 @@ AdifBand adifBand(const QString& bandName, const QString& freq) {
 
 AdifPartKind adifPartKind(QChar typ, int kind) {
   namespace mt = multiTyp;
-  switch (exchangeNumber(typ, kind).zone) {
+  const ExchangeNumber number = exchangeNumber(typ, kind);
+  switch (number.zone) {
     case ExchangeNumber::Zone::itu: return AdifPartKind::ituZone;
     case ExchangeNumber::Zone::cq: return AdifPartKind::cqZone;
     case ExchangeNumber::Zone::none: break;
   }
+  if (number.form == ExchangeNumber::Form::number) return AdifPartKind::number;
   switch (kind) {
     case mt::none: return AdifPartKind::none;
     case mt::locator4: return AdifPartKind::locator4;
@@ -112,6 +116,45 @@ AdifPartKind adifPartKind(QChar typ, int kind) {
   }
 }
 
+namespace {
+
+// The states a received part takes: ARRL 10 m's those of North America,
+// a part of US states those of the USA.
+enum class States : std::uint8_t { none, us, northAmerica };
+States statesOf(QChar typ, int kind) {
+  if (typ.unicode() == 15 && kind == multiTyp::memberOrZone) return States::northAmerica;
+  return kind == multiTyp::usState ? States::us : States::none;
+}
+
+}  // namespace
+
+QStringList adifKindFields(QChar typ, int kind, const QString& caption) {
+  switch (exchangeNumber(typ, kind).zone) {
+    case ExchangeNumber::Zone::itu: return {u"ITUZ"_s};
+    case ExchangeNumber::Zone::cq: return {u"CQZ"_s};
+    case ExchangeNumber::Zone::none: break;
+  }
+  if (kind == multiTyp::none) return {};
+  if (statesOf(typ, kind) != States::none) return {u"STATE"_s, u"VE_PROV"_s};
+  const QStringList names = caption.split(u'/');
+  if (std::any_of(names.begin(), names.end(), [](const QString& n) { return n.trimmed() == u"DOK"; }))
+    return {u"DARC_DOK"_s};
+  // "Name, Alter" holds the name with the age: the age alone is not its
+  // value.
+  if (caption == u"Alter") return {u"AGE"_s};
+  return {};
+}
+
+bool adifOfPartKind(QChar typ, int kind, const QString& value) {
+  switch (statesOf(typ, kind)) {
+    case States::none: return true;
+    case States::us: return TContLogAlle::IstUSStaat(value);
+    case States::northAmerica:
+      return TContLogAlle::IstUSStaat(value) || TContLogAlle::IstVEProvinz(value) || TContLogAlle::IstXEStaat(value);
+  }
+  return true;
+}
+
 bool adifTakesSerialToo(const QString& caption) {
   static const QRegularExpression separators(u"[/,]"_s);
   const QStringList names = caption.split(separators);
@@ -124,20 +167,26 @@ bool adifTakesSerialToo(const QString& caption) {
 
 namespace {
 
+std::array<int, 3> receivedKinds(const TContestRec& rec) { return {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr}; }
+
 AdifLogParts logParts(QChar typ, const TContestRec& rec) {
   AdifLogParts parts;
   parts.received = {adifPartKind(typ, rec.ZweitRSTr), adifPartKind(typ, rec.DrittRSTr),
                     adifPartKind(typ, rec.ViertRSTr)};
   parts.sent = {adifPartKind(typ, rec.ZweitRSTs), adifPartKind(typ, rec.DrittRSTs), adifPartKind(typ, rec.ViertRSTs)};
   parts.captions = {rec.RST2caption, rec.RST3caption, rec.RST4caption};
-  for (std::size_t i = 0; i < parts.captions.size(); ++i) parts.serialToo[i] = adifTakesSerialToo(parts.captions[i]);
+  const std::array<int, 3> kinds = receivedKinds(rec);
+  for (std::size_t i = 0; i < parts.captions.size(); ++i) {
+    parts.serialToo[i] = adifTakesSerialToo(parts.captions[i]);
+    parts.fields[i] = adifKindFields(typ, kinds[i], parts.captions[i]);
+  }
   return parts;
 }
 
 }  // namespace
 
 AdifContestLog::AdifContestLog(QChar typ, const TContestRec& rec, const AdifChecks& checks)
-    : AdifLog(logParts(typ, rec)), rec_(rec), checks_(checks) {}
+    : AdifLog(logParts(typ, rec)), typ_(typ), rec_(rec), checks_(checks) {}
 
 bool AdifContestLog::modeAllowed(const QString& mode) const { return ModeErlaubt(rec_, mode, checks_.modeBand); }
 
@@ -151,6 +200,10 @@ QChar AdifContestLog::bandAt(double mhz) const { return oBaender->Freq2Code(mhz)
 
 bool AdifContestLog::inPeriod(const QString& date, const QString& time) const {
   return DatumZeitImZeitraum(checks_.period, date, time, checks_.dateTime);
+}
+
+bool AdifContestLog::ofPartKind(std::size_t i, const QString& value) const {
+  return adifOfPartKind(typ_, receivedKinds(rec_)[i], value);
 }
 
 }  // namespace qy

@@ -8,6 +8,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "contest/records/contest_kopf.h"
@@ -49,6 +50,16 @@ struct AdifChecks {
 // The kind of values a part of a contest's exchange (its multiTyp) holds
 // in contest type typ: a zone where the type's part names one.
 AdifPartKind adifPartKind(QChar typ, int kind);
+// The fields of the ADIF description that give a value of the kind of a
+// received part (its multiTyp and caption) in contest type typ: ITUZ or
+// CQZ for a zone, STATE and VE_PROV for a state or province, DARC_DOK for
+// a part whose caption names a DOK ("DOK", "DOK / lfd.Nr."), AGE for an
+// age ("Alter").
+QStringList adifKindFields(QChar typ, int kind, const QString& caption);
+// Whether value is one a received part of that kind takes in contest
+// type typ: of the states STATE names, only those the contest exchanges
+// (ARRL 10 m: a US state, a Canadian province or a Mexican state).
+bool adifOfPartKind(QChar typ, int kind, const QString& value);
 // Whether a received part of that caption holds a serial number or
 // another value by the station's country: the caption names several
 // values, parted by "/" or ",", one of them the serial's ("DOK /
@@ -65,8 +76,10 @@ class AdifContestLog final : public AdifLog {
   bool bandAllowed(QChar band) const override;
   QChar bandAt(double mhz) const override;
   bool inPeriod(const QString& date, const QString& time) const override;
+  bool ofPartKind(std::size_t i, const QString& value) const override;
 
  private:
+  QChar typ_;
   const TContestRec& rec_;
   AdifChecks checks_;
 };

@@ -20,11 +20,13 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "contest/multipliers/multi_arrays.h"
 #include "contest/points/berechne_punkte_func.h"
 #include "contest/records/contest_rec.h"
+#include "contest/records/count_mode.h"
 #include "contest/records/enum_contest.h"
 
 struct TContestKopf;
@@ -71,7 +73,9 @@ class TContLogAlle {
   // ZusatzMultiPunkte + 1. With mitZaehlen qso receives the contacts of the
   // band (kind 2 only) and multi1..multi3 grow for the kind's columns; with
   // mitMulties the values are listed in Multies (at most 1000 a kind).
-  // dbContestQSO's position moves; FortschrittWinCtrl may be null.
+  // dbContestQSO's position moves; FortschrittWinCtrl may be null. The
+  // kind counts as it is tested (qy::testMode), or as zaehlweise says
+  // where given (the log's counts, qy::countedMode).
   std::int32_t _prim_Zaehle_Multi_auf_Band(std::uint8_t multi, QChar aband, std::int32_t& qso,
                                            std::int16_t& multi1, std::int16_t& multi2,
                                            std::int16_t& multi3, bool mitZaehlen,
@@ -79,7 +83,8 @@ class TContLogAlle {
                                            TMultiesArray& Multies, const QString& SuchMulti,
                                            const QString& Suchmode, TdbContest* dbContestKopf,
                                            TdbContest* dbContestQSO,
-                                           qy::ProgressWindow* FortschrittWinCtrl);
+                                           qy::ProgressWindow* FortschrittWinCtrl,
+                                           std::optional<qy::CountMode> zaehlweise = std::nullopt);
   // The part of the count above (without SuchMulti) that the contacts of
   // value wert on band aband make (on every band where the kind counts once
   // over all bands): the value's worth when it counts, else 0,
@@ -88,7 +93,17 @@ class TContLogAlle {
   std::int32_t _prim_Zaehle_Wert_auf_Band(std::uint8_t multi, QChar aband, const QString& wert, int ohneRef,
                                           std::int16_t& multi1, std::int16_t& multi2, std::int16_t& multi3,
                                           bool mitZaehlen, PContestRec contestRec, const QString& Suchmode,
-                                          TdbContest* dbContestKopf, TdbContest* dbContestQSO);
+                                          TdbContest* dbContestKopf, TdbContest* dbContestQSO,
+                                          std::optional<qy::CountMode> zaehlweise = std::nullopt);
+  // The change stamps of the prefix tables the log object resolves calls
+  // with (the prefixes, the operator's own choices, the special calls, the
+  // country file), added up: a verdict that resolved a call holds while
+  // they stand.
+  quint64 prefixStamps();
+  // The state of the same tables as a text that changes when any of them
+  // changes, for this program or another: the rows of each, its highest
+  // row, and the operator's own choices themselves.
+  QString prefixTablesState();
   // wert as the value list of kind multi keeps it (cut or filled to the
   // kind's width, at most 8 characters).
   static QString MultiListenWert(std::uint8_t multi, const QString& wert);
@@ -300,13 +315,15 @@ class TContLogAlle {
   // The entity of call resolved for today, without the choice dialog, on
   // the log object's own prefix tables; empty when the call is not found.
   QString entityToday(const QString& call);
-  // The entities resolved, by call, on the day and at the prefix table's
-  // change stamp of at.
+  // The entities resolved, by call, on the day and at the prefix tables'
+  // change stamps (prefixStamps) of at.
   struct EntitiesToday {
     QHash<QString, QString> byCall;
     std::pair<std::int32_t, quint64> at{};
   };
   std::shared_ptr<EntitiesToday> entitiesToday_ = std::make_shared<EntitiesToday>();
+  // prefixTablesState, at the prefix tables' change stamps of its first.
+  std::pair<quint64, QString> prefixTablesState_;
 
   // Where the correction window stood when it was last closed; width 0
   // until it was shown once.

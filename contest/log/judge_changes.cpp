@@ -79,23 +79,23 @@ LogJudge::FailureTold::~FailureTold() {
 bool LogJudge::commitChange(TableTransaction& transaction) { return commitCounts(transaction, judgedAtBegin_); }
 
 bool LogJudge::commitCounts(TableTransaction& transaction, bool judged) {
-  // The counts stand with the mark, for the other programs on the log:
-  // the next write of a contact takes both away. So do the value lists
-  // where no contact changed since they were made (the mark's own write
-  // changes none).
+  // The counts stand with the mark, for the other programs on the log,
+  // while the log's write count stands. So do the value lists where no
+  // contact changed since they were made (the mark's own write changes
+  // none).
   const bool listsStand = listsCurrent();
-  if (judged && noteJudged() && counted_) leaveCounts(listsStand);
+  if (judged)
+    if (const std::optional<LogState> state = noteJudged(); state && kept_->counted())
+      leaveCounts(*state, listsStand);
   // The stamp the commit leaves: read inside, where no other program can
   // write between it and the commit.
   const quint64 left = stamp();
   if (!transaction.commit()) {
-    counted_ = false;
+    kept_->lost();
     reportChangeFailure(transaction);
     return false;
   }
-  counted_ = true;
-  countedAt_ = left;
-  if (listsStand) listsAt_ = left;
+  kept_->committed(left, listsStand);
   return true;
 }
 
@@ -177,9 +177,9 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
     }
     if (r.keepSentExchange) takeSentNumbers(q.clRSTs(), lfd, onBand, inMode);
     for (const int kind : r.shownKinds) {
-      if (kind == mt::serialOverLog) lfd = r.lfd;
-      if (kind == mt::serialPerBand) onBand = r.onBand;
-      if (kind == mt::serialPerMode) inMode = r.inMode;
+      std::int32_t& number = kind == mt::serialPerBand ? onBand : kind == mt::serialPerMode ? inMode : lfd;
+      const std::int32_t shown = kind == mt::serialPerBand ? r.onBand : kind == mt::serialPerMode ? r.inMode : r.lfd;
+      if (mt::isSerial(kind) && !heldNumberTaken(kind, band, mode, shown)) number = shown;
     }
     // Another program may have taken numbers meanwhile, or an imported
     // record be on another band or mode than the entry was prepared for;
@@ -262,7 +262,7 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
                           {{heldScope(mt::serialOverLog, QChar(), QString()), r.lfd + 1},
                            {heldScope(mt::serialPerBand, q.clBandcode(), QString()), r.onBand + 1},
                            {heldScope(mt::serialPerMode, QChar(), q.clMode()), r.inMode + 1}});
-    counted_ = false;
+    kept_->lost();
     return true;
   }
   ok = afterChange(nullptr, ref, late);
@@ -271,6 +271,12 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
   // The holds ended with the contact stored.
   if (ok) holds_->handedOver();
   return ok;
+}
+
+bool LogJudge::heldNumberTaken(int serialKind, QChar band, const QString& mode, std::int32_t number) {
+  const QString scope = heldScope(serialKind, band, mode);
+  if (batch_ || holds_->number(scope) != number || !holds_->lost()) return false;
+  return holds_->heldByAnother(scope, number) || !rowsSendingNumber(*rows_, serialKind, band, mode, number, 0).empty();
 }
 
 bool LogJudge::noteBefore(int ref) {
@@ -316,7 +322,7 @@ bool LogJudge::correct(TdbContest& q, bool verdicts) {
   if (!beginChange(transaction, q)) return false;
   // The counts before the change are those the log had when the contact
   // was noted, unless the log changed since.
-  const bool countedBefore = beforeRef_ > 0 && countsCurrent() && countedAt_ == beforeStamp_;
+  const bool countedBefore = beforeRef_ > 0 && countsCurrent() && kept_->countedAt(beforeStamp_);
   const bool known = beforeRef_ > 0 && q.getWorkRefNr() == beforeRef_;
   if (!countedBefore || !known) contributionsBefore_.reset();
   int ref = q.getWorkRefNr();
@@ -347,7 +353,7 @@ bool LogJudge::remove(int ref, bool numberFreed) {
   contactChanged_ = false;
   std::optional<TableTransaction> transaction;
   if (!beginChange(transaction, *rows_)) return false;
-  const bool countedBefore = beforeRef_ == ref && countsCurrent() && countedAt_ == beforeStamp_;
+  const bool countedBefore = beforeRef_ == ref && countsCurrent() && kept_->countedAt(beforeStamp_);
   if (beforeRef_ != ref && !noteBefore(ref)) return false;
   if (!countedBefore) contributionsBefore_.reset();
   if (!findNoted(ref)) return false;
@@ -374,7 +380,7 @@ bool LogJudge::beginBatch() {
     return false;
   }
   firstLateRow_ = 0;
-  counted_ = false;
+  kept_->lost();
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "contest/records/exchange_numbers.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
+#include "contest/records/count_mode.h"
 #include "contest/records/exchange_parts.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
@@ -48,10 +49,6 @@ std::vector<std::uint8_t> LogJudge::testedKinds() const {
   for (std::uint8_t k : testOrder)
     if (kindSwitchedOn(rec_, k)) kinds.push_back(k);
   return kinds;
-}
-
-std::uint8_t LogJudge::countMode(std::uint8_t k) const {
-  return k == mt::memberOrZone && rec_.MultiProAbweichendMulti4 != 4 ? rec_.MultiProAbweichendMulti4 : rec_.MultiPro;
 }
 
 DuplicateOutcome LogJudge::duplicates(TdbContest& contact, bool withDays, bool quiet) {
@@ -122,10 +119,6 @@ OneBasedArray<QString, 100> LogJudge::multiplierValues(TdbContest& contact) cons
   if (rec_.MultiSet.contains(mt::callMulti) &&
       TContLogAlle::CallMultiErlaubt(contact.clCall2().trimmed(), &rec_, &kopf_))
     w[mt::memberOrZone] = w[mt::clubNumber] = QString();
-  if (t == u'Z' && !contact.clWAZ().trimmed().isEmpty()) {
-    w[mt::dxcc].clear();
-    contact.setclDXCC(QString());
-  }
   if (t == u'6') {
     const QString part = contact.clRSTr().mid(3, 2);
     if (part.isEmpty() || part == u"NM") w[mt::dxcc].clear();
@@ -133,7 +126,8 @@ OneBasedArray<QString, 100> LogJudge::multiplierValues(TdbContest& contact) cons
   if (rec_.MultiSet.contains(mt::dxccEuropeOnly) && contact.clCont() != u"EU") w[mt::dxcc].clear();
   if (rec_.MultiSet.contains(mt::dxccOutsideEurope) && contact.clCont() == u"EU") w[mt::dxcc].clear();
   if (w[mt::dok].trimmed() == u"NM") w[mt::dok].clear();
-  if (w[mt::memberOrZone].trimmed() == u"NM") w[mt::memberOrZone].clear();
+  // "NM" is no member, but New Mexico in the 10 m contest.
+  if (w[mt::memberOrZone].trimmed() == u"NM" && t != QChar(15)) w[mt::memberOrZone].clear();
   w[mt::district] = w[mt::dok].trimmed().isEmpty() ? QString() : rules_.GetDistriktBuchstabe(w[mt::dok], rec_);
   return w;
 }
@@ -163,8 +157,11 @@ bool LogJudge::workedBefore(std::uint8_t k, const QString& v, QChar band, const 
   // Each field the entry fills tests the contact again, and the save tests
   // it once more: the walk's answer for a value holds until the log changes.
   const quint64 now = cached ? stamp() : 0;
-  const QString question =
-      u"worked|"_s + QString::number(k) + u'|' + QString::number(countMode(k)) + u'|' + band + u'|' + modeCode + u'|' + v;
+  // Where the test resolves calls, the answer holds while the prefix
+  // tables stand too.
+  const QString question = u"worked|"_s + QString::number(k) + u'|' + QString::number(int(testMode(rec_, k))) +
+                           u'|' + band + u'|' + modeCode + u'|' +
+                           (resolvesCalls() ? QString::number(rules_.prefixStamps()) : QString()) + u'|' + v;
   if (const std::optional<qint64> a = answers_.find(now, question)) return *a == 1;
   // On the full road the contacts before the one judged only grow, each
   // with its verdicts final: a value worked before one contact is worked
@@ -212,9 +209,8 @@ std::vector<MultiplierNews> LogJudge::testMultipliers(TdbContest& contact, bool 
   for (std::uint8_t k : testedKinds()) {
     const QString v = values[k].trimmed();
     if (v.isEmpty() || !on().rules.TestMulti(k, v, QString(), &rec_, QString(), false, &kopf_, &copy)) continue;
-    const std::uint8_t m = countMode(k);
     bool worked = false;
-    if (m == 0 || m == 2) {
+    if (perBand(testMode(rec_, k))) {
       worked = workedBefore(k, v, band, modeCode, cached);
     } else {
       for (int i = 1; i <= 100 && !worked; ++i)

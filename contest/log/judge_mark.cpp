@@ -1,29 +1,30 @@
 // Whether a log's stored verdicts can be trusted when it is opened.
 //
 // Every change the judge makes ends with a mark of the log in the table
-// "qy_judge" of the log's database: the log's table and the rules it was
+// "qy_judge" of the log's database: the log's table, and the rules it was
 // judged by (the judge's version, the contest type, the rule record's
-// judging fields, the header's own station). Three triggers on the log's
-// table delete the mark whenever a row is written, by this program or any
-// other (an older version, a tool), so that a log written without its
-// re-judge, or judged by other rules, is judged again on opening. A
-// transaction that ends without its commit (a program killed in the
-// middle) takes its writes and its mark back together.
+// judging fields, the header's own station) with the log's write count at
+// the mark (log_writes.h). Every write of a contact, by this program or
+// any other (an older version, a tool), moves the count, so that a log
+// written without its re-judge, or judged by other rules, is judged again
+// on opening. A transaction that ends without its commit (a program
+// killed in the middle) takes its writes and its mark back together.
 //
 // "qy_judge" and the triggers are the judge's own, made again where they
 // are missing before the judge writes the log (a tool dropped the table, a
-// table was restored without them). A table of that name with another
-// layout, or a view, is never written: the judge then removes its triggers
-// from the log, which would fail every write of the log on it, and judges
-// the log on every opening.
+// table was restored without them). No trigger writes "qy_judge": another
+// tool that drops or empties it never stops a write of the log, and the
+// log is judged again on its next opening. A table of that name with
+// another layout, or a view, is never written: the log is then judged on
+// every opening.
 
 #include <QCryptographicHash>
-#include <QSet>
 #include <cstddef>
 
 #include "contest/log/log_judge.h"
 #include "contest/records/contest_kopf.h"
 #include "contest/tables/db_contest.h"
+#include "contest/tables/log_writes.h"
 #include "contest/tables/own_table.h"
 #include "storage/database/sql_query.h"
 #include "storage/sqlite/sqlite_driver.h"
@@ -45,40 +46,25 @@ namespace {
 // contest keeps the serial's form.
 // 5: the fields that keep a member number, a zone, a postcode or an age
 // follow the stored exchange alone (a part stored empty counts nothing).
-constexpr int judgeVersion = 5;
+// 6: a value that did not count for a contact is no value worked; "NM"
+// is New Mexico in the 10 m contest.
+constexpr int judgeVersion = 6;
 
 const QString markTable = u"qy_judge"_s;
-
-QString triggerName(const QString& table, QChar event) { return u"qy_judge_"_s + table + u'_' + event; }
 
 // The table of the marks: the judge's own is a table of the columns
 // "tabelle" and "regeln".
 OwnTable markTableState(SqlQuery& q) { return ownTableState(q, markTable, {u"tabelle"_s, u"regeln"_s}); }
 
-const std::pair<QChar, QString> triggerEvents[] = {{u'i', u"INSERT"_s}, {u'u', u"UPDATE"_s}, {u'd', u"DELETE"_s}};
-
-// The judge's triggers the log's table has; read anew only after the
-// schema changed, as they are asked for at every save.
-QSet<QString> triggersOf(SqlQuery& q, const QString& table) {
-  const auto read = [&] {
-    int events = 0;
-    if (q.prepare(u"SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? AND name IN (?, ?, ?)"_s) &&
-        q.bind({{}, {table, triggerName(table, u'i'), triggerName(table, u'u'), triggerName(table, u'd')}}) &&
-        q.open())
-      for (int row = 0; row < q.recordCount(); ++row)
-        for (std::size_t e = 0; e < std::size(triggerEvents); ++e)
-          if (SqlQuery::text(q.valueAt(row, 0)) == triggerName(table, triggerEvents[e].first)) events |= 1 << e;
-    q.close();
-    return events;
-  };
-  const int events = q.database().schemaAnswer(u"judge's triggers of "_s + table, read);
-  QSet<QString> found;
-  for (std::size_t e = 0; e < std::size(triggerEvents); ++e)
-    if (events & (1 << e)) found.insert(triggerName(table, triggerEvents[e].first));
-  return found;
-}
+// The mark of a log judged by rules at the write count writes.
+QString markOf(const QString& rules, qint64 writes) { return rules + u'@' + QString::number(writes); }
 
 }  // namespace
+
+bool LogJudge::resolvesCalls() const {
+  const char16_t t = typ().unicode();
+  return t == 15 || t == 8 || t == 5;
+}
 
 // The rules a log is judged by, as a text that changes when they change.
 QString LogJudge::judgingRules() const {
@@ -102,6 +88,11 @@ QString LogJudge::judgingRules() const {
   }
   for (int i = 1; i <= 26; ++i) add(QString(rec_.DistriktMultiErlaubtArray[i]));
   add(rec_.DOKMultiNichtErlaubt + u'|' + rec_.KennwortInRSTrMulti + u'|' + rec_.cMultiName + u'|' + rec_.cmulti2name);
+  // Where the verdicts resolve calls anew (the states and countries of the
+  // 10 m contest, the points and multipliers of stations abroad), the
+  // prefix tables they read: a choice the operator made since, or new
+  // prefix data, judges the log again.
+  if (resolvesCalls()) add(rules_.prefixTablesState());
   // The header's own station and category, and the contest type.
   const TContestKopf k = kopf_.getRecKopf();
   h.addData(QByteArrayView(reinterpret_cast<const char*>(&k) + offsetof(TContestKopf, DatumVon),
@@ -113,56 +104,54 @@ QString LogJudge::judgingRules() const {
 void LogJudge::keepMarkTable() {
   TSqLiteDriver* driver = logTable();
   if (!driver) return;
-  const QString table = driver->tableName();
   SqlQuery q(driver->database());
   const OwnTable state = markTableState(q);
   q.close();
-  const QSet<QString> there = triggersOf(q, table);
-  QStringList missing;
-  for (const auto& [event, name] : triggerEvents) {
-    const QString trigger = triggerName(table, event);
-    if (state == OwnTable::foreign && there.contains(trigger))
-      missing << u"DROP TRIGGER IF EXISTS \""_s + trigger + u'"';
-    else if (state != OwnTable::foreign && !there.contains(trigger))
-      missing << u"CREATE TRIGGER IF NOT EXISTS \""_s + trigger + u"\" AFTER "_s + name + u" ON \""_s + table +
-                     u"\" BEGIN DELETE FROM "_s + markTable + u" WHERE tabelle = '"_s + table + u"'; END"_s;
-  }
-  if (state == OwnTable::missing)
-    missing.prepend(u"CREATE TABLE IF NOT EXISTS "_s + markTable + u" (tabelle TEXT PRIMARY KEY, regeln TEXT NOT NULL)"_s);
-  // Made or removed where they are not as the judge keeps them.
-  for (const QString& sql : missing)
-    if (!writeOnLog(sql)) return;
-  storedCounts_->keep();
+  if (state == OwnTable::missing &&
+      !writeOnLog(u"CREATE TABLE IF NOT EXISTS "_s + markTable + u" (tabelle TEXT PRIMARY KEY, regeln TEXT NOT NULL)"_s))
+    return;
+  if (!logState().writes) static_cast<void>(keepWriteTriggers(*walk_));
+  kept_->keepTable();
+}
+
+LogState LogJudge::logState() {
+  // Asked several times in every change: read again once the log moved.
+  const quint64 now = stamp();
+  if (now == 0 || !stateRead_ || stateRead_->first != now)
+    stateRead_.emplace(now, logStateOf(*walk_).value_or(LogState{}));
+  return stateRead_->second;
 }
 
 bool LogJudge::judgedBefore() {
   TSqLiteDriver* driver = logTable();
   if (!driver) return false;
-  const QString table = driver->tableName();
+  const std::optional<qint64> writes = logState().writes;
+  if (!writes) return false;
   SqlQuery q(driver->database());
   if (markTableState(q) != OwnTable::own) return false;
   q.close();
-  if (triggersOf(q, table).size() != 3) return false;
-  if (!q.prepare(u"SELECT regeln FROM "_s + markTable + u" WHERE tabelle = ?"_s) || !q.bind({{}, {table}}) ||
-      !q.open() || q.recordCount() != 1)
+  if (!q.prepare(u"SELECT regeln FROM "_s + markTable + u" WHERE tabelle = ?"_s) ||
+      !q.bind({{}, {driver->tableName()}}) || !q.open() || q.recordCount() != 1)
     return false;
-  return SqlQuery::text(q.valueAt(0, 0)) == judgingRules();
+  return SqlQuery::text(q.valueAt(0, 0)) == markOf(judgingRules(), *writes);
 }
 
-bool LogJudge::noteJudged() {
+std::optional<LogState> LogJudge::noteJudged() {
   TSqLiteDriver* driver = logTable();
-  if (!driver) return false;
-  const QString table = driver->tableName();
+  if (!driver) return std::nullopt;
+  // Without the triggers a mark would outlive the next write.
+  const LogState state = logState();
+  if (!state.writes) return std::nullopt;
   SqlQuery q(driver->database());
-  // A table of another layout is never written; without the triggers a
-  // mark would not be taken back by the next write.
-  if (markTableState(q) != OwnTable::own) return false;
+  // A table of another layout is never written.
+  if (markTableState(q) != OwnTable::own) return std::nullopt;
   q.close();
-  if (triggersOf(q, table).size() != 3) return false;
   // The mark belongs to the log: its writes move the log's change stamp,
   // not those of other tables.
-  return writeOnLog(u"INSERT OR REPLACE INTO "_s + markTable + u" (tabelle, regeln) VALUES (?, ?)"_s,
-                    {table, judgingRules()});
+  if (!writeOnLog(u"INSERT OR REPLACE INTO "_s + markTable + u" (tabelle, regeln) VALUES (?, ?)"_s,
+                  {driver->tableName(), markOf(judgingRules(), *state.writes)}))
+    return std::nullopt;
+  return state;
 }
 
 }  // namespace qy

@@ -175,7 +175,7 @@ bool LogJudge::numberInTimeOrder() {
     return false;
   }
   if (counted)
-    counts_.lastBand = rows_->Letzte(keyNummer, eDBLimit1) ? rows_->clBandcode() : QChar();
+    kept_->counts().lastBand = rows_->Letzte(keyNummer, eDBLimit1) ? rows_->clBandcode() : QChar();
   else
     countAll();
   writeHeader();

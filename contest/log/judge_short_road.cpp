@@ -42,7 +42,9 @@
 #include "contest/multipliers/held_rows.h"
 #include "contest/multipliers/multiplier_rules.h"
 #include "contest/points/point_rules.h"
+#include "contest/records/count_mode.h"
 #include "contest/records/multi_typ.h"
+#include "contest/tables/kind_columns.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/dat_contest.h"
 #include "contest/tables/db_contest.h"
@@ -66,40 +68,11 @@ bool quickKind(std::uint8_t k) {
   return k == mt::dxcc || k == mt::prefix || k == mt::dok || k == mt::locator4 || k == mt::locator6;
 }
 
-// A condition that finds the contacts of value v of kind k, and a few more
-// (texts compared without case, a district's contacts by its letter),
-// which the caller sorts out by the value the count reads.
-std::pair<QString, QVariantList> groupCondition(std::uint8_t k, const QString& v) {
-  switch (k) {
-    case mt::dxcc:
-      return {u"DXCC=?"_s, {v}};
-    case mt::prefix:
-    case mt::germanPrefix:
-      return {u"Prefix=?"_s, {v}};
-    case mt::dok:
-      return {u"DOK1=? AND DOK2=?"_s, {v.left(6), v.mid(6)}};
-    case mt::callMulti:
-      return {u"Call=?"_s, {v}};
-    case mt::usState:
-    case mt::postcodeOrAge:
-      return {u"WAZ_USStaat=?"_s, {v}};
-    case mt::memberOrZone:
-    case mt::clubNumber:
-      return {u"Call2=?"_s, {v}};
-    case mt::district:
-      return {u"District=?"_s, {v.left(1)}};
-    default:
-      return {u"Loc>=? AND Loc<?"_s, {v, v + QChar(0xFFFF)}};
-  }
-}
-
 using Moment = std::pair<std::int32_t, std::int32_t>;  // date, time
 
 // A multiplier value of a kind on a band (and in a mode, by its code, when
 // the kind counts per band and mode).
 using BandModeValue = std::tuple<std::uint8_t, QString, QChar, QString>;
-
-bool perBand(std::uint8_t mode) { return mode == 0 || mode == 2; }
 
 }  // namespace
 
@@ -134,7 +107,7 @@ bool LogJudge::firstContactDecides() const {
   if (t == u'L' || t == u'6' || t == u'Z' || !rec_.KennwortInRSTrMulti.trimmed().isEmpty()) return false;
   const std::vector<std::uint8_t> kinds = testedKinds();
   for (std::uint8_t k : kinds)
-    if (!quickKind(k) || !perBand(countMode(k))) return false;
+    if (!quickKind(k) || !perBand(testMode(rec_, k))) return false;
   // Each of the two stored multiplier columns holds one kind.
   for (std::uint8_t n = 1; n <= 2; ++n) {
     const auto holder = std::count_if(kinds.begin(), kinds.end(),
@@ -144,22 +117,16 @@ bool LogJudge::firstContactDecides() const {
   return true;
 }
 
-bool LogJudge::countsPerBand(std::uint8_t k) const {
-  // Member numbers that count once over all bands are counted per band
-  // in a contest whose other kinds count per band (countAll).
-  const std::uint8_t m = countMode(k);
-  return perBand(rec_.MultiPro) ? perBand(m) || m == 1 : perBand(m);
-}
-
 bool LogJudge::countsByDifferencePossible() const {
   if (pointsReadTheLog(typ()) || !shortRoadPossible()) return false;
   // Counted once over all bands, the log's count is that of the band
   // list's first band: none without one.
-  if (!perBand(rec_.MultiPro) && rec_.BandArray[1].isNull()) return false;
+  const bool logPerBand = qy::countsPerBand(rec_);
+  if (!logPerBand && rec_.BandArray[1].isNull()) return false;
   // Each kind is counted as the log is: per band where the log counts per
   // band, once where it counts once.
   for (std::uint8_t k : testedKinds())
-    if (multipliers::counted(k, rec_, true) && countsPerBand(k) != perBand(rec_.MultiPro)) return false;
+    if (multipliers::counted(k, rec_, true) && perBand(countedMode(rec_, k)) != logPerBand) return false;
   return true;
 }
 
@@ -171,15 +138,16 @@ std::vector<LogJudge::CorrectionGroup> LogJudge::markGroups(TdbContest& c, bool&
     if (v.trimmed().isEmpty()) continue;
     // A value kept with spaces around it is sought without them.
     if (v != v.trimmed()) spaced = true;
-    const std::uint8_t m = countMode(k);
-    groups.push_back({k, v, perBand(m) ? c.clBandcode() : QChar(), m == 2 ? modeCode : QString()});
+    const CountMode m = testMode(rec_, k);
+    groups.push_back({k, v, perBand(m) ? c.clBandcode() : QChar(), m == CountMode::perBandAndMode ? modeCode : QString()});
   }
   return groups;
 }
 
-bool LogJudge::counts(TdbContest& c, bool duplicate) const {
-  return !duplicate && TContLogAlle::KennwortInRSTr_LeerOderErfuellt(&rec_, &c) &&
-         (typ() != u'6' || multipliers::exchangePartCounts(c.clRSTr()));
+bool LogJudge::counts(std::uint8_t k, TdbContest& c, bool duplicate) const {
+  return !duplicate && (typ() != u'6' || multipliers::exchangePartCounts(c.clRSTr())) &&
+         rules_.TestMulti(k, multipliers::countedValue(k, c, rec_).trimmed(), QString(), &rec_, QString(), false,
+                          &kopf_, &c);
 }
 
 bool LogJudge::rejudgeChange(TdbContest* before, int ref) {
@@ -266,17 +234,8 @@ bool LogJudge::rejudgeChange(TdbContest* before, int ref) {
 // it has passed both.
 bool LogJudge::firstCounting(const CorrectionGroup& g, int ref, const std::set<int>& flipped, std::set<int>& rows) {
   TdbContest& walk = *rows_;
-  TSqLiteDriver* driver = logTable();
-  if (!driver) return false;
-  const auto [condition, values] = groupCondition(g.kind, g.value);
-  QString sql = u"SELECT hrowID FROM "_s + driver->tableName() + u" WHERE "_s + condition;
-  QVariantList bound = values;
-  if (!g.band.isNull()) {
-    sql += u" AND Bandcode=?"_s;
-    bound << QString(g.band);
-  }
-  SqlQuery q(driver->database());
-  if (!q.prepare(sql + u" ORDER BY Datum, Zeit, hrowID"_s) || !q.bind({{}, bound}) || !q.open(true)) return false;
+  std::vector<int> candidates;
+  if (!rowsWithValue(walk, g.kind, g.value, g.band, candidates)) return false;
   // A value counted once over all bands is found on a band of the band list
   // alone (but in two contests).
   const QChar t = typ();
@@ -288,18 +247,18 @@ bool LogJudge::firstCounting(const CorrectionGroup& g, int ref, const std::set<i
   };
   bool first = false;
   bool oldFirst = false;
-  for (int row = 0; row < q.recordCount() && !(first && oldFirst); ++row) {
-    if (!walk.FindByRef(q.valueAt(row, 0).toInt())) return false;
+  for (std::size_t row = 0; row < candidates.size() && !(first && oldFirst); ++row) {
+    if (!walk.FindByRef(candidates[row])) return false;
     if (multipliers::countedValue(g.kind, walk, rec_) != g.value) continue;
     // A contact moved by an older version is passed over by the count.
     if (!walk.clZuBand_alt().isNull() || !listed(walk.clBandcode())) return false;
     if (!g.mode.isEmpty() && QString(oModi->GetModeCode(walk.clMode())) != g.mode) continue;
     const int r = walk.getWorkRefNr();
-    if (!first && counts(walk, walk.clistdoppelt())) {
+    if (!first && counts(g.kind, walk, walk.clistdoppelt())) {
       first = true;
       rows.insert(r);
     }
-    if (!oldFirst && r != ref && counts(walk, walk.clistdoppelt() != flipped.contains(r))) {
+    if (!oldFirst && r != ref && counts(g.kind, walk, walk.clistdoppelt() != flipped.contains(r))) {
       oldFirst = true;
       rows.insert(r);
     }
@@ -356,7 +315,7 @@ bool LogJudge::lateContactsKeepVerdicts(int firstRow) {
     return false;
   const std::vector<std::uint8_t> kinds = testedKinds();
   std::vector<bool> perMode;
-  for (std::uint8_t k : kinds) perMode.push_back(countMode(k) == 2);
+  for (std::uint8_t k : kinds) perMode.push_back(testMode(rec_, k) == CountMode::perBandAndMode);
 
   std::unordered_map<QString, Moment> lastOfBaseCall;
   std::map<BandModeValue, Moment> firstOfValue;
@@ -379,7 +338,7 @@ bool LogJudge::lateContactsKeepVerdicts(int firstRow) {
       const QString v = multipliers::countedValue(kinds[i], walk, rec_);
       // The count finds a value by its exact text.
       if (v != v.trimmed()) return false;
-      if (v.isEmpty() || (kinds[i] == mt::dok && v == u"NM")) continue;
+      if (v.isEmpty() || !counts(kinds[i], walk, false)) continue;
       const auto [group, first] =
           firstOfValue.try_emplace({kinds[i], v, walk.clBandcode(), perMode[i] ? mode : QString()}, t);
       if (first) continue;
@@ -397,7 +356,7 @@ std::vector<LogJudge::ValueGroup> LogJudge::valueGroups(TdbContest& c) const {
   for (std::uint8_t k : testedKinds()) {
     if (!multipliers::counted(k, rec_, true)) continue;
     const QString v = multipliers::countedValue(k, c, rec_);
-    if (!v.isEmpty()) groups.emplace_back(k, v, countsPerBand(k) ? c.clBandcode() : QChar());
+    if (!v.isEmpty()) groups.emplace_back(k, v, perBand(countedMode(rec_, k)) ? c.clBandcode() : QChar());
   }
   return groups;
 }
@@ -409,22 +368,18 @@ std::vector<LogJudge::ValueGroup> LogJudge::valueGroups(TdbContest& c) const {
 LogJudge::Contribution LogJudge::contributionOf(const ValueGroup& g, int exceptRef) {
   const auto& [k, v, band] = g;
   Contribution b;
-  // Member numbers that count once over all bands count per band here, as
-  // in the count of the log.
-  const std::uint8_t savedMulti4 = rec_.MultiProAbweichendMulti4;
-  if (perBand(rec_.MultiPro) && savedMulti4 == 1) rec_.MultiProAbweichendMulti4 = 0;
+  const CountMode mode = countedMode(rec_, k);
   const QChar walked = band.isNull() ? rec_.BandArray[1] : band;
   const auto countIn = [&, k = k, v = v](const QString& modeCode) {
     b.band += rules_._prim_Zaehle_Wert_auf_Band(k, walked, v, exceptRef, b.m1, b.m2, b.m3, true, &rec_, modeCode,
-                                                &kopf_, walk_.get());
+                                                &kopf_, walk_.get(), mode);
   };
-  if (rec_.MultiPro != 2) {
+  if (mode != CountMode::perBandAndMode) {
     countIn(QString());
   } else {
     for (int i = 1; i <= 100; ++i)
       if (!rec_.ModeArray[i].isEmpty()) countIn(QString(oModi->GetModeCode(rec_.ModeArray[i])));
   }
-  rec_.MultiProAbweichendMulti4 = savedMulti4;
   return b;
 }
 
@@ -453,7 +408,7 @@ void LogJudge::noteContributionsAtTheLog(TdbContest& c) {
 // are given again and stored. Inside the change's transaction.
 bool LogJudge::countByDifference(TdbContest* before, int ref, const std::set<int>& flipped) {
   const QChar t = typ();
-  LogCounts& c = counts_;
+  LogCounts& c = kept_->counts();
   TdbContest& walk = *rows_;
   const auto pointsSlot = [&](QChar b) { return GetBandIndex(b, rec_.MultiPro, t, false); };
   // The header counts the bands a to z, each at every place it has in the
@@ -464,6 +419,7 @@ bool LogJudge::countByDifference(TdbContest* before, int ref, const std::set<int
       if (rec_.BandArray[i] == b) change(c.bandCounts[i], c.bandMulti[i]);
   };
   const auto countsContact = [&](TdbContest& q, int step) {
+    c.contacts += step;
     if (const std::uint8_t s = pointsSlot(q.clBandcode()); s > 0) c.qso[s] += step;
     if (q.clZuBand_alt().isNull())
       headerRows(q.clBandcode(), [&](LogCounts::BandCounts& z, std::int32_t&) { z.qso += step; });

@@ -5,8 +5,6 @@
 
 #include "contest/log/log_judge.h"
 
-#include <QDataStream>
-#include <QIODevice>
 #include <cstring>
 #include <utility>
 
@@ -14,10 +12,12 @@
 #include "contest/multipliers/held_rows.h"
 #include "contest/points/berechne_punkte.h"
 #include "contest/points/point_window.h"
+#include "contest/records/count_mode.h"
 #include "contest/records/counted_multi_kinds.h"
 #include "contest/records/multi_typ.h"
 #include "contest/score/distance_summary.h"
 #include "contest/tables/db_contest.h"
+#include "contest/tables/log_writes.h"
 #include "refdata/modes/modi.h"
 #include "storage/database/sql_database.h"
 #include "storage/database/sql_query.h"
@@ -44,76 +44,6 @@ class JudgePointWindow : public PointWindow {
   TdbContest& table_;
 };
 
-bool perBand(const TContestRec& rec) { return rec.MultiPro == 0 || rec.MultiPro == 2; }
-
-// The counts as they stand beside the log: the form's number, then every
-// figure in a fixed order, each a number of its own width; in the second
-// form the value lists of a band (and mode) follow, where they stood for
-// the log as it was committed.
-constexpr qint32 countsForm = 1;
-constexpr qint32 countsWithListsForm = 2;
-
-template <class Each>
-void everyFigure(LogCounts& c, Each&& each) {
-  for (int i = 1; i <= 255; ++i) {
-    each(c.points[i]);
-    each(c.qso[i]);
-    each(c.multipliers[i]);
-  }
-  for (int i = 1; i <= 100; ++i) {
-    LogCounts::BandCounts& b = c.bandCounts[i];
-    each(c.bandMulti[i]);
-    each(b.qso);
-    each(b.m1);
-    each(b.m2);
-    each(b.m3);
-  }
-}
-
-QByteArray countsBytes(LogCounts c, const ValueLists* lists) {
-  QByteArray bytes;
-  QDataStream out(&bytes, QIODevice::WriteOnly);
-  out << (lists ? countsWithListsForm : countsForm) << quint16(c.lastBand.unicode());
-  everyFigure(c, [&](auto& figure) { out << figure; });
-  if (lists) {
-    out << quint16(lists->band.unicode()) << lists->mode << quint32(lists->entries.size());
-    for (const auto& [entry, value] : lists->entries) out << qint32(entry) << value;
-  }
-  return bytes;
-}
-
-// False, c and lists unchanged, for bytes of another form or length; lists
-// empty where the bytes hold none.
-bool countsFromBytes(const QByteArray& bytes, LogCounts& c, std::optional<ValueLists>& lists) {
-  QDataStream in(bytes);
-  qint32 form = 0;
-  quint16 lastBand = 0;
-  in >> form >> lastBand;
-  if (form != countsForm && form != countsWithListsForm) return false;
-  LogCounts read;
-  read.lastBand = QChar(char16_t(lastBand));
-  everyFigure(read, [&](auto& figure) { in >> figure; });
-  std::optional<ValueLists> readLists;
-  if (form == countsWithListsForm) {
-    ValueLists& l = readLists.emplace();
-    quint16 band = 0;
-    quint32 n = 0;
-    in >> band >> l.mode >> n;
-    l.band = QChar(char16_t(band));
-    for (quint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
-      qint32 entry = 0;
-      QString value;
-      in >> entry >> value;
-      if (!TMultiesArray::holds(entry)) return false;
-      l.entries.emplace_back(entry, value);
-    }
-  }
-  if (in.status() != QDataStream::Ok || !in.atEnd()) return false;
-  c = read;
-  lists = std::move(readLists);
-  return true;
-}
-
 }  // namespace
 
 LogJudge::~LogJudge() = default;
@@ -126,7 +56,7 @@ LogJudge::LogJudge(TContLogAlle& rules, TContestRec& rec, TdbContest& kopf, TdbC
   pointsTable_ = std::make_unique<TdbContest>(kind, log_, eTreiberSQLite);
   pointWindow_ = std::make_unique<JudgePointWindow>(*this, *pointsTable_);
   holds_ = std::make_unique<HeldNumbers>(*rows_);
-  storedCounts_ = std::make_unique<StoredCounts>(*rows_);
+  kept_ = std::make_unique<KeptCounts>(*rows_);
 }
 
 
@@ -156,35 +86,28 @@ TMultiesArray& LogJudge::noLists() {
   return *noLists_;
 }
 
-bool LogJudge::countsCurrent() { return counted_ && countedAt_ != 0 && countedAt_ == stamp(); }
-
-void LogJudge::noteCounted() {
-  counted_ = true;
-  countedAt_ = stamp();
-}
+bool LogJudge::countsCurrent() { return kept_->currentAt(stamp()); }
 
 bool LogJudge::takeStoredCounts() {
   if (!judgedBefore()) return false;
-  const std::optional<QByteArray> stored = storedCounts_->read(judgingRules());
-  std::optional<ValueLists> lists;
-  if (!stored || !countsFromBytes(*stored, counts_, lists)) return false;
-  noteCounted();
-  // Lists left with the counts stand for the log as the counts do.
-  if (lists) {
-    lists_ = std::move(lists);
-    listsAt_ = countedAt_;
-  }
-  return true;
+  const LogState state = logState();
+  return state.writes && kept_->take(judgingRules(), state.contacts, *state.writes, stamp());
 }
 
 bool LogJudge::listsCurrent() {
   // A log that cannot tell its changes keeps its stamp at 0 whatever it
   // holds; an SQLite log's stamp starts at 0 and moves with every change.
-  return lists_ && logTable() && listsAt_ == stamp();
+  return logTable() && kept_->listsStandAt(stamp());
 }
 
-void LogJudge::leaveCounts(bool withLists) {
-  static_cast<void>(storedCounts_->write(judgingRules(), countsBytes(counts_, withLists ? &*lists_ : nullptr)));
+void LogJudge::leaveCounts(const LogState& state, bool withLists) {
+  // Counts carried on by a change that missed a contact prove nothing:
+  // counted anew, they stand beside the log.
+  if (state.contacts != kept_->counts().contacts) {
+    countAll();
+    writeHeader();
+  }
+  kept_->leave(judgingRules(), *state.writes, withLists);
 }
 
 void LogJudge::countsAtTheLog() {
@@ -192,10 +115,11 @@ void LogJudge::countsAtTheLog() {
 }
 
 const LogCounts& LogJudge::counts() {
-  if (countsCurrent()) return counts_;
+  LogCounts& counts = kept_->counts();
+  if (countsCurrent()) return counts;
   // Another program changed the log and judged it: its counts stand with
   // the log, and nothing is written.
-  if (!std::exchange(countAnew_, false) && takeStoredCounts()) return counts_;
+  if (!kept_->countAnew() && takeStoredCounts()) return counts;
   // Another program changed the log (or nothing was counted yet): counted
   // anew. The points of contacts whose stored points are not current, and
   // a header that differs, are written in one transaction.
@@ -203,17 +127,17 @@ const LogCounts& LogJudge::counts() {
   // Another program holds the log longer than a database waits: the counts
   // stay as they were until it is done (writing them now would only wait
   // and fail once more for every point and the header).
-  if (transaction.failed() && logTable() && !logTable()->database()->isReadOnly()) return counts_;
+  if (transaction.failed() && logTable() && !logTable()->database()->isReadOnly()) return counts;
   if (!transaction.failed()) keepMarkTable();
   const bool judged = !transaction.failed() && judgedBefore();
   countAll();
   writeHeader();
   // A log that cannot be written (a read-only file) keeps the counts taken.
   if (transaction.failed())
-    noteCounted();
+    kept_->madeAt(stamp());
   else if (!commitCounts(transaction, judged))
-    counted_ = false;
-  return counts_;
+    kept_->lost();
+  return counts;
 }
 
 std::int32_t LogJudge::countKind(std::uint8_t k, QChar band, bool counting, LogCounts::BandCounts* counts,
@@ -226,9 +150,9 @@ std::int32_t LogJudge::countKind(std::uint8_t k, QChar band, bool counting, LogC
   const auto countIn = [&](const QString& modeCode, bool withLists) {
     return rules_._prim_Zaehle_Multi_auf_Band(k, band, counts->qso, counts->m1, counts->m2, counts->m3, counting,
                                               withLists && lists, &rec_, lists ? *lists : noLists(), QString(),
-                                              modeCode, &kopf_, walk_.get(), nullptr);
+                                              modeCode, &kopf_, walk_.get(), nullptr, countedMode(rec_, k));
   };
-  if (rec_.MultiPro != 2) return band.isNull() ? 0 : countIn(QString(), true);
+  if (countedMode(rec_, k) != CountMode::perBandAndMode) return band.isNull() ? 0 : countIn(QString(), true);
   // Per band and mode: the counts of every mode, the lists of one mode.
   std::int32_t sum = 0;
   for (int i = 1; i <= 100; ++i) {
@@ -252,16 +176,13 @@ void LogJudge::countAll() {
   std::int32_t contactsAndOne = 0;
   rules_._prim_Zaehle_und_Punkte_alle(c.lastBand, &rec_, t, c.points, c.qso, contactsAndOne, walk_.get(), &kopf_,
                                       pointFunction());
-  const std::uint8_t savedMulti4 = rec_.MultiProAbweichendMulti4;
+  c.contacts = contactsAndOne - 1;
   const auto bandSum = [&](int i) {
     std::int32_t sum = 0;
     for (std::uint8_t kind : countedMultiKinds) sum += countKind(kind, rec_.BandArray[i], true, &c.bandCounts[i]);
     return sum;
   };
-  if (perBand(rec_)) {
-    // Member numbers that count once over all bands count per band here,
-    // as the band's own multipliers.
-    if (savedMulti4 == 1) rec_.MultiProAbweichendMulti4 = 0;
+  if (countsPerBand(rec_)) {
     for (int i = 1; i <= 100; ++i) {
       const QChar b = rec_.BandArray[i];
       if (b < u'a' || b > u'z') continue;
@@ -272,28 +193,25 @@ void LogJudge::countAll() {
       for (int j = 1; j < i; ++j) first = first && rec_.BandArray[j] != b;
       if (first) slot = c.bandMulti[i];
     }
-    rec_.MultiProAbweichendMulti4 = savedMulti4;
   } else {
     // Once over all bands: the log's multipliers, then the contacts of
-    // every band counted as if per band.
+    // every band.
     c.bandMulti[1] = bandSum(1);
     c.multipliers[1] = c.bandMulti[1];
     const std::int32_t qso1 = c.bandCounts[1].qso;
-    const std::uint8_t savedMultiPro = rec_.MultiPro;
-    rec_.MultiPro = 0;
     for (int i = 1; i <= 100; ++i) {
       if (rec_.BandArray[i].isNull()) continue;
       std::int16_t dummy = 0;
       std::int32_t qso = 0;
       rules_._prim_Zaehle_Multi_auf_Band(mt::dxcc, rec_.BandArray[i], qso, dummy, dummy, dummy, true, false, &rec_,
-                                         noLists(), QString(), QString(), &kopf_, walk_.get(), nullptr);
+                                         noLists(), QString(), QString(), &kopf_, walk_.get(), nullptr,
+                                         CountMode::perBand);
       c.bandCounts[i].qso = qso;
     }
     if (rec_.BandArray[1].isNull()) c.bandCounts[1].qso = qso1;
-    rec_.MultiPro = savedMultiPro;
   }
-  counts_ = c;
-  counted_ = true;
+  kept_->counts() = c;
+  kept_->made();
 }
 
 void LogJudge::fillLists(QChar band, const QString& modeCode, TMultiesArray& lists) {
@@ -302,26 +220,24 @@ void LogJudge::fillLists(QChar band, const QString& modeCode, TMultiesArray& lis
   // since they were made, here or by the program that left them with the
   // counts.
   const QString listedMode = rec_.MultiPro == 2 ? modeCode : QString();
-  if (listsCurrent() && lists_->band == band && lists_->mode == listedMode) {
-    for (const auto& [entry, value] : lists_->entries) lists[entry].s = value;
+  if (const ValueLists* made = listsCurrent() ? kept_->listsAt(stamp()) : nullptr;
+      made && made->band == band && made->mode == listedMode) {
+    for (const auto& [entry, value] : made->entries) lists[entry].s = value;
     return;
   }
-  const std::uint8_t savedMulti4 = rec_.MultiProAbweichendMulti4;
-  for (std::uint8_t k : countedMultiKinds) {
-    const bool apart = k == mt::memberOrZone && savedMulti4 == 1;
-    rec_.MultiProAbweichendMulti4 = apart ? 0 : savedMulti4;
-    countKind(k, band, apart, nullptr, &lists, modeCode);
-  }
-  rec_.MultiProAbweichendMulti4 = savedMulti4;
-  ValueLists& made = lists_.emplace(ValueLists{band, listedMode, {}});
+  // A kind counted on the band of the contact that brought it lists the
+  // contacts that carry it in their column (the counting walk's test).
+  for (std::uint8_t k : countedMultiKinds) countKind(k, band, countedOnItsBand(rec_, k), nullptr, &lists, modeCode);
+  ValueLists made{band, listedMode, {}};
   for (int entry = 1; entry <= TMultiesArray::count; ++entry)
     if (!lists[entry].s.isEmpty()) made.entries.emplace_back(entry, lists[entry].s);
-  listsAt_ = stamp();
+  kept_->keepLists(std::move(made), stamp());
 }
 
 void LogJudge::writeHeader() {
   const QChar t = typ();
-  const LogCounts& c = counts_;
+  const LogCounts& c = kept_->counts();
+  const bool perBand = countsPerBand(rec_);
   TContestKopf k = kopf_.getRecKopf();
   auto extra = std::make_unique<TContestKopfZus>(kopfZus_.getRecKopfZus());
   const auto points = [&](int i) {
@@ -338,7 +254,7 @@ void LogJudge::writeHeader() {
     k.wagKopf2_7 = points(7);
     for (int i = 1; i <= 5; ++i) {
       k.wagKopf1[i - 1] = std::uint16_t(z[i].qso);
-      if (perBand(rec_)) {
+      if (perBand) {
         k.wagKopf1[4 + i] = std::uint16_t(multi[i]);
         k.zcmultiKopf1[i - 1] = z[i].m1;
         k.zcmultiKopf2[i - 1] = z[i].m2;
@@ -346,7 +262,7 @@ void LogJudge::writeHeader() {
     }
     k.wagKopf1_6_1 = std::uint16_t(z[6].qso);
     k.wagKopf1_7_1 = std::uint16_t(z[7].qso);
-    if (perBand(rec_)) {
+    if (perBand) {
       k.wagKopf1_6_2 = std::uint16_t(multi[6]);
       k.wagKopf1_7_2 = std::uint16_t(multi[7]);
       k.zcmultiKopf1_6 = z[6].m1;

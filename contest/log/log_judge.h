@@ -34,6 +34,8 @@
 //
 // The files:
 //   log_judge.cpp          the judge's tables, the counts and the header
+//   kept_counts.cpp        whether the counts stand, and what stands
+//                          beside the log for the other programs
 //   judge_contact.cpp      a contact against the stored log: duplicates,
 //                          multipliers, points, next numbers
 //   judge_recount.cpp      the full road
@@ -56,13 +58,14 @@
 #include <vector>
 
 #include "contest/log/duplicate_sequence.h"
+#include "contest/log/kept_counts.h"
 #include "contest/log/log_answers.h"
 #include "contest/multipliers/multi_arrays.h"
 #include "contest/points/berechne_punkte_func.h"
 #include "contest/records/contest_rec.h"
 #include "contest/tables/held_numbers.h"
 #include "contest/tables/log_numbers.h"
-#include "contest/tables/stored_counts.h"
+#include "contest/tables/log_writes.h"
 #include "foundation/records/one_based_array.h"
 #include "storage/table/table_transaction.h"
 
@@ -74,35 +77,6 @@ namespace qy {
 
 class PointWindow;
 class ProgressWindow;
-
-// The counts of a log, as the window shows them and the header keeps them.
-struct LogCounts {
-  // Per band slot (GetBandIndex): points and contacts; per multiplier slot:
-  // multipliers.
-  TArrLongint255 points{};
-  TArrLongint255 qso{};
-  TArrLongint255 multipliers{};
-  // The band of the last contact in number order (null in an empty log).
-  QChar lastBand;
-  // Per entry i of the contest's band list: the multipliers (entry 1 alone
-  // when they count once over all bands), the contacts and the counts of
-  // the three multiplier columns.
-  struct BandCounts {
-    std::int32_t qso = 0;
-    std::int16_t m1 = 0, m2 = 0, m3 = 0;
-  };
-  OneBasedArray<std::int32_t, 100> bandMulti{};
-  OneBasedArray<BandCounts, 100> bandCounts{};
-};
-
-// The worked values of every kind on a band (and in a mode, by its code,
-// where multipliers count per band and mode), as fillLists gives them: each
-// entry of the value lists (TMultiesArray) that holds a value.
-struct ValueLists {
-  QChar band;
-  QString mode;
-  std::vector<std::pair<int, QString>> entries;
-};
 
 // The test of one multiplier kind for a contact.
 struct MultiplierNews {
@@ -169,10 +143,9 @@ class LogJudge {
   // contest does not keep emptied, the multiplier columns set for the new
   // multipliers. A duplicate brings none.
   std::vector<MultiplierNews> multipliers(TdbContest& contact);
-  // The kinds tested, in the order of the test, and how a kind counts (its
-  // effective MultiPro).
+  // The kinds tested, in the order of the test (how each counts:
+  // count_mode.h).
   std::vector<std::uint8_t> testedKinds() const;
-  std::uint8_t countMode(std::uint8_t kind) const;
   // The next numbers over the log, on band and in mode (withSerial: also
   // the running number).
   void nextNumbers(bool withSerial, QChar band, const QString& mode, std::int32_t& lfd, std::int32_t& onBand,
@@ -212,11 +185,7 @@ class LogJudge {
   // log, counted anew when the log changed since otherwise (or
   // forgetCounts asked for it).
   const LogCounts& counts();
-  void forgetCounts() {
-    counted_ = false;
-    countAnew_ = true;
-    lists_.reset();
-  }
+  void forgetCounts() { kept_->forget(); }
   // The worked values of every kind on band (and, per band and mode, in
   // the mode of code modeCode) into lists, as the window's grid shows them.
   void fillLists(QChar band, const QString& modeCode, TMultiesArray& lists);
@@ -324,19 +293,19 @@ class LogJudge {
   bool countsCurrent();
   // The counts another program (or this one) left with the log's mark, at
   // the log as it stands: taken without counting the log again. False
-  // where none stand for it (rows were written since, or the log is
-  // judged by other rules).
+  // where none stand for it (rows were written since, the log is judged
+  // by other rules, or the counts do not agree with the log).
   bool takeStoredCounts();
-  // Inside a change's transaction, the log just marked: its counts stand
-  // beside it, withLists the value lists made last.
-  void leaveCounts(bool withLists);
+  // Inside a change's transaction, the log just marked as it stood at
+  // state: its counts stand beside it, withLists the value lists made
+  // last; counts that missed a contact are counted anew first.
+  void leaveCounts(const LogState& state, bool withLists);
   // The value lists made last stand for the log as it is.
   bool listsCurrent();
   // The counts current, or taken where they stand, or counted anew.
   void countsAtTheLog();
   // A value list for the walks that list nothing.
   TMultiesArray& noLists();
-  void noteCounted();
 
   // A contact (judge_contact.cpp).
   // The numbers the contact received (a zone, a member number, an age) in
@@ -370,6 +339,12 @@ class LogJudge {
   // serial number over the log) where no row has it, the table's counter
   // staying at least at highestGiven; the holds end. ref becomes the row.
   bool handOverHeld(TdbContest& q, const StoreRequest& r, qint64 highestGiven, int& ref);
+  // Inside the save's transaction: whether the number of that kind the
+  // entry held was taken meanwhile by another program (another tool took
+  // the hold from the log, and another program held or stored the
+  // number): the contact then takes a free number rather than send it
+  // twice.
+  bool heldNumberTaken(int serialKind, QChar band, const QString& mode, std::int32_t number);
   // The serial numbers contact q of row ref sends that another contact
   // sends too, into sentTwice_.
   void noteSentTwice(TdbContest& q, int ref);
@@ -377,7 +352,6 @@ class LogJudge {
   void forgetRunOutHolds();
   std::unique_ptr<HeldNumbers> holds_;
   SentTwice sentTwice_;
-  std::unique_ptr<StoredCounts> storedCounts_;
 
   // The full road (judge_recount.cpp). rebuild judges every contact again,
   // with renumber the numbers of a log without serial numbers made to run
@@ -449,15 +423,13 @@ class LogJudge {
   // no duplicate, on its band, in a column of the kind's own: the test of
   // the batch's contacts stored before others.
   bool firstContactDecides() const;
-  // Whether kind k is counted per band in the log's counts.
-  bool countsPerBand(std::uint8_t k) const;
   bool countsByDifferencePossible() const;
   // The groups of the values contact c carries; spaced set where a value
   // has spaces around it.
   std::vector<CorrectionGroup> markGroups(TdbContest& c, bool& spaced) const;
-  // Whether contact c, with that duplicate mark, makes its values worked
-  // for the contacts after it.
-  bool counts(TdbContest& c, bool duplicate) const;
+  // Whether contact c, with that duplicate mark, makes its value of kind
+  // k worked for the contacts after it: the value counted for it.
+  bool counts(std::uint8_t k, TdbContest& c, bool duplicate) const;
   bool rejudgeChange(TdbContest* before, int ref);
   bool firstCounting(const CorrectionGroup& g, int ref, const std::set<int>& flipped, std::set<int>& rows);
   bool judgeMultipliersAgain(const std::set<int>& rows, int ref);
@@ -509,14 +481,24 @@ class LogJudge {
   };
   QString failure_;
 
-  // Whether a log's stored verdicts can be trusted (judge_mark.cpp).
+  // Whether a log's stored verdicts can be trusted (judge_mark.cpp): the
+  // mark stands at the log's write count as it is now.
   bool judgedBefore();
-  // False where the log cannot be marked.
-  bool noteJudged();
+  // The log as it stood when it was marked judged; none where it cannot
+  // be marked.
+  std::optional<LogState> noteJudged();
+  // The log's write count and contacts (log_writes.h), read again once
+  // the log's change stamp moved.
+  LogState logState();
+  std::optional<std::pair<quint64, LogState>> stateRead_;
   QString judgingRules() const;
+  // Whether the contest's verdicts resolve calls anew on the prefix
+  // tables (its multiplier tests or its points), rather than take the
+  // country the entry stored.
+  bool resolvesCalls() const;
   // Inside a write transaction on the log, before its first write: the
-  // mark's table and the log's triggers made where they are missing, the
-  // triggers removed where another table holds the mark's name.
+  // mark's table and the triggers that count the log's writes made where
+  // they are missing.
   void keepMarkTable();
   // The log was judged when the change's transaction began (its mark was
   // there), or the change judged it whole: the commit marks it judged.
@@ -558,16 +540,8 @@ class LogJudge {
   static bool lastsOverOwnWrites(const QString& question, qint64 answer);
   LogAnswers answers_{&LogJudge::lastsOverOwnWrites};
   std::unique_ptr<TMultiesArray> noLists_;
-  // The value lists made last (or taken with the counts) and the stamp
-  // they were made at.
-  std::optional<ValueLists> lists_;
-  quint64 listsAt_ = 0;
-  // The counts and the stamp they were taken at (0: not taken).
-  LogCounts counts_;
-  quint64 countedAt_ = 0;
-  bool counted_ = false;
-  // The next counts() counts the log, whatever counts stand with it.
-  bool countAnew_ = false;
+  // The counts, the value lists made with them, and whether they stand.
+  std::unique_ptr<KeptCounts> kept_;
   // What the values of the contact noted before a correction added to the
   // counts then.
   std::optional<std::map<ValueGroup, Contribution>> contributionsBefore_;

@@ -1,6 +1,7 @@
 // Whether a value brings a multiplier for the contact being entered, and
 // whether a DOK may count as one.
 
+#include <QCryptographicHash>
 #include <algorithm>
 
 #include "contest/records/exchange_numbers.h"
@@ -14,8 +15,12 @@
 #include "refdata/locator/locator.h"
 #include "refdata/prefix/db_prefix.h"
 #include "refdata/modes/modi.h"
+#include "storage/database/sql_query.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
 
 using namespace qy::multipliers;
+using namespace Qt::StringLiterals;
 using qy::isUpperLetter;
 
 namespace {
@@ -26,10 +31,11 @@ namespace mt = qy::multiTyp;
 
 QString TContLogAlle::entityToday(const QString& call) {
   // A count asks for every contact's call, each a search of several
-  // prefix tables: each call is resolved once while the day and the
-  // prefixes stay as they are.
+  // prefix tables: each call is resolved once while the day and every
+  // table the resolution reads (the prefixes, the own choices, the special
+  // calls, the country file) stay as they are.
   EntitiesToday& known = *entitiesToday_;
-  const std::pair<std::int32_t, quint64> now{oDates->Today(), dbprefixintern->changeStamp()};
+  const std::pair<std::int32_t, quint64> now{oDates->Today(), prefixStamps()};
   if (known.at != now) {
     known.byCall.clear();
     known.at = now;
@@ -39,6 +45,37 @@ QString TContLogAlle::entityToday(const QString& call) {
                                        dbPrefixSpezialintern.get(), dbPrefixCtyintern.get());
   known.byCall.insert(call, entity);
   return entity;
+}
+
+quint64 TContLogAlle::prefixStamps() {
+  return dbprefixintern->lookupStamps(dbPrefixEigintern.get(), dbPrefixSpezialintern.get(), dbPrefixCtyintern.get(),
+                                      1);
+}
+
+QString TContLogAlle::prefixTablesState() {
+  const quint64 stamps = prefixStamps();
+  if (!prefixTablesState_.second.isEmpty() && prefixTablesState_.first == stamps) return prefixTablesState_.second;
+  QCryptographicHash h(QCryptographicHash::Sha1);
+  for (TdbPrefix* table : {dbprefixintern.get(), dbPrefixEigintern.get(), dbPrefixSpezialintern.get(),
+                           dbPrefixCtyintern.get()}) {
+    TdbTreiber* db = table->getDB();
+    TSqLiteDriver* driver = db ? db->sqlite() : nullptr;
+    if (!driver) continue;
+    qy::SqlQuery q(driver->database());
+    // The operator's own choices are few, and one may be changed in place.
+    const bool whole = table == dbPrefixEigintern.get();
+    q.setFetchBlobs(whole);
+    const QString sql = whole ? u"SELECT hrowID, Rec FROM "_s + driver->tableName() + u" ORDER BY hrowID"_s
+                              : u"SELECT COUNT(*), IFNULL(MAX(hrowID), 0) FROM "_s + driver->tableName();
+    if (!q.prepare(sql) || !q.bind({}) || !q.open()) continue;
+    for (int row = 0; row < q.recordCount(); ++row) {
+      h.addData(QByteArray::number(q.valueAt(row, 0).toLongLong()) + ',');
+      h.addData(whole ? q.valueAt(row, 1).toByteArray() : QByteArray::number(q.valueAt(row, 1).toLongLong()));
+      h.addData(QByteArrayView(";"));
+    }
+  }
+  prefixTablesState_ = {stamps, QString::fromLatin1(h.result().toHex())};
+  return prefixTablesState_.second;
 }
 
 bool TContLogAlle::TestMulti(std::uint8_t Multi, const QString& aMulti, const QString& altMulti,
@@ -70,6 +107,8 @@ bool TContLogAlle::kindAccepts(std::uint8_t Multi, const QString& aMulti, const 
         a = !set.contains(mt::dxccEuropeOnly) || europe;
       if (a && set.contains(mt::dxccOutsideEurope)) a = !europe;
       if (a && typ == '6') a = exchangePartCounts(dbContestQSO->clRSTr());
+      // A station that sends a state brings the state, not its country.
+      if (a && typ == 'Z') a = dbContestQSO->clWAZ().trimmed().isEmpty();
       if (a && typ == 19 && aMulti != altMulti) a = IstEuropaeischeUnion(aMulti, false);
       if (a && typ == 15) {
         // North American stations bring their state or province instead,

@@ -14,7 +14,10 @@
 //
 // A contact marked as a duplicate brings no multiplier: it neither makes
 // its value present nor counts it, so that every count equals the
-// multipliers the contacts are marked with.
+// multipliers the contacts are marked with. Nor does a contact for which
+// its kind refuses its value (a district by the contact's whole DOK, a
+// state of a station of another entity): the value stays new for the
+// next contact that brings it.
 
 #include <QChar>
 #include <QString>
@@ -24,58 +27,17 @@
 #include "contest/log/cont_log_alle.h"
 #include "contest/multipliers/held_rows.h"
 #include "contest/multipliers/multiplier_rules.h"
+#include "contest/records/count_mode.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/contest_keys.h"
 #include "contest/tables/db_contest.h"
+#include "contest/tables/kind_columns.h"
 #include "foundation/progress_window.h"
 #include "refdata/modes/modi.h"
 
-namespace qy {
-// How the walk reads one kind: the keys of the per-band and the all-band
-// search, the width of a listed value, and how many leading characters of
-// the key column make the value (0: the whole column). Named outside the
-// file's own names because the walk, a member of the log object, holds one.
-struct KindWalk {
-  int bandKey = 0;
-  int allKey = 0;
-  int listWidth = 0;
-  int valueWidth = 0;
-};
-}  // namespace qy
-
 namespace {
 
-using qy::KindWalk;
 namespace mt = qy::multiTyp;
-
-KindWalk kindWalk(std::uint8_t multi) {
-  switch (multi) {
-    case mt::prefix:
-    case mt::germanPrefix:
-      return {qy::keyBandcodePrefix, qy::keyPrefix, 4, 0};
-    case mt::dxcc:
-      return {qy::keyBandcodeDXCC, qy::keyDXCC, 8, 0};
-    case mt::dok:
-      return {qy::keyBandcodeDOK, qy::keyDOK, 8, 0};
-    case mt::locator4:
-      return {qy::keyBandcodeLoc, qy::keyLocDatumZeit, 4, 4};
-    case mt::locator6:
-      return {qy::keyBandcodeLoc, qy::keyLocDatumZeit, 6, 0};
-    case mt::callMulti:
-      return {qy::keyBandcodeCallMode, qy::keyCallDatumZeit, 14, 0};
-    case mt::usState:
-    case mt::postcodeOrAge:
-      return {qy::keyBandcodeWAZ, qy::keyWAZ, 2, 0};
-    case mt::memberOrZone:
-      return {qy::keyBandcodeCall2, qy::keyCall2, 4, 0};
-    case mt::district:
-      return {qy::keyBandcodeDistrict, qy::keyDistrictSDOK, 1, 0};
-    case mt::clubNumber:
-      return {qy::keyBandcodeCall2, qy::keyCall2, 6, 0};
-    default:
-      return {};
-  }
-}
 
 // The smallest text above s.
 QString justAbove(const QString& s) { return s + QChar(1); }
@@ -90,37 +52,25 @@ QString aboveAllBeginningWith(QString s) {
 
 }  // namespace
 
-int qy::multipliers::perBandKey(std::uint8_t multi) { return kindWalk(multi).bandKey; }
+int qy::multipliers::perBandKey(std::uint8_t multi) { return qy::kindColumns(multi).bandKey; }
 
 QString qy::multipliers::countedValue(std::uint8_t multi, const TdbContest& q, const TContestRec& rec) {
+  const qy::KindColumns& kind = qy::kindColumns(multi);
+  if (!kind.keyText) return {};
+  // The kinds whose value is not their key column's text.
   switch (multi) {
-    case mt::prefix:
-      return q.clPrefix();
-    case mt::dxcc:
-      return q.clDXCC();
-    case mt::dok:
-      return q.clDOK();
-    case mt::locator4:
-      return q.clLOC().left(4);
-    case mt::locator6:
-      return q.clLOC().left(6);
-    case mt::callMulti:
-      return q.clCALL();
     case mt::usState:
       return q.clUSStaat();
-    case mt::postcodeOrAge:
-      return q.clWAZ();
-    case mt::memberOrZone:
-    case mt::clubNumber:
-      return q.clCall2();
     case mt::district: {
       const QString dok = q.clDOK();
       return dok.isEmpty() ? QString() : qy::districtLetter(dok, rec.MultiSet);
     }
     case mt::germanPrefix:
       return q.clDXCC() == u"DL" ? q.clPrefix() : QString();
-    default:
-      return {};
+    default: {
+      const QString text = kind.keyText(q);
+      return kind.valueWidth > 0 ? text.left(kind.valueWidth) : text;
+    }
   }
 }
 
@@ -133,7 +83,8 @@ bool qy::multipliers::counted(std::uint8_t multi, const TContestRec& rec, bool m
 struct TContLogAlle::MultiplierWalk {
   MultiplierWalk(TContLogAlle& log, std::uint8_t multi, QChar aband, PContestRec rec,
                  TdbContest* kopf, TdbContest* qso, const QString& SuchMulti,
-                 const QString& Suchmode, bool mitZaehlen, qy::ProgressWindow* progress)
+                 const QString& Suchmode, bool mitZaehlen, qy::ProgressWindow* progress,
+                 std::optional<qy::CountMode> counting)
       : log(log),
         multi(multi),
         aband(aband),
@@ -143,7 +94,8 @@ struct TContLogAlle::MultiplierWalk {
         SuchMulti(SuchMulti),
         Suchmode(Suchmode),
         mitZaehlen(mitZaehlen),
-        progress(progress) {}
+        progress(progress),
+        mode(counting.value_or(qy::testMode(*rec, multi))) {}
 
   TContLogAlle& log;
   std::uint8_t multi;
@@ -156,12 +108,12 @@ struct TContLogAlle::MultiplierWalk {
   bool mitZaehlen;
   qy::ProgressWindow* progress;
   int typ = qy::contestType(kopf);
-  KindWalk art = kindWalk(multi);
-  // The effective MultiPro: kind 16 may count apart from the others.
-  std::uint8_t pro = multi == mt::memberOrZone && rec->MultiProAbweichendMulti4 != 4
-                         ? rec->MultiProAbweichendMulti4
-                         : rec->MultiPro;
-  bool proBand = pro == 0 || pro == 2;
+  const qy::KindColumns& art = qy::kindColumns(multi);
+  // How the kind counts on this walk: as it is tested, unless the caller
+  // counts it otherwise (the log's counts, count_mode.h).
+  qy::CountMode mode;
+  bool proBand = qy::perBand(mode);
+  bool perMode = mode == qy::CountMode::perBandAndMode;
   QString previous;
   QString current;
   int steps = 0;
@@ -196,35 +148,6 @@ struct TContLogAlle::MultiplierWalk {
 
   // The value of the kind that the current record carries.
   QString GetMultiWert() const { return qy::multipliers::countedValue(multi, *qso, *rec); }
-
-  // The text of the key column that orders the current record in the
-  // kind's key.
-  QString keyText() const {
-    switch (multi) {
-      case mt::prefix:
-      case mt::germanPrefix:
-        return qso->clPrefix();
-      case mt::dxcc:
-        return qso->clDXCC();
-      case mt::dok:
-        return qso->clDOK();
-      case mt::locator4:
-      case mt::locator6:
-        return qso->clLOC();
-      case mt::callMulti:
-        return qso->clCALL();
-      case mt::usState:
-      case mt::postcodeOrAge:
-        return qso->clWAZ();
-      case mt::memberOrZone:
-      case mt::clubNumber:
-        return qso->clCall2();
-      case mt::district:
-        return qso->clDistrikt().isNull() ? QString() : QString(qso->clDistrikt());
-      default:
-        return {};
-    }
-  }
 
   // The kind's per-band or all-band search for the records of value v.
   bool searchValue(const QString& v) {
@@ -292,7 +215,7 @@ struct TContLogAlle::MultiplierWalk {
   // that begins with the current value).
   bool SpringeZumNaechstenWert() {
     previous = current;
-    const QString k = keyText();
+    const QString k = art.keyText(*qso);
     if (multi == mt::dok && k.size() >= 6) {
       // The DOK is kept in two columns, its first six characters and the rest.
       return searchFrom({k.left(6), justAbove(k.mid(6))}) ||
@@ -386,8 +309,11 @@ struct TContLogAlle::MultiplierWalk {
       current = GetMultiWert();
       bool oneByOne = false;
       if (!SuchMulti.isEmpty()) {
-        const bool counts = !qso->clistdoppelt() && log.KennwortInRSTr_LeerOderErfuellt(rec, qso) &&
-                            !(pro == 2 && modeCode() != Suchmode);
+        // A value worked is one a contact brought: a contact for which its
+        // value did not count (a duplicate, a value its kind refuses for
+        // the contact's station) leaves it new for the next.
+        const bool counts = !qso->clistdoppelt() && !(perMode && modeCode() != Suchmode) &&
+                            log.TestMulti(multi, current.trimmed(), QString(), rec, QString(), false, kopf, qso);
         if (counts && (typ != '6' || qy::multipliers::exchangePartCounts(qso->clRSTr()))) {
           result = 1;
           break;
@@ -398,7 +324,7 @@ struct TContLogAlle::MultiplierWalk {
           // another contact brings it, which may be the next record of the
           // value.
           oneByOne = true;
-        } else if (pro == 2 && modeCode() != Suchmode) {
+        } else if (perMode && modeCode() != Suchmode) {
           oneByOne = true;
         } else {
           const std::int32_t worth = log.ZusatzMultiPunkte(multi, qso, kopf, rec) + 1;
@@ -433,7 +359,7 @@ struct TContLogAlle::MultiplierWalk {
 };
 
 QString TContLogAlle::MultiListenWert(std::uint8_t multi, const QString& wert) {
-  const int width = kindWalk(multi).listWidth;
+  const int width = qy::kindColumns(multi).listWidth;
   return wert.left(width).leftJustified(width, u' ').left(8);
 }
 
@@ -441,9 +367,10 @@ std::int32_t TContLogAlle::_prim_Zaehle_Multi_auf_Band(
     std::uint8_t multi, QChar aband, std::int32_t& qso, std::int16_t& multi1, std::int16_t& multi2,
     std::int16_t& multi3, bool mitZaehlen, bool mitMulties, PContestRec contestRec,
     TMultiesArray& Multies, const QString& SuchMulti, const QString& Suchmode,
-    TdbContest* dbContestKopf, TdbContest* dbContestQSO, qy::ProgressWindow* FortschrittWinCtrl) {
+    TdbContest* dbContestKopf, TdbContest* dbContestQSO, qy::ProgressWindow* FortschrittWinCtrl,
+    std::optional<qy::CountMode> zaehlweise) {
   MultiplierWalk walk(*this, multi, aband, contestRec, dbContestKopf, dbContestQSO, SuchMulti,
-                      Suchmode, mitZaehlen, FortschrittWinCtrl);
+                      Suchmode, mitZaehlen, FortschrittWinCtrl, zaehlweise);
   return walk.count(qso, multi1, multi2, multi3, mitMulties ? &Multies : nullptr);
 }
 
@@ -451,10 +378,10 @@ std::int32_t TContLogAlle::_prim_Zaehle_Wert_auf_Band(std::uint8_t multi, QChar 
                                                       int ohneRef, std::int16_t& multi1, std::int16_t& multi2,
                                                       std::int16_t& multi3, bool mitZaehlen, PContestRec contestRec,
                                                       const QString& Suchmode, TdbContest* dbContestKopf,
-                                                      TdbContest* dbContestQSO) {
+                                                      TdbContest* dbContestQSO, std::optional<qy::CountMode> zaehlweise) {
   const QString keiner;
   MultiplierWalk walk(*this, multi, aband, contestRec, dbContestKopf, dbContestQSO, keiner, Suchmode, mitZaehlen,
-                      nullptr);
+                      nullptr, zaehlweise);
   if (wert.isEmpty()) return 0;
   walk.wertAllein = &wert;
   walk.ohneRef = ohneRef;

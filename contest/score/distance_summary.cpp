@@ -73,6 +73,11 @@ ScoreCounts scoreCountsOf(const TContestKopf& kopf, const ScoreCounts& counts) {
   return scoresDistance(std::uint8_t(kopf.typ)) ? distanceScoreCounts(kopf) : counts;
 }
 
+std::int64_t contactPoints(const TContestKopf& kopf, const TdbContest& q) {
+  if (q.clistdoppelt()) return 0;
+  return scoresDistance(std::uint8_t(kopf.typ)) ? std::int64_t(q.clkm()) * kopf.PunktepKm : q.clPkt();
+}
+
 ScoreCounts distanceScoreCounts(const TContestKopf& kopf, const DistanceSummary& summary) {
   ScoreCounts counts;
   counts.points = summary.km * kopf.PunktepKm;

@@ -56,6 +56,11 @@ inline ScoreCounts distanceScoreCounts(const TContestKopf& kopf) {
   return distanceScoreCounts(kopf, keptSummary(kopf));
 }
 
+// The points contact q counts in the log of header kopf, which the score
+// adds up: in a log that scores the distance its km times the header's
+// points per km, else its own points; a duplicate's none.
+std::int64_t contactPoints(const TContestKopf& kopf, const TdbContest& q);
+
 // What the score of a log with header kopf is made of: where the log
 // scores the distance worked, the distance the header keeps; else counts,
 // as the place that shows the score counts them.

@@ -161,12 +161,21 @@ void HeldNumbers::giveBack(bool waiting) {
   if (!transaction.failed() && dropMine() && transaction.commit()) leftToGiveBack_ = false;
 }
 
-bool HeldNumbers::lost(TSqLiteDriver& log) {
-  if (!isOwn(log)) return true;
-  SqlQuery q(log.database());
+bool HeldNumbers::lost() {
+  TSqLiteDriver* log = sqliteOf(log_);
+  if (mine_.empty() || !log) return false;
+  if (!isOwn(*log)) return true;
+  SqlQuery q(log->database());
   return !q.prepare(u"SELECT COUNT(*) FROM "_s + table + u" WHERE log = ? AND owner = ?"_s) ||
-         !q.bind({{}, {log.tableName(), owner()}}) || !q.open() || q.recordCount() != 1 ||
+         !q.bind({{}, {log->tableName(), owner()}}) || !q.open() || q.recordCount() != 1 ||
          q.valueAt(0, 0).toLongLong() < qint64(mine_.size());
+}
+
+bool HeldNumbers::heldByAnother(const QString& scope, std::int32_t number) {
+  TSqLiteDriver* log = sqliteOf(log_);
+  if (!log || !isOwn(*log)) return false;
+  const QString holder = holderOf(*log, scope, number);
+  return !holder.isEmpty() && holder != owner();
 }
 
 QString HeldNumbers::holderOf(TSqLiteDriver& log, const QString& scope, std::int32_t number) {
@@ -187,7 +196,7 @@ bool HeldNumbers::tend() {
   if (mine_.empty() || !log) return false;
   // Another tool dropped or emptied the table under the holds: they are
   // taken again (the numbers kept where nobody took them meanwhile).
-  if (lost(*log)) return true;
+  if (lost()) return true;
   if (now >= renewed_ && now - renewed_ < renewAfterSecs) return false;
   TableTransaction transaction({&log_}, TableTransaction::withoutWaiting);
   if (!transaction.failed() &&

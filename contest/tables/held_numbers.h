@@ -90,6 +90,13 @@ class HeldNumbers {
   // from the table (another tool dropped or emptied it): the entry is to
   // take them again.
   bool tend();
+  // Whether holds of this program are gone from the table (another tool
+  // dropped or emptied it): cheap enough for every tick of the entry's
+  // hold timer, which takes them again before the operator sends a
+  // number.
+  bool lost();
+  // Whether another program holds number of scope.
+  bool heldByAnother(const QString& scope, std::int32_t number);
   // Inside a write transaction of the caller on the log (the save of the
   // contact that held the numbers): the holds end. After its commit,
   // handedOver().
@@ -102,8 +109,6 @@ class HeldNumbers {
   bool keepTable();
   // Ends this program's holds, inside a write transaction.
   bool dropMine();
-  // Whether holds of this program are missing from the table.
-  bool lost(TSqLiteDriver& log);
   // The program holding number of scope; empty when none does.
   QString holderOf(TSqLiteDriver& log, const QString& scope, std::int32_t number);
   // This program's name in the holds: its process and a name of its own.

@@ -12,8 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString countsTable = u"qy_counts"_s;
-// The judge's mark table, whose rows go with every write of a contact.
-const QString judgeMarks = u"qy_judge"_s;
+// The trigger an older version kept on the judge's marks.
 const QString countsTrigger = u"qy_counts_gone"_s;
 
 const QStringList& countsColumns() {
@@ -24,8 +23,8 @@ const QStringList& countsColumns() {
 bool hasCountsTrigger(SqlQuery& q) {
   const auto read = [&] {
     const bool found =
-        q.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = ? AND tbl_name = ?"_s) &&
-        q.bind({{}, {countsTrigger, judgeMarks}}) && q.open() && !q.isEmpty();
+        q.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = ?"_s) &&
+        q.bind({{}, {countsTrigger}}) && q.open() && !q.isEmpty();
     q.close();
     return int(found);
   };
@@ -47,8 +46,6 @@ std::optional<QByteArray> StoredCounts::read(const QString& rules) {
   SqlQuery q(log->database());
   if (ownTableState(q, countsTable, countsColumns()) != OwnTable::own) return std::nullopt;
   q.close();
-  // Without the trigger a row may have outlived a write of a contact.
-  if (!hasCountsTrigger(q)) return std::nullopt;
   q.setFetchBlobs(true);
   if (!q.prepare(u"SELECT zaehlung FROM "_s + countsTable + u" WHERE tabelle = ? AND regeln = ?"_s) ||
       !q.bind({{}, {log->tableName(), rules}}) || !q.open() || q.recordCount() != 1)
@@ -70,18 +67,12 @@ void StoredCounts::keep() {
   TSqLiteDriver* log = sqliteOf(log_);
   if (!log) return;
   SqlQuery q(log->database());
-  if (hasCountsTrigger(q) && !keepTable())
-    static_cast<void>(runOnCounts(*log, u"DROP TRIGGER IF EXISTS "_s + countsTrigger));
+  if (hasCountsTrigger(q)) static_cast<void>(runOnCounts(*log, u"DROP TRIGGER IF EXISTS "_s + countsTrigger));
 }
 
 bool StoredCounts::write(const QString& rules, const QByteArray& counts) {
   TSqLiteDriver* log = sqliteOf(log_);
   if (!log || !keepTable()) return false;
-  SqlQuery q(log->database());
-  if (!hasCountsTrigger(q) &&
-      !runOnCounts(*log, u"CREATE TRIGGER IF NOT EXISTS "_s + countsTrigger + u" AFTER DELETE ON "_s + judgeMarks +
-                             u" BEGIN DELETE FROM "_s + countsTable + u" WHERE tabelle = old.tabelle; END"_s))
-    return false;
   return runOnCounts(*log,
                      u"INSERT OR REPLACE INTO "_s + countsTable + u" (tabelle, regeln, zaehlung) VALUES (?, ?, ?)"_s,
                      {log->tableName(), rules, counts});

@@ -75,7 +75,12 @@ TContestKopf TEingContStdCtrl::kopfAusFormular(const TEingContStdCtrlRec& R) {
     qy::setShortText(kopf.LDK, R.edok_s);
   else
     qy::setShortText(kopf.DOK, QString(R.edok_s).remove(u' '));
-  if (t == 48) qy::setShortText(kopf.MLOC, R.eLoc_s);
+  // The log keeps the locator it was made from, whatever its contest: the
+  // EDI file and the contests that send the own locator read it from the
+  // header, and the configuration shows it again from there. A new log's
+  // header holds only the preset of the own station, which a first start
+  // does not have yet.
+  qy::setShortText(kopf.MLOC, R.eLoc_s);
 
   storeOwnStation(R, kopf);
 

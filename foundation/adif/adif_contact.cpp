@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "foundation/adif/adif_values.h"
+#include "foundation/strings/stored_report.h"
 #include "foundation/text/cp1252.h"
 
 namespace qy {
@@ -22,8 +23,8 @@ class RecordReader {
   RecordReader(const AdifRecord& record, const AdifFieldMap& fields, AdifContact& contact)
       : record_(record), fields_(fields), contact_(contact) {}
 
-  // Whether the contact is one in phone, whose report has no tone.
-  bool phone = false;
+  // The contact's mode, whose form the entry stores a report in.
+  QString mode;
 
   // The value of a field; an empty one takes preset. An unassigned field
   // reads nothing.
@@ -43,20 +44,22 @@ class RecordReader {
   }
   void doubt(const QString& field, const QString& value, const QString& what) { doubt({tag(field), value, what}); }
 
-  // A report as the entry takes it: digits, with a sign in decibels; one
-  // written in cut letters (5NN) in its digits, named, without the tone a
-  // contact in phone does not keep; any other leaves the entry's own
+  // A report as the entry stores it: digits, with a sign in decibels,
+  // one written in cut letters (5NN) in its digits, in the form of the
+  // contact's mode (storedReport: "59" on CW is "599"). A report stored
+  // otherwise than given is named; any other value leaves the entry's own
   // report, and is named. tag: the file's field.
   QString report(const QString& tag, const QString& given) {
     static const QRegularExpression shape(u"^[+-]?[0-9]{1,3}$"_s);
-    if (given.isEmpty() || shape.match(given).hasMatch()) return given;
-    if (QString digits = adifReportDigits(given); !digits.isEmpty()) {
-      if (phone && digits[0].isDigit()) digits.truncate(2);
-      doubt({tag, given, u"als "_s + digits + u" gespeichert"_s, -1, true});
-      return digits;
+    if (given.isEmpty()) return given;
+    QString stored = shape.match(given).hasMatch() ? given : adifReportDigits(given);
+    if (stored.isEmpty()) {
+      doubt({tag, given, u"kein gültiger Rapport, mit dem Rapport der Eingabe gespeichert"_s});
+      return {};
     }
-    doubt({tag, given, u"kein gültiger Rapport, mit dem Rapport der Eingabe gespeichert"_s});
-    return {};
+    stored = storedReport(stored, mode).trimmed();
+    if (stored != given) doubt({tag, given, u"als "_s + stored + u" gespeichert"_s, -1, true});
+    return stored;
   }
 
   // The parts of an exchange once every field is read; each value not
@@ -131,8 +134,8 @@ void readSent(RecordReader& r, const AdifLogParts& log, AdifContact& c) {
     if (parts[i]) c.sentParts[i] = parts[i]->value;
 }
 
-void readReceived(RecordReader& r, const AdifLogParts& log, AdifContact& c) {
-  const std::array<AdifPartKind, 3>& kinds = log.received;
+void readReceived(RecordReader& r, const AdifLog& log, AdifContact& c) {
+  const std::array<AdifPartKind, 3>& kinds = log.parts.received;
   // The locator parts the entry holds before the call check: GRIDSQUARE
   // where it is a locator; an unassigned GRIDSQUARE empties them.
   const AdifPart gridsquare = r.part(u"GRIDSQUARE"_s);
@@ -144,20 +147,21 @@ void readReceived(RecordReader& r, const AdifLogParts& log, AdifContact& c) {
       c.located[i] = AdifPart{*locator, gridsquare.field};
   }
 
-  const std::array<QString, 3>& captions = log.captions;
+  const std::array<QString, 3>& captions = log.parts.captions;
   bool inReport = false;
-  AdifExchange x = reportAndExchange(r, kinds, log.serialToo, u"RST_RCVD"_s, u"SRX"_s, u"SRX_STRING"_s,
+  AdifExchange x = reportAndExchange(r, kinds, log.parts.serialToo, u"RST_RCVD"_s, u"SRX"_s, u"SRX_STRING"_s,
                                      c.receivedReport, inReport);
   // Then the field of each part's caption (a DOK in DARC_DOK): a caption
-  // "A / B" reads A, or B where A gives nothing; then the zone fields for
-  // a zone, GRIDSQUARE for the locator parts.
+  // "A / B" reads A, or B where A gives nothing; then the fields of the
+  // part's kind (ITUZ for an ITU zone, STATE for a state) with a value the
+  // part takes, GRIDSQUARE for the locator parts.
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     AdifPart byCaption = r.part(captions[i].section(u'/', 0, 0).trimmed());
     if (byCaption.value.isEmpty() && captions[i].contains(u'/'))
       byCaption = r.part(captions[i].section(u'/', 1).trimmed());
     x.take(i, byCaption);
-    if (kinds[i] == AdifPartKind::ituZone) x.take(i, r.part(u"ITUZ"_s));
-    if (kinds[i] == AdifPartKind::cqZone) x.take(i, r.part(u"CQZ"_s));
+    for (const QString& field : log.parts.fields[i])
+      if (const AdifPart ofKind = r.part(field); log.ofPartKind(i, ofKind.value)) x.take(i, ofKind);
     if (adifIsLocatorKind(kinds[i])) x.take(i, gridsquare);
   }
   c.received = r.parts(x, c.receivedReport);
@@ -166,13 +170,15 @@ void readReceived(RecordReader& r, const AdifLogParts& log, AdifContact& c) {
 
 }  // namespace
 
+bool AdifLog::ofPartKind(std::size_t, const QString&) const { return true; }
+
 AdifContact readAdifContact(const AdifRecord& record, const AdifFieldMap& fields, const AdifLog& log,
                             const AdifEntry& entry) {
   AdifContact c;
   RecordReader r(record, fields, c);
   c.call = r.value(u"CALL"_s);
   c.mode = r.value(u"MODE"_s, entry.mode);
-  r.phone = QStringList{u"SSB"_s, u"PR"_s, u"FM"_s, u"AM"_s}.contains(c.mode);
+  r.mode = c.mode;
   if (!log.modeAllowed(c.mode)) {
     c.refusal = AdifRefusal::modefalsch;
     return c;
@@ -210,7 +216,7 @@ AdifContact readAdifContact(const AdifRecord& record, const AdifFieldMap& fields
   c.name = r.value(u"NAME"_s);
   c.qth = r.value(u"QTH"_s);
   readSent(r, log.parts, c);
-  readReceived(r, log.parts, c);
+  readReceived(r, log, c);
   // A log of locators counts every distance from the own station's
   // locator: a contact the record says was made from another place is
   // named.

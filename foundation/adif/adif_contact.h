@@ -13,6 +13,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -61,10 +62,15 @@ struct AdifBand {
 // record's tags are assigned to: "DOK", "LOC", "DOK / lfd.Nr."), and the
 // received ones that take a serial number besides their own kind, from a
 // station of another country ("DOK / lfd.Nr.", "State,ITU,Nr").
+// fields: for each received part, the fields of the ADIF description that
+// give a value of its kind (ITUZ an ITU zone, CQZ a CQ zone, DARC_DOK a
+// DOK, STATE and VE_PROV a state or province, AGE an age), read after the
+// exchange's texts and the field of the part's caption.
 struct AdifLogParts {
   std::array<AdifPartKind, 3> received{}, sent{};
   std::array<QString, 3> captions;
   std::array<bool, 3> serialToo{};
+  std::array<QStringList, 3> fields;
 };
 
 // The log a record is read into: its exchange's parts, and the tests it
@@ -88,6 +94,10 @@ class AdifLog {
   virtual QChar bandAt(double mhz) const = 0;
   // date dd.mm.yy or dd.mm.yyyy, time hh:mm: inside the log's period.
   virtual bool inPeriod(const QString& date, const QString& time) const = 0;
+  // Whether a value of one of parts.fields[i] is one of the values the
+  // part takes: STATE names the subdivision of any country, of which a
+  // part of US states takes only those.
+  virtual bool ofPartKind(std::size_t i, const QString& value) const;
 };
 
 // One record read into a contact. Empty values and unset parts are those

@@ -18,14 +18,23 @@ bool holdsLetter(AdifPartKind kind) { return kind == AdifPartKind::letters || ki
 bool isZone(AdifPartKind kind) { return kind == AdifPartKind::ituZone || kind == AdifPartKind::cqZone; }
 // Parts of these kinds take only words of their own shape.
 bool ofOwnShape(AdifPartKind kind) {
-  return kind == AdifPartKind::serial || adifIsLocatorKind(kind) || holdsLetter(kind) || isZone(kind);
+  return kind == AdifPartKind::serial || kind == AdifPartKind::number || adifIsLocatorKind(kind) ||
+         holdsLetter(kind) || isZone(kind);
+}
+// Values of these kinds are numbers: "012" and "12" say the same.
+bool countsByValue(AdifPartKind kind) {
+  return kind == AdifPartKind::serial || kind == AdifPartKind::number || isZone(kind);
 }
 
-// A zone's shape: up to three digits ("8", "08", "008"); for an ITU zone
-// also the short name of a society's headquarters (letters, 3 to 6 of
-// them). Whether the zone is one of its list the log's entry judges.
+// A zone's shape: the number of a zone of its kind ("8", "08", "008"; ITU
+// zones 1 to 90, CQ zones 1 to 40: "599" or "957" is none); for an ITU
+// zone also the short name of a society's headquarters (letters, 3 to 6
+// of them). Whether the zone is one of its list the log's entry judges.
 bool zoneShaped(AdifPartKind kind, const QString& word) {
-  if (!word.isEmpty() && word.size() <= 3 && adifIsNumber(word)) return true;
+  if (!word.isEmpty() && adifIsNumber(word)) {
+    const int last = kind == AdifPartKind::ituZone ? 90 : 40;
+    return word.size() <= 3 && word.toInt() >= 1 && word.toInt() <= last;
+  }
   return kind == AdifPartKind::ituZone && word.size() >= 2 && word.size() <= 6 &&
          std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }) &&
          std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); });
@@ -36,19 +45,13 @@ bool zoneShaped(AdifPartKind kind, const QString& word) {
 QString signedSerial(const QString& word) {
   return word.size() > 1 && word.startsWith(u'#') && adifIsNumber(word.mid(1)) ? word.mid(1) : QString();
 }
-// Whether a number lies beyond the zones of a zone part of that kind
-// (ITU zones 1 to 90, CQ zones 1 to 40): "599" or "59" of a CQ zone is the
-// report written before it, never a zone.
-bool beyondZones(AdifPartKind kind, const QString& word) {
-  const int last = kind == AdifPartKind::ituZone ? 90 : kind == AdifPartKind::cqZone ? 40 : 0;
-  return last > 0 && adifIsNumber(word) && !word.isEmpty() && word.toLongLong() > last;
-}
 // Values of these kinds may hold blanks.
 bool holdsBlanks(AdifPartKind kind) { return kind == AdifPartKind::name || kind == AdifPartKind::text; }
 
 // Whether a word has the shape of a value of a part of that kind.
 bool fits(AdifPartKind kind, const QString& word) {
   if (kind == AdifPartKind::serial) return adifIsNumber(word);
+  if (kind == AdifPartKind::number) return (!word.isEmpty() && adifIsNumber(word)) || word == u"NM";
   if (adifIsLocatorKind(kind)) return adifIsLocatorShaped(word);
   if (holdsLetter(kind)) return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
   if (isZone(kind)) return zoneShaped(kind, word);
@@ -57,7 +60,7 @@ bool fits(AdifPartKind kind, const QString& word) {
 
 // Why a value cannot stand in a part of that kind; empty where it can.
 QString unfitReason(AdifPartKind kind, const QString& value) {
-  if (kind == AdifPartKind::serial && !adifIsNumber(value)) return u"keine Nummer"_s;
+  if ((kind == AdifPartKind::serial || kind == AdifPartKind::number) && !fits(kind, value)) return u"keine Nummer"_s;
   if (kind == AdifPartKind::locator6 && value.size() == 4 && adifIsLocator(value)) return u"nur vier Zeichen"_s;
   if (adifIsLocatorKind(kind) && !adifIsLocator(value)) return u"kein gültiger Locator"_s;
   if (isZone(kind) && !zoneShaped(kind, value)) return u"keine Zone"_s;
@@ -68,8 +71,7 @@ QString unfitReason(AdifPartKind kind, const QString& value) {
 // their value ("012" and "12"), locators by the place they name (the
 // shorter, of four characters at least, begins the longer).
 bool same(AdifPartKind kind, const QString& a, const QString& b) {
-  if ((kind == AdifPartKind::serial || isZone(kind)) && adifIsNumber(a) && adifIsNumber(b) && !a.isEmpty() &&
-      !b.isEmpty())
+  if (countsByValue(kind) && adifIsNumber(a) && adifIsNumber(b) && !a.isEmpty() && !b.isEmpty())
     return a.toLongLong() == b.toLongLong();
   if (adifIsLocatorKind(kind)) return adifSamePlace(a, b);
   return a == b;
@@ -236,8 +238,12 @@ void AdifExchange::placeOpen(QStringList words, const QString& field, const std:
     else
       leftOver << words[w];
   }
-  if (!leftOver.isEmpty())
-    doubts_.push_back({field, leftOver.join(u' '), u"passt nicht zum Austausch des Logs, nicht übernommen"_s});
+  if (leftOver.isEmpty()) return;
+  // What fits no part is what the text gives for the part it leaves
+  // open, which is then named for it, not as missing from the record.
+  const auto empty = std::find_if(open.begin(), open.end(), [&](std::size_t p) { return !parts_[p]; });
+  doubts_.push_back({field, leftOver.join(u' '), u"passt nicht zum Austausch des Logs, nicht übernommen"_s,
+                     empty == open.end() ? -1 : int(*empty)});
 }
 
 void AdifExchange::takeReport(const AdifPart& report) {
@@ -247,14 +253,19 @@ void AdifExchange::takeReport(const AdifPart& report) {
 void AdifExchange::takeLeadingReport(QStringList& words, const QString& field, const std::vector<std::size_t>& open,
                                      const std::array<bool, 3>& placed) {
   if (words.isEmpty()) return;
-  const QString digits = adifReportDigits(words.front());
-  if (digits.isEmpty() || repeated(words.front())) return;
+  const QString& head = words.front();
+  if (adifReportDigits(head).isEmpty() || repeated(head)) return;
   // The words of a part that may hold blanks (a name, a QTH) tell no
   // count: there the report is one of three characters before other words
   // ("599 BERLIN"), not one of two ("59 MAIN STREET").
   const bool countTells = std::none_of(open.begin(), open.end(), [&](std::size_t p) { return holdsBlanks(kinds_[p]); });
-  const bool more = countTells ? std::size_t(words.size()) > open.size() : words.size() > 1 && digits.size() == 3;
-  const bool again = report_ && adifSameReport(adifReportDigits(report_->value), digits);
+  const bool more = countTells ? std::size_t(words.size()) > open.size() : words.size() > 1 && head.size() == 3;
+  // A report in cut letters (5NN), in which no part's value is written,
+  // or a word that fits none of the open parts ("599" where they are
+  // zones).
+  const bool noPart = head.contains(u'N') || std::none_of(open.begin(), open.end(), [&](std::size_t p) {
+    return fits(shapes_[p], head);
+  });
   // Else the reading that finds a part for more words: "599 014" of a
   // station abroad that sends no DOK in a log of serials and DOKs.
   const auto misfits = [&](const QStringList& read) {
@@ -264,11 +275,7 @@ void AdifExchange::takeLeadingReport(QStringList& words, const QString& field, c
     for (const std::vector<Unfit>& u : trial.unfit_) n += u.size();
     return n;
   };
-  // A number no zone has, where the words are all zones.
-  const bool noZone = !open.empty() && std::all_of(open.begin(), open.end(), [&](std::size_t p) {
-    return beyondZones(kinds_[p], words.front());
-  });
-  if (!again && !words.front().contains(u'N') && !more && !noZone && misfits(words.mid(1)) >= misfits(words)) return;
+  if (!more && !noPart && misfits(words.mid(1)) >= misfits(words)) return;
   asReport({words.takeFirst(), field});
 }
 
@@ -307,7 +314,7 @@ std::optional<std::size_t> AdifExchange::numberPart() const {
   if (noKinds_) return 0;
   if (const std::optional<std::size_t> p = serialPart()) return p;
   for (std::size_t i = 0; i < kinds_.size(); ++i)
-    if (isZone(kinds_[i]) || kinds_[i] == AdifPartKind::other) return i;
+    if (isZone(kinds_[i]) || kinds_[i] == AdifPartKind::number || kinds_[i] == AdifPartKind::other) return i;
   return std::nullopt;
 }
 
@@ -319,9 +326,9 @@ AdifExchange::Result AdifExchange::finish() {
     }
   for (std::size_t i = 0; i < parts_.size(); ++i) {
     if (cut_[i]) doubts_.push_back(*cut_[i]);
-    const QString without = kinds_[i] == AdifPartKind::serial ? u"ohne Nummer gespeichert"_s
-                            : isZone(kinds_[i])                ? u"ohne Zone gespeichert"_s
-                                                               : u"ohne Locator gespeichert"_s;
+    const QString without = isZone(kinds_[i])             ? u"ohne Zone gespeichert"_s
+                            : adifIsLocatorKind(kinds_[i]) ? u"ohne Locator gespeichert"_s
+                                                           : u"ohne Nummer gespeichert"_s;
     for (const Unfit& u : unfit_[i]) {
       if (parts_[i] && same(kinds_[i], parts_[i]->value, u.value.value)) continue;
       doubts_.push_back({u.value.field, u.value.value, u.reason + u", "_s + (parts_[i] ? u"nicht übernommen"_s : without),

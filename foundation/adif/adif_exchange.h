@@ -32,7 +32,8 @@ enum class AdifPartKind : std::uint8_t {
   text,      // a QTH, free text: words of any shape
   ituZone,   // an ITU zone (digits) or a society's headquarters (letters)
   cqZone,    // a CQ zone: digits
-  other,     // a member number, an age, a club number, a state: a word
+  number,    // a member number, an age: digits ("NM" where the station is no member)
+  other,     // a club number, a postcode, a state or a serial: a word
 };
 bool adifIsLocatorKind(AdifPartKind kind);
 
@@ -82,9 +83,12 @@ class AdifExchange {
   // inside the text is a word of it. A serial number written with "#"
   // ("#1431"), and the number field's value where that is no number
   // ("A1"), are the serial number: they go only to the part that takes
-  // it, never to a member number, zone or DOK. A report at its head
-  // ("599 28", "5NN 012 3456") is the report, never a part (see
-  // takeLeadingReport). Any other word that finds no part is named.
+  // it, never to a member number, zone or DOK. A report at its head is
+  // the report where the text has more words than the parts left open
+  // ("599 28" of one zone, "5NN 012 3456" of serial and member); with as
+  // many words as parts every word is a part ("59 1811" is serial 59 and
+  // member 1811; see takeLeadingReport). Any other word that finds no part
+  // is named.
   void takeText(const AdifPart& text);
   // A serial number ("#1431" is 1431), for the log's first serial part,
   // else for its first part that takes one too, where nothing else gives
@@ -94,7 +98,7 @@ class AdifExchange {
   // where nothing else gives that part a value.
   void takeNumber(const AdifPart& number);
   // The report the record's report field gives (its digits), before the
-  // texts: a text that leads with it again says nothing new.
+  // texts: a report a text leads with is named where it says otherwise.
   void takeReport(const AdifPart& report);
   // A value for part i alone (the field of its caption, GRIDSQUARE).
   void take(std::size_t i, const AdifPart& value);
@@ -122,11 +126,13 @@ class AdifExchange {
   std::optional<std::size_t> numberPart() const;
   // A report at the head of a text's words (599, 59, 5NN) is the one the
   // logger writes before the exchange: taken from words where more words
-  // follow than parts are left open (open), where it repeats the report
-  // taken, where it is written in cut letters, which no part holds,
-  // where it is a number no zone has before zones ("599" an ITU zone), or
-  // where the words after it find their parts and it would find none.
-  // Else it is the part's as the text's only reading (maybeReport_).
+  // follow than parts are left open (open), where it is written in cut
+  // letters or fits none of the open parts ("599" where they are zones),
+  // or where the words after it find their parts and it would find none
+  // ("599 014" of a station abroad in a log of serials and DOKs). Else it
+  // is a part however it reads, whatever report the record gives (a
+  // serial, member number or zone 59), and yields to another field that
+  // gives the part (maybeReport_).
   void takeLeadingReport(QStringList& words, const QString& field, const std::vector<std::size_t>& open,
                          const std::array<bool, 3>& placed);
   // A report the text gave: the record's report where none is taken,

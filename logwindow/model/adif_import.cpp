@@ -23,6 +23,11 @@ void ImportEinQSOADIF(ContestLogModel& m, const QString& s, bool modebandcheck, 
 
 namespace {
 
+// Whether a value named in doubts leaves the received part i empty.
+bool leftEmpty(const std::vector<AdifDoubt>& doubts, std::size_t i) {
+  return std::any_of(doubts.begin(), doubts.end(), [&](const AdifDoubt& d) { return d.part == int(i); });
+}
+
 // Types a record's contact into the entry, around the call check, as the
 // operator would type it.
 class AdifEntryTyping {
@@ -81,14 +86,16 @@ class AdifEntryTyping {
   // The received exchange: each part the record gives; a part it gives
   // nothing for is emptied where the record's report holds the exchange
   // or neither the record nor the call check gives a part 2, else it keeps
-  // what the call check found for the station in earlier contacts.
+  // what the call check found for the station in earlier contacts. A part
+  // whose value in the record the log cannot take is stored empty, as
+  // the closing message names it, not with what the call check found.
   void typeReceived() {
     if (!c_.receivedReport.isEmpty()) m_.setText(Control::eRSTr1, c_.receivedReport);
     const bool emptyOpen = c_.exchangeInReport || (!c_.received[0] && text(Control::eRSTr2).isEmpty());
     for (std::size_t i = 0; i < c_.received.size(); ++i)
       if (c_.received[i])
         setPart(i, *c_.received[i]);
-      else if (emptyOpen)
+      else if (emptyOpen || leftEmpty(c_.doubts, i))
         setPart(i, {});
     // A part 3 or 4 the entry shows no edit for (the contest does not
     // exchange it) stays empty, as in a typed contact, whatever the file
@@ -101,10 +108,11 @@ class AdifEntryTyping {
 
   // A locator, DOK or zone the entry would not take (it keeps its field
   // until the operator mends it) is not stored; the contact is, and named
-  // (a zone the record does not give by the part's caption).
+  // (a zone the record does not give by the part's caption). An empty
+  // part is no wrong value: it is named as missing, where it is.
   void leaveOutWrongParts(std::vector<AdifDoubt>& doubts) {
     for (std::size_t i = 0; i < parts.size(); ++i)
-      if (!m_.wrongPartNotice(parts[i]).isEmpty()) {
+      if (!text(parts[i]).isEmpty() && !m_.wrongPartNotice(parts[i]).isEmpty()) {
         const int kind = kinds()[i];
         doubts.push_back({partField_[i].isEmpty() ? caption(i) : partField_[i], text(parts[i]),
                           multiTyp::isLocator(kind) ? u"kein gültiger Locator, ohne Locator gespeichert"_s
@@ -128,7 +136,7 @@ class AdifEntryTyping {
       const bool ofOneCountry = kind == mt::dok || kind == mt::area || kind == mt::ldk || kind == mt::district ||
                                 kind == mt::anyDistrictText || kind == mt::usState;
       if (kind == mt::none || ofOneCountry || !m_.c(parts[i]).visible || !text(parts[i]).trimmed().isEmpty()) continue;
-      if (std::any_of(doubts.begin(), doubts.end(), [&](const AdifDoubt& d) { return d.part == int(i); })) continue;
+      if (leftEmpty(doubts, i)) continue;
       doubts.push_back({caption(i), QString(), u"nicht im Datensatz, leer gespeichert"_s, int(i)});
     }
   }

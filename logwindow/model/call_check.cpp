@@ -65,24 +65,27 @@ void ContestLogModel::TimerCallChangeTimer() {
   c(Control::TimerCallChange).enabled = false;
   trace(u"TContestLogStd.TimerCallChangeTimer in"_s);
   callCheck_.duplicateTold = false;
-  // A notice about the call that the operator edits on before he can have
-  // read it is void: it goes unanswered, the keys go on into the call, and
-  // the call is checked again.
-  const input::RunWatch notices(input::RunWatch::voidWhenEdited);
+  // A notice the check raises while the operator types the call is raised
+  // on its own: the keys with which he edits the call on go to the call at
+  // any moment, the notice goes unanswered, and the call is checked again.
+  std::optional<input::RunWatch> edits;
+  if (focus_.active == Control::eCall) edits.emplace(input::RunWatch::voidWhenEdited);
   VerarbeiteCallAenderung();
   wagPost_Edit(Control::eCall);
-  if (callCheck_.duplicateTold && focus_.active == Control::eCall) afterDuplicateNotice(notices.last());
+  if (duplicateNoticeVoid())
+    forgetCheckedCall();
+  else if (callCheck_.duplicateTold && focus_.active == Control::eCall)
+    afterDuplicateNotice(callCheck_.duplicateAnswer.value_or(input::RunOutcome{}));
   trace(u"TContestLogStd.TimerCallChangeTimer out"_s);
 }
 
-void ContestLogModel::afterDuplicateNotice(const std::optional<input::RunOutcome>& how) {
+void ContestLogModel::afterDuplicateNotice(const input::RunOutcome& how) {
   // The operator paused on a worked call and answered the duplicate notice
   // the pause brought: that answer is the Enter that moves on to the
   // exchange, as it is where Enter brought the notice. Escape leaves him
   // in the call, selected, so that the next call typed replaces it. A
-  // Return he typed before the notice showed moves on by itself, and a
-  // void notice leaves the entry where his keys go.
-  if (how && (how->voided || how->escaped || how->returnTypedOn)) return;
+  // Return he typed before the notice showed moves on by itself.
+  if (how.escaped || how.returnTypedOn) return;
   view().moveOn(Control::eCall);
 }
 
@@ -196,9 +199,20 @@ void ContestLogModel::PruefeCall() {
   // What the caption told concerned the entry before this call.
   neutralPartnerCaption();
   callCheck_.duplicateTold = false;
+  callCheck_.duplicateAnswer.reset();
   if (q.clCALL().size() > 1) {
     const bool markedBefore = q.clistdoppelt();
-    if (!checkDuplicates(true)) {
+    bool accepted = true;
+    {
+      // The duplicate notice's answer, read apart from a notice after it.
+      const input::RunWatch duplicateNotice;
+      accepted = checkDuplicates(true);
+      callCheck_.duplicateAnswer = duplicateNotice.last();
+    }
+    // The operator edits the call on over the notice: the call is his to
+    // finish, also where the rule refuses it, and is checked anew.
+    if (duplicateNoticeVoid()) return;
+    if (!accepted) {
       // Refused: the entry is cleared but for date, time, band and mode.
       callCheck_.wagcallchecked = false;
       const QString partnerText = c(Control::lqsopartner).text;
@@ -233,6 +247,10 @@ void ContestLogModel::PruefeCall() {
     Hook<WindowServices>::get().beep();
     oMessages->vqAchtung(QString(), TextDeutschEnglisch(u"Präfix unbekannt"_s, u"prefix not found"_s));
   }
+}
+
+bool ContestLogModel::duplicateNoticeVoid() const {
+  return callCheck_.duplicateAnswer && callCheck_.duplicateAnswer->voided;
 }
 
 void ContestLogModel::forgetReplacedCall() {

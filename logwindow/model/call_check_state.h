@@ -2,10 +2,14 @@
 // The flags of the call check while typing: whether a changed call waits
 // for a pause in typing, whether the current call passed the duplicate
 // rules, whether the field change comes from Enter, how often a changed
-// call was processed, and whether its duplicate was told in a notice. The contest log model owns it and changes
+// call was processed, and whether its duplicate was told in a notice and
+// how that notice was answered. The contest log model owns it and changes
 // it through its operations; the window and tests read it.
 
 #include <cstdint>
+#include <optional>
+
+#include "platform/input/run_watch.h"
 
 namespace qy {
 
@@ -22,6 +26,9 @@ struct CallCheckState {
   // The last check of a call told the operator of a duplicate in a notice,
   // and the contact may be logged.
   bool duplicateTold = false;
+  // How the last check's duplicate notice ended, apart from any notice
+  // after it (none without a notice).
+  std::optional<input::RunOutcome> duplicateAnswer;
 };
 
 }  // namespace qy

@@ -66,6 +66,11 @@ bool ContestLogModel::PruefeVorSpeichern() {
     if (exchangeNumber(GetTyp(), kinds[i]).zone != ExchangeNumber::Zone::none &&
         !fieldText(parts[i]).trimmed().isEmpty() && !wrongPartNotice(parts[i]).isEmpty())
       return refuse(u"Fehler bei Zonen-Angabe"_s, u"zone not valid"_s);
+  // A typed contact's mode is the digital mode typed, never another text
+  // (Enter in the mode edit tells so); an import stores the mode its file
+  // gives.
+  if (!contact_.imported && !wrongModeNotice().isEmpty())
+    return refuse(u"Betriebsart fehlt oder unbekannt"_s, u"mode missing or unknown"_s);
   // A refused duplicate has told why in its caption.
   if (!checkDuplicates(false)) return false;
   const QString dok = q.clDOK().trimmed();

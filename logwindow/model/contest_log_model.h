@@ -117,6 +117,10 @@ class ContestLogView {
   virtual void AktiviereEingabe(bool /*en*/) {}
   // The log list rebuilt with its cursor on the last contact.
   virtual void zeigeLetzteZeile() {}
+  // Another program changed the log: the log list reads it anew, its
+  // cursor still on the last contact where it stood there (as the entry
+  // leaves it), else on the contact it stood on (or where that stood).
+  virtual void followLogChanges() {}
   // The log list's column widths into the header; its column layout to
   // the trace.
   virtual void speicherLogSpalten() {}
@@ -182,8 +186,9 @@ class ContestLogModel {
   // it brings one that comes from Enter, any other key ends what Enter
   // started; a name or QTH typed into its own edit or into an exchange
   // part holding it is the operator's own, kept over the call tables and
-  // read by QSOausEditor. Enter in a locator or DOK part whose text is
-  // wrong tells so: false then, the field keeps the focus.
+  // read by QSOausEditor. Enter in a locator, DOK or zone part or in the
+  // mode edit whose text is wrong tells so: false then, the field keeps
+  // the focus.
   bool eCallKeyDown(Control sender, bool enter);
   // A blank typed into a received edit is taken, except in contest types
   // 105 ('i') and 20.
@@ -243,12 +248,20 @@ class ContestLogModel {
   void TimerCallChangeTimer();
   // Where the entry goes once the duplicate notice of the call timer's
   // check has ended as it did (no window: answered).
-  void afterDuplicateNotice(const std::optional<input::RunOutcome>& how);
+  void afterDuplicateNotice(const input::RunOutcome& how);
+  // The last check's duplicate notice was made void by the operator's
+  // edits of the call.
+  bool duplicateNoticeVoid() const;
   // The hold timer's tick: the numbers the entry of a contact begun shows
   // held in the log, without waiting for another program that writes it
   // (the timer ticks again until it does not); where another program took
-  // them meanwhile, the entry shows the ones held (next_contact.cpp).
+  // them meanwhile, the entry shows the ones held (next_contact.cpp). Once
+  // held, the timer goes on ticking while the contact is typed, and takes
+  // the holds again where another tool took them from the log.
   void holdTimerTick();
+  // The entry holds the numbers it shows, or shows them unheld where the
+  // log refused to hold them: what the hold timer was started for is done.
+  bool numbersHeld() const;
   // The after-edit step of an entry field: duplicate rule and call data
   // for the call, multipliers for the exchange, band for the frequency;
   // Enter in the last field stores the contact.
@@ -308,9 +321,11 @@ class ContestLogModel {
   // The frequency in MHz the entry takes on a band for a mode when none is
   // given: the contest's own for a few, else the band plan's for the mode.
   double bandFrequency(QChar band, const QString& mode) const;
-  // The notice for a received part's field whose text is a wrong locator
-  // or DOK; empty for any other field or text.
+  // The notice for a received part's field whose text is a wrong locator,
+  // DOK or zone, or for the mode edit whose text is no digital mode
+  // (wrongModeNotice); empty for any other field or text.
   QString wrongPartNotice(Control field) const;
+  QString wrongModeNotice() const;
   // The caption of the received exchange's part n (2 to 4) as the entry
   // shows it ("lfd.Nr.", "DOK", "AGCW"); empty for a part without one.
   QString partCaption(int n) const;

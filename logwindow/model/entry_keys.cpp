@@ -29,8 +29,12 @@ bool ContestLogModel::FormKeyDown(int key, bool alt, bool ziffernblock) {
     return false;
   }
   if (keyerBarShown && key == Qt::Key_F12) {
-    // The keyer bar stores at once, but only a contact that may be stored.
-    if (PruefeVorSpeichern()) btnSpeichernaClick();
+    // The keyer bar stores at once, but only a contact that may be stored;
+    // else it tells why, as Enter in the last field does.
+    if (PruefeVorSpeichern())
+      btnSpeichernaClick();
+    else
+      showNotStored();
     return true;
   }
   switch (key) {

@@ -15,7 +15,9 @@
 #include "foundation/dates/vqdates.h"
 #include "foundation/messages/vqmessage.h"
 #include "foundation/strings/stored_call.h"
+#include "foundation/strings/stored_report.h"
 #include "foundation/strings/vqstrings.h"
+#include "foundation/trace/language.h"
 #include "logwindow/model/contest_log_model.h"
 #include "refdata/bands/baender.h"
 #include "refdata/locator/locator.h"
@@ -159,13 +161,7 @@ void ContestLogModel::assembleReportParts(bool sent) {
   if (c(Control::emode).visible) q.setclMode(fieldText(Control::emode));
   QString parts[5];
   for (int i = 1; i <= 4; ++i) parts[i] = fieldText(edits[i - 1]);
-  parts[1] = oStrings->PadCut(parts[1], 3, true);
-  const QString mode = q.clMode();
-  if (mode == u"CW") {
-    if (parts[1][2] == u' ' && parts[1][1] != u' ') parts[1][2] = u'9';
-  } else if (mode == u"SSB" || mode == u"PR" || mode == u"FM" || mode == u"AM") {
-    parts[1][2] = u' ';
-  }
+  parts[1] = storedReport(parts[1], q.clMode());
   if (q.GetTyp() == eContestQSO && rec.ZweitRSTr == mt::name) {
     const int l3 = int(parts[3].size());
     const int l4 = int(parts[4].size());
@@ -416,6 +412,7 @@ void ContestLogModel::takeOwnNameOrQth(Control field, const QString& text) {
 }
 
 QString ContestLogModel::wrongPartNotice(Control field) const {
+  if (field == Control::emode) return wrongModeNotice();
   const TContestRec& rec = contestRec();
   const std::array<Control, 3> parts = receivedPartFields();
   const int kinds[] = {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr};
@@ -433,6 +430,21 @@ QString ContestLogModel::wrongPartNotice(Control field) const {
   return QString();
 }
 
+QString ContestLogModel::wrongModeNotice() const {
+  // The mode edit shows where the contest's mode is a group of digital
+  // modes; it holds the contact's own mode, which the files and the
+  // counts per mode read. A call or a number typed on there is none.
+  const QString t = fieldText(Control::emode).trimmed();
+  if (!c(Control::emode).visible || oModi->isDigitalMode(t)) return QString();
+  const QString what = t.isEmpty() ? TextDeutschEnglisch(u"Keine Betriebsart eingegeben."_s, u"No mode given."_s)
+                                   : TextDeutschEnglisch(u"\""_s + t + u"\" ist keine digitale Betriebsart."_s,
+                                                         u"\""_s + t + u"\" is no digital mode."_s);
+  return TextDeutschEnglisch(u"Fehler bei Betriebsart-Angabe"_s, u"Error in the mode"_s) + u"\r\n"_s + what +
+         u"\r\n"_s +
+         TextDeutschEnglisch(u"Bitte die digitale Betriebsart eingeben, z. B. RTTY, PSK31 oder FT8."_s,
+                             u"Please type the digital mode, e.g. RTTY, PSK31 or FT8."_s);
+}
+
 bool ContestLogModel::eCallKeyDown(Control sender, bool enter) {
   callCheck_.GetLastCommand = enter ? 1 : 0;
   const TContestRec& rec = contestRec();
@@ -440,8 +452,8 @@ bool ContestLogModel::eCallKeyDown(Control sender, bool enter) {
   if (sender == Control::eName || kind == mt::name) contact_.enamemanuell = true;
   if (sender == Control::eQTH || kind == mt::qth) contact_.eqthmanuell = true;
   if (!enter) return true;
-  // A wrong locator or DOK is told when Enter would leave its field, not
-  // at a key in the middle of it: a notice that comes up while the
+  // A wrong locator, DOK or mode is told when Enter would leave its field,
+  // not at a key in the middle of it: a notice that comes up while the
   // operator types on would take the keys that follow. The field keeps
   // the focus and the text, to be corrected.
   const QString notice = wrongPartNotice(sender);

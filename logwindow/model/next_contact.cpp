@@ -60,7 +60,7 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
   // The contact before is stored or gone: what its entry held goes back.
   judge().holds().giveBack();
   c(Control::TimerHoldNumbers).enabled = false;
-  contact_.begun = contact_.imported = contact_.unheld = false;
+  contact_.begun = contact_.imported = contact_.unheld = contact_.toHold = false;
   contact_.enamemanuell = contact_.eqthmanuell = false;
   contact_.partTyped = {};
   contact_.sentExchangeFromFile = false;
@@ -155,8 +155,10 @@ void ContestLogModel::takeNumbersLeft() {
   // A contact begun keeps the numbers its entry shows.
   if (saving_ || batch_.isOpen() || contact_.begun || !judge().numbersChangedSince(numbersAt_)) return;
   numbersAt_ = judge().stamp();
-  // The panel counts what the other program changed, as the numbers do.
+  // The panel counts what the other program changed, as the numbers do,
+  // and the log list shows it.
   ZaehleAktMulties();
+  view().followLogChanges();
   multipliers_.wagQSO = judge().nextNumber();
   std::int32_t lfd = 0, onBand = 0, inMode = 0;
   judge().nextNumbers(true, bandMode_.aktBand, bandMode_.aktMode, lfd, onBand, inMode);
@@ -211,7 +213,12 @@ std::vector<int> ContestLogModel::heldKinds() const {
   return kinds;
 }
 
-void ContestLogModel::holdEntryNumbers() { c(Control::TimerHoldNumbers).enabled = true; }
+void ContestLogModel::holdEntryNumbers() {
+  contact_.toHold = true;
+  c(Control::TimerHoldNumbers).enabled = true;
+}
+
+bool ContestLogModel::numbersHeld() const { return !c(Control::TimerHoldNumbers).enabled || !contact_.toHold; }
 
 void ContestLogModel::holdTimerTick() {
   // A save under way (a notice it shows runs the timers) stores the
@@ -222,6 +229,12 @@ void ContestLogModel::holdTimerTick() {
     c(Control::TimerHoldNumbers).enabled = false;
     return;
   }
+  // Once held, the holds are watched at every tick: a hold another tool
+  // took from the log is taken again before the operator sends its
+  // number, and where another program took the number meanwhile the entry
+  // shows the next free one.
+  if (!contact_.toHold && !judge().holds().lost()) return;
+  contact_.toHold = true;
   const std::vector<int> kinds = heldKinds();
   const QChar band = bandMode_.aktBand;
   const QString& mode = bandMode_.aktMode;
@@ -229,8 +242,9 @@ void ContestLogModel::holdTimerTick() {
       kinds.empty() ? HeldNumbers::Outcome::refused : judge().holdNumbers(kinds, band, mode);
   // Another program writes the log: the next tick tries again.
   if (hold == HeldNumbers::Outcome::busy) return;
-  c(Control::TimerHoldNumbers).enabled = false;
+  contact_.toHold = false;
   if (hold != HeldNumbers::Outcome::held) {
+    c(Control::TimerHoldNumbers).enabled = false;
     contact_.unheld = true;
     showNumbers(contact_.aktlfdnummer, contact_.aktnraufband, contact_.aktnraufmode);
     return;

@@ -2,6 +2,7 @@
 // per band, the totals and the score by the contest's formula, in the left
 // evaluation and copied into the right one.
 
+#include "contest/records/count_mode.h"
 #include "contest/score/distance_summary.h"
 #include "contest/tables/db_contest.h"
 #include "foundation/trace/language.h"
@@ -43,7 +44,7 @@ void ContestLogModel::ZeigePunkte() {
   const TContestRec& rec = contestRec();
   const QChar typ = GetTyp();
   const bool noMultipliers = rec.MultiSet.empty();
-  const bool perBand = rec.MultiPro == 0 || rec.MultiPro == 2;
+  const bool perBand = countsPerBand(rec);
 
   // Rows.
   OneBasedArray<std::int64_t, 7> zeilenMultis;

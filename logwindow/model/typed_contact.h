@@ -68,6 +68,10 @@ struct TypedContact {
   // be written): the entry shows its numbers unheld, the only ones its
   // operator has to send, and the save keeps them.
   bool unheld = false;
+  // The numbers the entry shows are to be held (the first key, a band or
+  // mode change, a hold lost): the hold timer takes them; once they are
+  // held it goes on ticking to watch them.
+  bool toHold = false;
   // The contact is an imported record, which takes the log's next numbers
   // when it is stored.
   bool imported = false;

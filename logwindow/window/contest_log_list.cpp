@@ -2,6 +2,8 @@
 // controller and events, the switch into list mode, the call search, the
 // band log, and editing and deleting the contact under a list's cursor.
 
+#include "browser/data/brow_dataset.h"
+#include "browser/list/vqbrow_dbliste.h"
 #include "browser/panel/vqbrow_panel.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/tables/contest_keys.h"
@@ -111,6 +113,16 @@ void TContestLogStd::zeigeLetzteZeile() {
   BrowLogbuch->holds().sperreafterscroll = true;
   BrowLogbuch->SetAndUpdateBrowser(-1, eBrowRefLetzte, true, QString());
   BrowLogbuch->holds().sperreafterscroll = suspended;
+}
+
+void TContestLogStd::followLogChanges() {
+  if (!BrowCtrlLog) return;
+  TvqBrowDBListeCtrl* view = BrowLogbuch->BrowDBListeCtrl();
+  const TBrowDataSet* rows = view ? view->GetDataSet() : nullptr;
+  if (!rows || rows->RecNo() >= rows->RecordCount() - 1)
+    zeigeLetzteZeile();
+  else
+    BrowLogbuch->RefreshBrow(false);
 }
 
 // ---- The list's events

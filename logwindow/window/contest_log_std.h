@@ -350,6 +350,7 @@ class TContestLogStd : public TvqForm, private qy::ContestLogView {
   void connectLogList();
   void releaseLogList();
   void zeigeLetzteZeile() override;
+  void followLogChanges() override;
 
   // ---- The model's window side
   bool Lockwindow() override;

@@ -2,6 +2,7 @@
 // band table, final score, extras and declaration in the sheet's order.
 
 #include "contest/records/contest_rec.h"
+#include "contest/records/count_mode.h"
 #include "contest/tables/db_contest.h"
 #include "output/engine/contest_types.h"
 #include "output/engine/drivers.h"
@@ -32,7 +33,7 @@ bool DruckeDeckblatt(const TContestRec& contestRec, const TZeitraumVonBis& zvb, 
     e.Deckblatt_DruckeWertungszeitraum(zvb);
   }
 
-  if (contestRec.MultiPro == 0 || contestRec.MultiPro == 2 || typ == qy::ctyp::naval) {
+  if (qy::countsPerBand(contestRec) || typ == qy::ctyp::naval) {
     e.Deckblatt_DruckeTabelle_Titelzeile(contestRec, dbContestKopf);
     for (int i = 1; i <= 100; ++i)
       e.Deckblatt_DruckeTabelle_Bandzeile(i, contestRec, arrqsoanz, arrpts, arrmulti, dbContestKopf,

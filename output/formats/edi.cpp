@@ -200,8 +200,9 @@ QString TAlleRout::Liste_GetZeile_EDI(const TContestRec&, TdbContest* dbContestK
   } else if (mitDOK) {
     austausch = rstr.contains(u'/') ? oStrings->strAb(rstr, QStringLiteral("/"), false) : q.clDOK();
   }
-  // A duplicate is listed with no points and REG1TEST's duplicate mark in
-  // the last field, so that the points of the lines add up to the head's.
+  // Each line claims the points the log counts for its contact, so that
+  // the lines add up to the head's; a duplicate is listed with none and
+  // REG1TEST's duplicate mark in the last field.
   const bool doppelt = q.clistdoppelt();
   // A contact without a date gets an empty date field rather than the
   // first day of the calendar.
@@ -214,8 +215,7 @@ QString TAlleRout::Liste_GetZeile_EDI(const TContestRec&, TdbContest* dbContestK
       rapportNummer(rstr),
       oStrings->trim(ediValue(austausch)),
       oStrings->trim(ediValue(qy::madeWide(q.clLOC(), 6))),
-      doppelt ? QStringLiteral("0")
-              : QString::number(typ == qy::ctyp::nordContest ? qint64(q.clPkt()) : qint64(q.clkm())),
+      QString::number(qy::contactPoints(dbContestKopf->getRecKopf(), q)),
       QString(), QString(), QString(),
       doppelt ? QStringLiteral("D") : QString(),
   };

@@ -17,7 +17,7 @@ enum class KeyRole : quint8 {
   other,      // a command key (Ctrl+A, F7, Home, a modifier alone, ...)
   character,  // a printable character typed without Ctrl, Alt or Meta
   edit,       // BackSpace or Delete: changes the text of a field
-  caret,      // an arrow key: moves the caret or the choice
+  caret,      // an arrow key, Home or End: moves the caret or the choice
   enter,      // Return or Enter
   escape,
   tab,        // Tab or Shift+Tab

@@ -104,9 +104,13 @@ void InputQueue::arrive(Event e) {
   entries_.insert(at, Entry{.event = e});
 }
 
-bool InputQueue::allDecided() const {
-  for (const Entry& e : entries_)
+bool InputQueue::waitsForTheOperator() const {
+  for (const Entry& e : entries_) {
     if (e.state != State::held) return false;
+    const Run* r = find(e.heldFor);
+    if (!r || r->setup.kind == RunKind::waiting || r->voided || (r->setup.kind == RunKind::form && r->answered()))
+      return false;
+  }
   return true;
 }
 
@@ -143,7 +147,7 @@ std::optional<Step> InputQueue::next() {
       continue;
     }
     const Entry due = entries_.takeAt(i);
-    if (due.event.isPress() && !due.copy) presses_[pairKey(due.event)] = PressFate{.held = false, .run = due.heldFor, .to = due.to};
+    if (due.event.isPress() && !due.copy) pressGone(due, false);
     Step deliver;
     deliver.event = due.event;
     deliver.to = due.to;
@@ -168,7 +172,7 @@ void InputQueue::decide(qsizetype at) {
   Entry& e = entries_[at];
   const Event ev = e.event;
   if (ev.followsPress()) {
-    decideRelease(e);
+    decideRelease(at);
     return;
   }
   Run* r = innermost();
@@ -189,7 +193,7 @@ void InputQueue::decide(qsizetype at) {
       return;
     case RunKind::form: break;
   }
-  if (r->answered()) {
+  if (r->voided || r->answered()) {
     e.afterAnswer = true;
     hold(e, *r, false);
     return;
@@ -219,16 +223,22 @@ void InputQueue::decide(qsizetype at) {
     return;
   }
   const bool notice = !r->takesText();
-  const bool unread = unreadWhen(ev.time, r->tookInputAt);
-  // Over a notice Space presses its button; typed among the characters
-  // the notice holds, before the operator can have read it, it is a word's
-  // end in the field he was in.
+  // A notice raised on its own over the field the operator types in (one
+  // void on edits) takes no key that edits that field, however long it
+  // has shown: he edits on, not reading it. Over a notice he asked for,
+  // the characters are the field's (the notice takes none), and so are the
+  // other keys that edit for as long as he cannot have read it.
+  const bool ownNotice = r->setup.voidWhenEdited;
+  const bool unread = ownNotice || unreadWhen(ev.time, r->tookInputAt);
+  // Over a notice Space presses its button; typed on after keys the notice
+  // holds, before the operator can have read it, it is a word's end in the
+  // field he was in.
   const bool wordSpace = ev.role == KeyRole::space && unread && r->lastKeyHeld;
   if (notice && ((unread && edits(ev.role)) || ev.role == KeyRole::character || wordSpace)) {
     hold(e, *r, unread);
     return;
   }
-  if (notice && ev.kind == Kind::keyPress && ev.role == KeyRole::enter && holdsKeys(*r)) {
+  if (notice && ev.kind == Kind::keyPress && ev.role == KeyRole::enter && !e.copy && holdsKeys(*r)) {
     // Typed on over the notice: it answers the notice, and goes on behind
     // the keys typed before it.
     Entry copy = e;
@@ -243,10 +253,22 @@ void InputQueue::decide(qsizetype at) {
   give(e, r->setup.window, r->id);
 }
 
-void InputQueue::decideRelease(Entry& e) {
-  const auto fate = presses_.constFind(pairKey(e.event));
+void InputQueue::decideRelease(qsizetype at) {
+  Entry& e = entries_[at];
+  const PressFate* f = fateOf(e.event);
+  // Its press still waits: it waits behind it, for the same window.
+  for (qsizetype i = at - 1; i >= 0; --i) {
+    const Entry& press = entries_[i];
+    if (!press.event.isPress() || press.copy || pairKey(press.event) != pairKey(e.event)) continue;
+    if (f && before(press.event.serial, f->serial)) break;
+    e.state = State::held;
+    e.heldFor = press.heldFor;
+    e.to = press.to;
+    e.afterAnswer = press.afterAnswer;
+    return;
+  }
   Run* r = innermost();
-  if (fate == presses_.cend()) {
+  if (!f) {
     // Its press came before the queue knew of it.
     if (r)
       hold(e, *r, false);
@@ -254,34 +276,46 @@ void InputQueue::decideRelease(Entry& e) {
       give(e, e.to ? e.to : e.event.window, 0);
     return;
   }
-  const PressFate f = *fate;
-  // A drag goes on with the press it follows; a release ends it.
-  const bool ends = e.event.isRelease();
-  if (f.dropped) {
-    if (ends) presses_.erase(fate);
-    e.state = State::dropped;
-    return;
-  }
-  if (f.held) {
-    e.state = State::held;
-    e.heldFor = f.run;
-    e.to = f.to;
-    return;
-  }
-  if (ends) presses_.erase(fate);
-  if (f.run) {
-    // The press reached a form: the release is the form's, or nobody's
-    // once the form has gone.
-    if (runs(f.run))
-      give(e, f.to, f.run);
-    else
-      e.state = State::dropped;
-  } else if (r) {
+  const PressFate fate = *f;
+  const bool gone = fate.dropped || (fate.run && !runs(fate.run));
+  const bool closing = r && r->setup.kind == RunKind::form && (r->voided || r->answered());
+  // The run that took the press is the one in front, or the window that
+  // blocks the others left usable beside it.
+  const Run* took = find(fate.run);
+  const bool usable =
+      took && r && (took == r || (r->setup.usableBeside && took->setup.window == r->setup.usableBeside));
+  if (!gone && r && (!usable || closing)) {
+    // Gone on to a window beneath a run that began since, or to a form
+    // that has its answer: it waits behind what waits there.
     hold(e, *r, false);
-    e.to = f.to;
-  } else {
-    give(e, f.to, 0);
+    e.afterAnswer = closing;
+    e.to = fate.to;
+    return;
   }
+  if (gone)
+    e.state = State::dropped;  // nobody's: the press was dropped, or its form has gone
+  else
+    give(e, fate.to, fate.run);
+}
+
+const InputQueue::PressFate* InputQueue::fateOf(const Event& e) const {
+  const auto fates = presses_.constFind(pairKey(e));
+  if (fates == presses_.cend()) return nullptr;
+  for (qsizetype i = fates->size() - 1; i >= 0; --i)
+    if (before((*fates)[i].serial, e.serial)) return &(*fates)[i];
+  return nullptr;
+}
+
+void InputQueue::pressGone(const Entry& e, bool dropped) {
+  QList<PressFate>& fates = presses_[pairKey(e.event)];
+  qsizetype at = fates.size();
+  while (at > 0 && before(e.event.serial, fates[at - 1].serial)) --at;
+  fates.insert(at, PressFate{.serial = e.event.serial, .dropped = dropped, .run = dropped ? 0 : e.heldFor, .to = e.to});
+  // Its release may be decided late, behind input held for a run, and
+  // a key held down repeats its press without one: the last presses of
+  // each key or button are kept, the oldest go.
+  constexpr qsizetype kept = 64;
+  if (fates.size() > kept) fates.remove(0, fates.size() - kept);
 }
 
 void InputQueue::hold(Entry& e, Run& run, bool unread) {
@@ -289,9 +323,8 @@ void InputQueue::hold(Entry& e, Run& run, bool unread) {
   e.state = State::held;
   e.heldFor = run.id;
   e.to = e.event.isKey() ? run.setup.beneath : e.event.window;
-  if (e.event.isPress()) presses_[pairKey(e.event)] = PressFate{.held = true, .run = run.id, .to = e.to};
-  if (unread && run.setup.voidWhenEdited && !run.voided && e.event.kind == Kind::keyPress &&
-      (e.event.role == KeyRole::character || e.event.role == KeyRole::edit) && !movedOnBefore(run, e)) {
+  if (unread && run.setup.voidWhenEdited && !run.voided && e.event.kind == Kind::keyPress && edits(e.event.role) &&
+      !movedOnBefore(run, e)) {
     run.voided = true;
     pendingVoid_ = run.id;
   }
@@ -299,7 +332,7 @@ void InputQueue::hold(Entry& e, Run& run, bool unread) {
 
 void InputQueue::drop(Entry& e) {
   e.state = State::dropped;
-  if (e.event.isPress()) presses_[pairKey(e.event)] = PressFate{.dropped = true};
+  if (e.event.isPress()) pressGone(e, true);
 }
 
 void InputQueue::give(Entry& e, WindowRef to, RunId run) {

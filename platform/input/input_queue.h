@@ -13,9 +13,14 @@
 //   is the window beneath's: the operator could not have seen the form;
 // - so are the characters typed over a notice, a form with nothing to
 //   type into, and, for the first half second after it painted, the keys
-//   that edit a field (characters, BackSpace, Delete, the arrows, and a
-//   Space among the characters it holds): the operator had not read it
-//   yet;
+//   that edit a field (characters, BackSpace, Delete, the arrows, Home
+//   and End, and a Space typed on after them): the operator had not read
+//   it yet;
+// - over a notice the program raised on its own while the operator typed
+//   in a field (a run void on edits), the keys that edit the field are
+//   the field's at any moment: he edits on, and the first of them makes
+//   the notice void; only Return, Escape, Space with no edit before it, a
+//   command key and a click are the notice's;
 // - Return over such a notice answers it, and goes on behind the keys the
 //   notice holds as well;
 // - input given once the form is answered is the window beneath's again;
@@ -28,8 +33,10 @@
 // - while the program takes no input at all (a wait), everything waits.
 //
 // Nothing passes an event that waits, except the input of the form shown
-// over it. A release goes where its press went; the release of a key that
-// reached a form that has closed since is dropped.
+// over it. A release or a drag goes with its own press (the last of its
+// key or button before it): behind it while it waits, where it went, or
+// nowhere once the form it reached has closed or the press was dropped.
+// Nothing waits for a run that has ended.
 //
 //   InputQueue queue;
 //   RunId run = queue.begin({.kind = RunKind::form, .window = form, .beneath = main});
@@ -67,8 +74,9 @@ struct RunSetup {
   // A window the form leaves usable beside it (the one that blocks the
   // others, which it shows over): clicks on it are its own.
   WindowRef usableBeside = 0;
-  // Keys typed into the field the operator was in, before he could have
-  // read the form, make it void: it ends unanswered.
+  // The form was raised on its own while the operator typed in a field:
+  // a key that edits that field, typed before he could have read the form
+  // or, over a notice, at any moment, makes it void: it ends unanswered.
   bool voidWhenEdited = false;
   // Whether the form has its answer.
   std::function<bool()> answered;
@@ -117,8 +125,11 @@ class InputQueue {
   std::optional<Step> next();
   // Whether any event waits or is still to be decided.
   bool isEmpty() const { return entries_.isEmpty(); }
-  // Whether every event received is decided (held or gone on).
-  bool allDecided() const;
+  // Whether every event received has gone on, or waits while a form
+  // waits for the operator's answer or a window that blocks the others
+  // shows: nothing is on its way (a form answered or void is closing, and
+  // what it holds goes on once it has gone).
+  bool waitsForTheOperator() const;
   // Whether an entry of that serial is still in the queue.
   bool has(quint32 serial) const;
 
@@ -151,11 +162,13 @@ class InputQueue {
     // Held as the form had its answer.
     bool afterAnswer = false;
   };
-  // Where a press went, for its release.
+  // Where a press went once it left the queue, for its release: its own
+  // press, the last one of its key or button before it, not merely the
+  // last one of that code.
   struct PressFate {
+    quint32 serial = 0;
     bool dropped = false;
-    bool held = false;
-    RunId run = 0;  // held for, or the form it reached (0: no run)
+    RunId run = 0;  // the form it reached (0: no run)
     WindowRef to = 0;
   };
 
@@ -163,9 +176,16 @@ class InputQueue {
   const Run* find(RunId id) const;
   Run* innermost() { return runs_.isEmpty() ? nullptr : &runs_.last(); }
   void decide(qsizetype at);
-  void decideRelease(Entry& e);
+  // A release or a drag goes with its press: behind it while the press
+  // waits, where it went, or nowhere once the form it went to has gone.
+  void decideRelease(qsizetype at);
+  // The fate of the press a release or a drag follows, among the presses
+  // gone on; nothing when it never passed the queue.
+  const PressFate* fateOf(const Event& e) const;
+  void pressGone(const Entry& e, bool dropped);
   // Held for the window beneath the run; unread: typed before the
-  // operator could have read its form.
+  // operator could have read its form, or into the field beneath a notice
+  // raised on its own.
   void hold(Entry& e, Run& run, bool unread);
   void give(Entry& e, WindowRef to, RunId run);
   void drop(Entry& e);
@@ -177,7 +197,9 @@ class InputQueue {
 
   QList<Run> runs_;
   QList<Entry> entries_;
-  QHash<int, PressFate> presses_;
+  // The presses gone on, by key or button, in the order of their serials:
+  // a release takes its own and forgets those before it.
+  QHash<int, QList<PressFate>> presses_;
   // A run made void by the last decision, to be ended.
   RunId pendingVoid_ = 0;
   RunId nextRun_ = 1;

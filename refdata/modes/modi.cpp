@@ -1,6 +1,7 @@
 #include "refdata/modes/modi.h"
 
 #include <QLatin1StringView>
+#include <algorithm>
 
 #include "foundation/strings/vqstrings.h"
 
@@ -209,13 +210,29 @@ QString ToModi::GetModeCode2Cab(QChar c) const {
   }
 }
 
+namespace {
+
+// Digital modes beside the mode table's words: whole names, and the
+// beginnings of the names of a family (FT8, PSK63, JT65, VARA HF).
+constexpr QLatin1StringView kDigitalWords[] = {"HELL"_L1,  "MFSK"_L1,  "FSK"_L1,    "WSJT"_L1,
+                                               "FSK441"_L1, "MT63"_L1, "THROB"_L1,  "RTTYM"_L1,
+                                               "OLIVIA"_L1, "CONTESTIA"_L1, "ISCAT"_L1};
+constexpr QLatin1StringView kDigitalStarts[] = {"VARA"_L1, "FT4"_L1, "FT8"_L1,  "PSK"_L1, "BPSK"_L1,
+                                                "QPSK"_L1, "FSK"_L1, "MFSK"_L1, "JT"_L1};
+
+}  // namespace
+
+bool ToModi::isDigitalMode(const QString& mode) const {
+  const QString t = oStrings->FastUpperCase(oStrings->trim(mode));
+  // A family's beginning counts as a whole name only: calls begin so too
+  // (FT8WW, JT1CO).
+  const auto named = [&t](QLatin1StringView w) { return t == w; };
+  return std::ranges::any_of(kDigitalWords, named) || std::ranges::any_of(kDigitalStarts, named) ||
+         GetModeGruppe(GetModeCode(t)) == eModeGruppeDigi;
+}
+
 enumDXAwMode ToModi::GetModeCodeAward(const QString& mode, bool DXCC_DLD) const {
   if (DXCC_DLD) {
-    static constexpr QLatin1StringView kDigitalWords[] = {"HELL"_L1,   "MFSK"_L1,  "FSK"_L1,    "WSJT"_L1,
-                                                          "FSK441"_L1, "MT63"_L1,  "THROB"_L1,  "RTTYM"_L1,
-                                                          "OLIVIA"_L1, "CONTESTIA"_L1, "ISCAT"_L1};
-    static constexpr QLatin1StringView kDigitalStarts[] = {"VARA"_L1, "FT4"_L1, "FT8"_L1,  "PSK"_L1, "BPSK"_L1,
-                                                           "QPSK"_L1, "FSK"_L1, "MFSK"_L1, "JT"_L1};
     const QString t = oStrings->trim(mode);
     for (QLatin1StringView w : kDigitalWords)
       if (t == w) return eDXawModeDigital;

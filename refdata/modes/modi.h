@@ -63,6 +63,11 @@ class ToModi {
   // "CW", "FM", "PH" or "RY" by the code's group.
   QString GetModeCode2Cab(QChar c) const;
   enumDXAwMode GetModeCodeAward(const QString& mode, bool DXCC_DLD) const;
+  // Whether the text, in any letters, names a digital mode: a name the mode
+  // recognition gives a code of the digital group, or another digital
+  // mode's whole name (FT8, OLIVIA, VARA). A group's name (DIGITAL, DIGI,
+  // MGM) is none.
+  bool isDigitalMode(const QString& mode) const;
   QChar DXAwMode2Char(enumDXAwMode e) const;
   enumDXAwMode Char2DXAwMode(QChar c) const;
   // True when the mode m2 counts as the mode m1.

@@ -63,6 +63,7 @@ void TdbPrefix::LoescheLetzte() {
   LastCall.clear();
   LastPrefix.clear();
   LastDatum = 0;
+  LastStamps = 0;
 }
 
 void TdbPrefix::tableWritten() {

@@ -39,6 +39,12 @@ class TdbPrefix : public TdbPrefixBase {
   TdbPrefix(enumPrefix Typ, enumTreiberTyp TreiberTyp);
   ~TdbPrefix() override;
 
+  // The change stamps of the tables a call lookup with those side tables
+  // (null: this object's own objects on them) reads, added up: an answer
+  // read at them holds while they stand.
+  quint64 lookupStamps(TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpec, TdbPrefix* dbPrefixCty,
+                       std::uint8_t MitEigSpec);
+
   // Loads (true) or drops (false) the prefix cache: every Prefix of the
   // table, sorted. While loaded, exact prefix finds answer "not there"
   // without a query, and loading fills the built-in German records of
@@ -288,4 +294,8 @@ class TdbPrefix : public TdbPrefixBase {
   QString LastCall;
   QString LastPrefix;
   int LastDatum = 0;
+  // The change stamps of the tables the memo's lookup read, added up
+  // (each only grows): a write to any of them, through any object or by
+  // another program, voids the memo.
+  quint64 LastStamps = 0;
 };

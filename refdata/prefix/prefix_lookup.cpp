@@ -95,8 +95,9 @@ std::uint8_t TdbPrefix::FindePrefix(const QString& Call, int Datum, const qy::Co
                                     bool& MMenue, TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpec,
                                     TdbPrefix* dbPrefixCty, std::uint8_t MitEigSpec) {
   QString call = oStrings->AnsiUpperCase(Call);
+  const quint64 stamps = lookupStamps(dbPrefixEig, dbPrefixSpec, dbPrefixCty, MitEigSpec);
   if (LastFkt == memoLookup && LastCall == call && LastDatum == Datum &&
-      LastEigSpec == MitEigSpec && LastPMenue == oPrefix->GlobPrefixMenue) {
+      LastEigSpec == MitEigSpec && LastPMenue == oPrefix->GlobPrefixMenue && LastStamps == stamps) {
     restoreMemoRecord();
     return std::uint8_t(LastResultI);
   }
@@ -108,7 +109,18 @@ std::uint8_t TdbPrefix::FindePrefix(const QString& Call, int Datum, const qy::Co
   LastDatum = datum;
   LastEigSpec = MitEigSpec;
   LastPMenue = oPrefix->GlobPrefixMenue;
+  LastStamps = stamps;
   return result;
+}
+
+quint64 TdbPrefix::lookupStamps(TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpec, TdbPrefix* dbPrefixCty,
+                                std::uint8_t MitEigSpec) {
+  quint64 stamps = changeStamp();
+  if (MitEigSpec == 0 || GetTyp() == ePrefixAll) return stamps;
+  stamps += (dbPrefixEig ? *dbPrefixEig : intern(dbInternEig, ePrefixEig)).changeStamp();
+  stamps += (dbPrefixSpec ? *dbPrefixSpec : intern(dbInternSpecial, ePrefixSpecial)).changeStamp();
+  if (MitEigSpec != 2) stamps += (dbPrefixCty ? *dbPrefixCty : intern(dbInternCty, ePrefixCty)).changeStamp();
+  return stamps;
 }
 
 std::uint8_t TdbPrefix::findePrefixSteps(QString& Call, int& Datum, const qy::ContactFields* qso,

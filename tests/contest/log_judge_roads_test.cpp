@@ -23,6 +23,9 @@
 #include "contest/rules/contest_fkt.h"
 #include "contest/tables/contest_keys.h"
 #include "foundation/dates/vqdates.h"
+#include "platform/sqlite/connection.h"
+#include "storage/database/sql_database.h"
+#include "storage/database/sqlite_driver_liste.h"
 #include "tests/fixtures/contest/contest_tables_fixture.h"
 #include "tests/fixtures/contest/test_doubles.h"
 
@@ -160,6 +163,17 @@ class JudgeRoads : public ContestTablesTest {
     ASSERT_TRUE(correct(u"OE1XY"_s, u"10:10"_s, [](TdbContest& q) { q.setclCALL(u"OE1XZ"_s); }));
     ASSERT_TRUE(remove(u"OE1XZ"_s, u"10:10"_s));
     EXPECT_TRUE(presenter.messages.isEmpty()) << presenter.messages.value(0).text.toStdString();
+  }
+
+  // The counts the judge shows are those a count of the whole log gives.
+  void expectCountsOfACount() {
+    const LogCounts taken = judge->counts();
+    judge->forgetCounts();
+    const LogCounts counted = judge->counts();
+    EXPECT_EQ(taken.qso, counted.qso);
+    EXPECT_EQ(taken.multipliers, counted.multipliers);
+    EXPECT_EQ(taken.points, counted.points);
+    EXPECT_EQ(taken.contacts, counted.contacts);
   }
 
   RecordingProgress progress;
@@ -366,6 +380,78 @@ TEST_F(JudgeRoads, EveryMultiplierCountEqualsTheMarks) {
       ASSERT_TRUE(judge->recount());
       check(marked[pro][1], "the full road");
     }
+  }
+}
+
+// A value that did not count for the contact that carried it (its kind
+// refused it for that contact) is no value worked: the next contact that
+// carries it and counts brings it. So on every road: saved in the order
+// made, the refused one stored late (before the one that counts), the
+// one that counts corrected, and the full road; the header counts what the
+// marks show.
+TEST_F(JudgeRoads, AValueThatDidNotCountIsNoValueWorked) {
+  const struct {
+    const char* what;
+    char typ;
+    std::uint8_t kind;
+    QString column;
+    // The refused contact's fields and the counting one's.
+    std::function<void(TdbContest&)> refused, counting;
+    QString mark;
+  } cases[] = {
+      // A district counts by the contact's whole DOK: "B123" is no DOK of
+      // district B (at most three characters).
+      {"a district refused by its DOK", 'x', mt::district, u"Distrikt"_s,
+       [](TdbContest& q) { q.setclDOK(u"B123"_s, u'B'); }, [](TdbContest& q) { q.setclDOK(u"B02"_s, u'B'); },
+       u"B"_s},
+      // In the IPARC contest a station that sends a state brings the
+      // state, not its country; one that sends none brings the country.
+      {"a country of a station sending a state", 'Z', mt::dxcc, u"DXCC"_s,
+       [](TdbContest& q) { q.setclWAZ(u"NY"_s); }, [](TdbContest& q) { q.setclWAZ(QString()); }, u"K"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto setUp = [&] {
+      newLog(c.typ);
+      rec.MultiSet = {c.kind};
+      rec.MultiPro = 0;
+      rec.Callbegrenzung = CallBandKeineMeldung;
+      rec.KennwortInRSTrMulti.clear();
+      rec.cMultiName = c.column;
+      rec.cmulti2name.clear();
+      rec.DistriktMultiErlaubtArray[1] = u'B';
+      rules.emplace(kopf.GetQSOTyp(), log);
+      judge.emplace(*rules, rec, kopf, kopfZus);
+      ASSERT_TRUE(judge->open());
+    };
+    const auto contact = [&](const QString& call, const QString& time, const std::function<void(TdbContest&)>& f) {
+      return save(call, u'b', time, QString(), u"K"_s, [&](TdbContest& q) {
+        q.setclCALL(call);
+        f(q);
+      });
+    };
+    const std::string counted =
+        lines({u"1 W1AW 10:00 b - /"_s, u"2 W2AW 10:01 b - "_s + c.mark + u'/', u"3 W3AW 10:02 b - /"_s});
+    const std::string header = "b 3/1 c 0/0";
+    setUp();
+    ASSERT_TRUE(contact(u"W1AW"_s, u"10:00"_s, c.refused));
+    ASSERT_TRUE(contact(u"W2AW"_s, u"10:01"_s, c.counting));
+    ASSERT_TRUE(contact(u"W3AW"_s, u"10:02"_s, c.counting));
+    EXPECT_EQ(marks(), counted);
+    EXPECT_EQ(this->header(), header);
+    ASSERT_TRUE(correct(u"W2AW"_s, u"10:01"_s, [](TdbContest& q) { q.setclMode(u"CW"_s); }));
+    EXPECT_EQ(marks(), counted);
+    EXPECT_EQ(this->header(), header);
+    ASSERT_TRUE(judge->recount());
+    EXPECT_EQ(marks(), counted);
+    EXPECT_EQ(this->header(), header);
+    // The refused contact stored after the others, made before them.
+    setUp();
+    ASSERT_TRUE(contact(u"W2AW"_s, u"10:01"_s, c.counting));
+    ASSERT_TRUE(contact(u"W3AW"_s, u"10:02"_s, c.counting));
+    ASSERT_TRUE(contact(u"W1AW"_s, u"10:00"_s, c.refused));
+    EXPECT_EQ(marks(), lines({u"3 W1AW 10:00 b - /"_s, u"1 W2AW 10:01 b - "_s + c.mark + u'/', u"2 W3AW 10:02 b - /"_s}));
+    EXPECT_EQ(this->header(), header);
   }
 }
 
@@ -691,13 +777,14 @@ TEST_F(JudgeRoads, TheMarkTableOfAnyShapeNeverStopsTheLog) {
     const auto beforeRows = foreignRows();
 
     takesContactsAsBefore();
+    // The log's triggers stay: they write nothing of the mark's table.
+    EXPECT_EQ(rows(eTreiberTabUserContest,
+                   u"SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = '"_s + table + u"'"_s)
+                  .size(),
+              3);
     if (foreign) {
       EXPECT_EQ(objects(), before);
       EXPECT_EQ(foreignRows(), beforeRows);
-      // The log's triggers are gone, which would fail its writes.
-      EXPECT_TRUE(rows(eTreiberTabUserContest, u"SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = '"_s +
-                                                   table + u"'"_s)
-                      .isEmpty());
     } else {
       EXPECT_EQ(objects().value(0).value(0), u"table"_s);
     }
@@ -705,8 +792,7 @@ TEST_F(JudgeRoads, TheMarkTableOfAnyShapeNeverStopsTheLog) {
 }
 
 // The table where the judge leaves the log's counts, as another tool may
-// leave it: dropped (its trigger on the marks stays, and would fail every
-// write of a contact), replaced by a view, or by a table of another
+// leave it: dropped, replaced by a view, or by a table of another
 // layout. The log takes contacts, corrections and deletions as before,
 // and its counts are those of a count of the log; a dropped table is made
 // again.
@@ -733,18 +819,134 @@ TEST_F(JudgeRoads, TheCountsTableOfAnyShapeNeverStopsTheLog) {
     for (const QString& statement : sql) exec(eTreiberTabUserContest, statement);
 
     takesContactsAsBefore();
-    const LogCounts taken = judge->counts();
-    judge->forgetCounts();
-    const LogCounts counted = judge->counts();
-    EXPECT_EQ(taken.multipliers, counted.multipliers);
-    EXPECT_EQ(taken.points, counted.points);
-    EXPECT_EQ(taken.qso, counted.qso);
+    expectCountsOfACount();
     EXPECT_EQ(rows(eTreiberTabUserContest, u"SELECT type FROM sqlite_master WHERE name = 'qy_counts'"_s)
                   .value(0)
                   .value(0)
                   .toString()
                   .toStdString(),
               left);
+  }
+}
+
+// The tables and triggers the judge keeps in an operator's file, dropped
+// or emptied by another tool on its own connection: that tool's inserts,
+// updates and deletions of contacts never fail, and the next opening
+// judges the log (the copied contact a duplicate) and counts it as a
+// count of the whole log does.
+TEST_F(JudgeRoads, AnotherToolsWritesNeverFailOverTheJudgesBookkeeping) {
+  const QString table = contestTableName(kopf.GetQSOTyp(), log);
+  const QString path = oSQLiteDriverListe->connection(eTreiberTabUserContest)->path();
+  const QString damages[] = {
+      u"DROP TABLE qy_judge"_s,
+      u"DELETE FROM qy_judge"_s,
+      u"DROP TABLE qy_counts"_s,
+      u"DELETE FROM qy_counts"_s,
+      u"DROP TABLE IF EXISTS qy_serials"_s,
+      u"DELETE FROM sqlite_sequence"_s,
+      u"DROP TRIGGER \"qy_judge_"_s + table + u"_u\""_s,
+  };
+  ASSERT_TRUE(judge->open());
+  typeFive(*this);
+  int copies = 0;
+  for (const QString& damage : damages) {
+    SCOPED_TRACE(damage.toStdString());
+    // The judge keeps its bookkeeping as a change leaves it.
+    judge.reset();
+    judge.emplace(*rules, rec, kopf, kopfZus);
+    ASSERT_TRUE(judge->open());
+    ASSERT_TRUE(save(u"OE%1XY"_s.arg(copies), u'c', u"11:%1"_s.arg(copies, 2, 10, QChar(u'0')), QString(),
+                     u"OE"_s));
+    {
+      sqlite::Connection tool;
+      ASSERT_TRUE(tool.open(path));
+      ASSERT_TRUE(tool.exec(damage)) << tool.lastError().toStdString();
+      // A copy of DL2BB's first contact, a row rewritten as it is, a
+      // contact deleted.
+      EXPECT_TRUE(tool.exec(u"INSERT INTO "_s + table + u" (Datum, Zeit, Call, Bandcode, Mode, DOK1, DOK2, Rec, "
+                                                        u"RecSize) SELECT Datum, Zeit + 1, Call, Bandcode, Mode, DOK1, "
+                                                        u"DOK2, Rec, RecSize FROM "_s +
+                            table + u" WHERE Call = 'DL2BB' ORDER BY Datum, Zeit LIMIT 1"_s))
+          << tool.lastError().toStdString();
+      EXPECT_TRUE(tool.exec(u"UPDATE "_s + table + u" SET Rec = Rec WHERE Call = 'F5CC'"_s))
+          << tool.lastError().toStdString();
+      EXPECT_TRUE(tool.exec(u"DELETE FROM "_s + table + u" WHERE Call = 'OE%1XY'"_s.arg(copies)))
+          << tool.lastError().toStdString();
+    }
+    ++copies;
+    judge.reset();
+    judge.emplace(*rules, rec, kopf, kopfZus);
+    ASSERT_TRUE(judge->open());
+    int duplicates = 0;
+    TdbContest t(kopf.GetQSOTyp(), log);
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true))
+      if (t.clCALL() == u"DL2BB"_s) duplicates += t.clistdoppelt() ? 1 : 0;
+    EXPECT_EQ(duplicates, copies);
+    expectCountsOfACount();
+  }
+}
+
+// The counts the judge leaves beside the log are taken only where the log
+// agrees with what they were counted from. Another tool writes back the
+// counts (and the mark) of an earlier state of the same log, valid bytes
+// all, or counts that miss a contact at the log's write count as it
+// stands: a program opening the log counts it anew, and shows what a
+// count of the whole log gives.
+TEST_F(JudgeRoads, CountsThatDoNotAgreeWithTheLogAreCountedAnew) {
+  const QString table = contestTableName(kopf.GetQSOTyp(), log);
+  const QString path = oSQLiteDriverListe->connection(eTreiberTabUserContest)->path();
+  struct Earlier {
+    QByteArray counts;
+    QString mark;
+  };
+  const auto earlier = [&] {
+    return Earlier{value(eTreiberTabUserContest, u"SELECT zaehlung FROM qy_counts"_s).toByteArray(),
+                   value(eTreiberTabUserContest, u"SELECT regeln FROM qy_judge"_s).toString()};
+  };
+  // The counts' write count stands after their form's number (a 32-bit
+  // number), a 64-bit number in the stream's byte order.
+  const auto atWrites = [](QByteArray counts, qint64 writes) {
+    for (int i = 0; i < 8; ++i) counts[4 + i] = char(writes >> (8 * (7 - i)));
+    return counts;
+  };
+  const struct {
+    const char* what;
+    bool withMark;
+    bool atTheLogsWrites;
+  } writtenBack[] = {{"the counts", false, false}, {"the counts and the mark", true, false},
+                     {"counts a contact short", false, true}};
+  ASSERT_TRUE(judge->open());
+  typeFive(*this);
+  int extra = 0;
+  for (const auto& [what, withMark, atTheLogsWrites] : writtenBack) {
+    SCOPED_TRACE(what);
+    const Earlier before = earlier();
+    ASSERT_FALSE(before.counts.isEmpty());
+    ASSERT_TRUE(save(u"OK%1AB"_s.arg(extra), u'b', u"12:%1"_s.arg(extra, 2, 10, QChar(u'0')), u"C%1"_s.arg(10 + extra),
+                     u"OK"_s));
+    ++extra;
+    const std::string counted = header();
+    {
+      sqlite::Connection tool;
+      ASSERT_TRUE(tool.open(path));
+      const qint64 writes =
+          value(eTreiberTabUserContest, u"SELECT seq FROM sqlite_sequence WHERE name = 'qy_judge "_s + table + u"'"_s)
+              .toLongLong();
+      sqlite::Statement counts(tool, u"UPDATE qy_counts SET zaehlung = ?"_s);
+      ASSERT_TRUE(counts.bindBlob(1, atTheLogsWrites ? atWrites(before.counts, writes) : before.counts));
+      EXPECT_TRUE(counts.execute()) << counts.errorText().toStdString();
+      if (withMark) {
+        sqlite::Statement mark(tool, u"UPDATE qy_judge SET regeln = ?"_s);
+        ASSERT_TRUE(mark.bindText(1, before.mark));
+        EXPECT_TRUE(mark.execute()) << mark.errorText().toStdString();
+      }
+    }
+    judge.reset();
+    judge.emplace(*rules, rec, kopf, kopfZus);
+    ASSERT_TRUE(judge->open());
+    EXPECT_EQ(judge->counts().contacts, 5 + extra);
+    EXPECT_EQ(header(), counted);
+    expectCountsOfACount();
   }
 }
 

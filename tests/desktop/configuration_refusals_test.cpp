@@ -4,7 +4,8 @@
 // and clicks into another field at once: the field that holds the wrong
 // value is selected for him, but his click goes where he clicked, and the
 // keys he types there stay there. Every field is read back off the screen,
-// and the log starts with the configuration as typed.
+// and the log starts with the configuration as typed. So on the road of
+// an output refused for the own address left out.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,28 @@ TEST_P(ConfigurationRefusals, TheClickAfterTheNoticeGoesWhereTheOperatorClicked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, ConfigurationRefusals, ::testing::Range(0, 2));
+
+// An output asked for with the own address left out is refused the same
+// way: after "Weiter", clicked or answered with Return, the operator's
+// click into another field a moment to seconds later goes there, and so do
+// his keys.
+TEST(OutputRefusal, TheClickAfterTheNoticeGoesWhereTheOperatorClicked) {
+  Road road = brisvaleRoad();
+  road.slowSeed = 520;
+  LogSession log(road, u"output_refusal"_s);
+  ASSERT_TRUE(log.beginWithAContact());
+  log.road().closeLog();
+  ASSERT_TRUE(log.road().openConfiguration());
+  const struct {
+    bool clickContinue;
+    int pauseMs;
+  } tries[] = {{true, 0}, {false, 0}, {true, 700}, {false, 1500}, {true, 4000}};
+  for (const auto& t : tries) {
+    const QString text = u"Weg %1"_s.arg(t.pauseMs);
+    SCOPED_TRACE(std::string(t.clickContinue ? "Weiter clicked, " : "Return, ") + std::to_string(t.pauseMs) + " ms");
+    if (!log.road().refuseOutputAndTypeInStreet(t.clickContinue, t.pauseMs, text)) break;
+  }
+}
 
 }  // namespace
 }  // namespace qy::test::desktop

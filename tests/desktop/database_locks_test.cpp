@@ -90,34 +90,13 @@ bool escapeFrom(ProgramSession& s, const QString& title) {
   return s.waitGone(title);
 }
 
-// The print dialog of the configuration's paper output, opened from the
-// configuration of the stored log: its window and its output file.
-struct PrintDialogShown {
-  WindowId window = 0;
-  QPoint outputFile;
-};
-const QString printDialog = u"^\\s*Drucken —"_s;
 const QString printChooser = u"^\\s*In Datei drucken"_s;
-
-PrintDialogShown openPrintDialog(LogSession& log) {
-  ProgramSession& s = log.session();
-  if (!log.road().chooseOutput(u"drucken"_s, u"paper"_s)) return {};
-  const WindowId print = s.waitFor(printDialog);
-  EXPECT_TRUE(print) << s.error().toStdString();
-  if (!print) return {};
-  // The output file stands right of its caption.
-  const QRect caption = readWord(log.x(), s.area(print), u"Ausgabe"_s);
-  EXPECT_FALSE(caption.isEmpty()) << "the print dialog shows no output file ("
-                                  << s.picture(u"print_dialog"_s).toStdString() << ")";
-  if (caption.isEmpty()) return {};
-  return {print, QPoint(caption.right() + 100, caption.center().y())};
-}
 
 // Opens the print dialog's chooser with the "..." at the end of its
 // output file, and takes it to the data folder by its path typed; the
 // chooser's area, once the screen shows the log's database in it (empty,
 // failing the test, when it does not).
-QRect printChooserInDataFolder(LogSession& log, const PrintDialogShown& print) {
+QRect printChooserInDataFolder(LogSession& log, const OperatorRoad::PrintDialog& print) {
   ProgramSession& s = log.session();
   log.x().click(print.outputFile);
   log.x().keys(u"{End}{Tab}{space}"_s);
@@ -172,7 +151,7 @@ TEST(DatabaseLocks, EveryWindowThatListsTheDataFolderLeavesItsDatabasesToSqlite)
   };
 
   // The print dialog's chooser beside its output file.
-  const PrintDialogShown print = openPrintDialog(log);
+  const OperatorRoad::PrintDialog print = o.openPrintDialog();
   ASSERT_TRUE(print.window);
   ASSERT_FALSE(printChooserInDataFolder(log, print).isEmpty());
   EXPECT_EQ(databases.locks(), locks) << "while the print dialog's chooser lists the data folder";
@@ -204,8 +183,8 @@ TEST(DatabaseLocks, EveryWindowThatListsTheDataFolderLeavesItsDatabasesToSqlite)
       << "the refusal (" << picture.toStdString() << ") reads:\n" << told.toStdString();
   x.keys(u"{Return}"_s);
   ASSERT_TRUE(s.waitGone(u"^\\s*Fehler"_s)) << s.error().toStdString();
-  EXPECT_FALSE(x.windows(QRegularExpression(printDialog)).isEmpty()) << "the print dialog went with the refusal";
-  ASSERT_TRUE(escapeFrom(s, printDialog)) << s.error().toStdString();
+  EXPECT_FALSE(x.windows(QRegularExpression(OperatorRoad::PrintDialog::title)).isEmpty()) << "the print dialog went with the refusal";
+  ASSERT_TRUE(escapeFrom(s, OperatorRoad::PrintDialog::title)) << s.error().toStdString();
   expectUntouched("after the print dialog");
   // The program's own chooser of an export, given the log's database as
   // the file to write: it says that it cannot take it, and stays.
@@ -260,10 +239,10 @@ TEST(DatabaseLocks, TwoProgramsOnOneDataFolderLoseNothing) {
 
   o.closeLog();
   ASSERT_TRUE(o.openConfiguration());
-  const PrintDialogShown print = openPrintDialog(first);
+  const OperatorRoad::PrintDialog print = first.road().openPrintDialog();
   ASSERT_TRUE(print.window);
   ASSERT_FALSE(printChooserInDataFolder(first, print).isEmpty());
-  ASSERT_TRUE(escapeFrom(first.session(), printDialog)) << first.session().error().toStdString();
+  ASSERT_TRUE(escapeFrom(first.session(), OperatorRoad::PrintDialog::title)) << first.session().error().toStdString();
   ASSERT_TRUE(o.startLog());
 
   quitFromMainWindow(second, secondMain);

@@ -5,8 +5,9 @@
 // Return a moment after the call, the exchange 0.3 s after Return, over
 // the notice as it comes. Without it, the operator pauses as long, or
 // types on at once. A second Return to leave the call field is never
-// typed. Or the operator corrects the worked call at once, as its notice
-// comes, before he can have read it: the notice goes unanswered and the
+// typed. Or the operator corrects the worked call over its notice, as it
+// comes or up to seconds after it painted, by its last letter or anew:
+// every key goes to the call, the notice goes unanswered and the
 // corrected call is stored. Or he closes the notice with Escape and types
 // another call over the worked one. Every contact is stored as typed, and
 // no key is lost.
@@ -28,7 +29,7 @@ using namespace Qt::StringLiterals;
 enum class Typing {
   pausing,     // pauses, listening
   typingOn,    // types on without a pause
-  correcting,  // corrects its last letter at once, as the notice comes
+  correcting,  // corrects the call over the notice (corrections, below)
   escaping,    // pauses, closes the notice with Escape and types another call
 };
 
@@ -43,6 +44,15 @@ struct Shard {
   int tries;
   int first;
 };
+
+// The corrections of a worked call over its notice: typed as it comes
+// (-1), or that long after it painted; the last letter or the whole call.
+struct Correction {
+  int afterPaintMs;
+  bool whole;
+};
+constexpr Correction corrections[] = {{-1, false}, {-1, true},   {100, false},  {100, true},  {700, false},
+                                      {700, true}, {1500, false}, {1500, true}, {3000, false}, {3000, true}};
 
 void PrintTo(const Shard& s, std::ostream* os) { *os << s.name; }
 
@@ -82,7 +92,10 @@ TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
   QStringList typed;
   for (int t = shard.first; t < shard.first + shard.tries; ++t) {
     const Typing typing = shard.typings[(t - shard.first) % shard.typings.size()];
-    const QString worked = callOf(shard.easter ? u"DL1"_s : u"DO1"_s, t), next = callOf(u"DK2"_s, t);
+    // A call to correct ends in a letter of its own.
+    const QString worked =
+        callOf(shard.easter ? u"DL1"_s : u"DO1"_s, t) + (typing == Typing::correcting ? u"A"_s : QString());
+    const QString next = callOf(u"DK2"_s, t);
     const auto [firstKeys, firstStored] = exchange(2 * t);
     const auto [againKeys, againStored] = exchange(2 * t + 1);
     const auto [nextKeys, nextStored] = exchange(5000 + t);
@@ -90,14 +103,24 @@ TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
     typed << worked + u' ' + firstStored;
     QString how;
     if (typing == Typing::correcting) {
-      // The notice comes 200 ms after the last key of the call: the
-      // correction is typed as it comes, before it can have been read.
-      const int pauseMs = 170 + t % 5 * 50;
-      QThread::msleep(pauseMs);
-      const QString corrected = worked + u'Z';
-      x.keys(u"{BackSpace}"_s + worked.right(1) + u"Z{Return}"_s + againKeys);
+      // The notice comes 200 ms after the last key of the call. The
+      // correction is typed as it comes, before it paints, or a moment to
+      // seconds after it painted, measured from the moment it was seen
+      // painted: its last letter by BackSpace and another, or the whole
+      // call anew.
+      const Correction c = corrections[(t - shard.first) % std::size(corrections)];
+      if (c.afterPaintMs < 0) {
+        QThread::msleep(170);
+      } else {
+        waitUntil(noticeTakesKeys);
+        QThread::msleep(c.afterPaintMs);
+      }
+      const QString corrected = c.whole ? u"DJ"_s + worked.mid(2) : worked.chopped(1) + u'Q';
+      const QString keys = c.whole ? u"{BackSpace}"_s.repeated(worked.size()) + corrected : u"{BackSpace}Q"_s;
+      x.keys(keys + u"{Return}"_s + againKeys);
       typed << corrected + u' ' + againStored;
-      how = u"corrected %1 ms after the call"_s.arg(pauseMs);
+      how = (c.whole ? u"retyped as %1 "_s : u"corrected to %1 "_s).arg(corrected) +
+            (c.afterPaintMs < 0 ? u"as the notice came"_s : u"%1 ms after it painted"_s.arg(c.afterPaintMs));
     } else if (typing == Typing::escaping) {
       // A listening operator's pause of 0.3 to 3 s; the notice is closed
       // with Escape, and the next call typed over the worked one.
@@ -151,20 +174,23 @@ TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
   log.close();
 }
 
-// One session a contest with the notice and one without it. With it,
-// every way on from the notice three times, spread over the session:
-// pauses, corrections and Escapes at other moments after the call in
-// each try (and the two contests), and typed on in every other try, as a
-// Return typed before the notice shows meets it in some tries only.
-// Without it, pausing and typed on in turn.
-const QList<Typing> withNotice{Typing::pausing,  Typing::typingOn, Typing::correcting,
-                               Typing::typingOn, Typing::escaping, Typing::typingOn};
+// Three sessions a contest: with the notice, every way on from it
+// except a correction four times, pauses and Escapes at other moments
+// after the call in each try (and the two contests), and typed on in
+// every other try, as a Return typed before the notice shows meets it in
+// some tries only; the corrections, each once; and without the notice,
+// pausing and typed on in turn.
+const QList<Typing> withNotice{Typing::pausing, Typing::typingOn, Typing::escaping, Typing::typingOn};
+const QList<Typing> correcting{Typing::correcting};
 const QList<Typing> withoutNotice{Typing::pausing, Typing::typingOn};
+constexpr int correctionTries = int(std::size(corrections));
 
 INSTANTIATE_TEST_SUITE_P(Sessions, DuplicateNoticeKeys,
-                         ::testing::Values(Shard{"own_notice", false, true, withNotice, 18, 0},
+                         ::testing::Values(Shard{"own_notice", false, true, withNotice, 16, 0},
+                                           Shard{"own_corrected", false, true, correcting, correctionTries, 200},
                                            Shard{"own_quiet", false, false, withoutNotice, 8, 50},
-                                           Shard{"easter_notice", true, true, withNotice, 18, 103},
+                                           Shard{"easter_notice", true, true, withNotice, 16, 103},
+                                           Shard{"easter_corrected", true, true, correcting, correctionTries, 200},
                                            Shard{"easter_quiet", true, false, withoutNotice, 8, 153}),
                          [](const ::testing::TestParamInfo<Shard>& info) { return std::string(info.param.name); });
 

@@ -33,6 +33,8 @@ Road iaruVhfRoad() {
   r.name = u"vhf"_s;
   r.logName = u"Zweimeter Desktop"_s;
   r.seededType = 18;
+  // Made where the other build's operator was then.
+  r.seededLocator = u"JO31JK"_s;
   r.start = QDateTime(QDate(2024, 9, 7), QTime(14, 0), Qt::UTC);
   r.category = 0;  // "Single Operator"
   r.ownLocator = u"JO62QM"_s;

@@ -30,6 +30,15 @@ LogSession::LogSession(Road road, const QString& name) : road_(named(std::move(r
 
 bool LogSession::begin() { return road_.begin(); }
 
+bool LogSession::beginWithAContact() {
+  if (!begin()) {
+    ADD_FAILURE() << error();
+    return false;
+  }
+  typeContact(QStringLiteral("DL1AA"), QStringLiteral("1"), QStringLiteral("1000"));
+  return waitForStored(1);
+}
+
 void LogSession::waitForKeyboard() {
   for (QDeadlineTimer limit(ProgramSession::patienceMs);
        !limit.hasExpired() && !x().activeTitle().contains(QStringLiteral("Contest-Logbuch"));)
@@ -53,7 +62,7 @@ void LogSession::close() {
   road_.quit();
 }
 
-QStringList LogSession::readStored(const std::function<void(QStringList&)>& read) {
+QStringList LogSession::closeAndRead(const std::function<void(QStringList&)>& read) {
   const QString folder = session().dataFolder();
   close();
   setDataFolder(folder);
@@ -67,7 +76,7 @@ QStringList LogSession::readStored(const std::function<void(QStringList&)>& read
 }
 
 QStringList LogSession::closeAndReadStored() {
-  return readStored([](QStringList& contacts) {
+  return closeAndRead([](QStringList& contacts) {
     TdbContest kopf(eContestKopf, 0);
     for (bool log = kopf.Erste(qy::keyNummer, eDBLimitCache); log; log = kopf.Naechste(true, true)) {
       TdbContest qso(kopf.GetQSOTyp(), kopf.getRecKopf().Nummer);
@@ -78,7 +87,7 @@ QStringList LogSession::closeAndReadStored() {
 }
 
 QStringList LogSession::closeAndReadHeads() {
-  return readStored([](QStringList& heads) {
+  return closeAndRead([](QStringList& heads) {
     TdbContest kopf(eContestKopf, 0);
     for (bool log = kopf.Erste(qy::keyNummer, eDBLimitCache); log; log = kopf.Naechste(true, true)) {
       const TContestKopf& k = kopf.getRecKopf();

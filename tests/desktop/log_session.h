@@ -21,6 +21,10 @@ class LogSession {
 
   // Comes to the log window; false with error() when it does not.
   bool begin();
+  // The same, with one contact of the build's own contest stored there, so
+  // that the log offers its outputs; false, failing the test, when a step
+  // failed.
+  bool beginWithAContact();
   std::string error() const { return road_.error().toStdString(); }
 
   ProgramSession& session() { return road_.session(); }
@@ -59,12 +63,11 @@ class LogSession {
   QStringList closeAndReadHeads();
   // Closes the log and the program.
   void close();
+  // Closes the log and the program, then reads the data folder through the
+  // program's own tables and settings: read gives the lines.
+  QStringList closeAndRead(const std::function<void(QStringList&)>& read);
 
  private:
-  // Reads the data folder through the program's own tables once it has
-  // ended: read(head table) gives the lines.
-  QStringList readStored(const std::function<void(QStringList&)>& read);
-
   OperatorRoad road_;
 };
 

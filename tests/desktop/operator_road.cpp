@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 
 #include "tests/desktop/seeded_logs.h"
 #include "tests/desktop/text_strokes.h"
@@ -167,7 +168,7 @@ void OperatorRoad::expectStored(const QString& what) {
 }
 
 bool OperatorRoad::begin() {
-  if (road_.seededType && !seedContestLog(s_.dataFolder(), road_.seededType, road_.logName)) {
+  if (road_.seededType && !seedContestLog(s_.dataFolder(), road_.seededType, road_.logName, road_.seededLocator)) {
     ADD_FAILURE() << "the log of contest type " << int(road_.seededType) << " could not be put into the data folder";
     return false;
   }
@@ -657,15 +658,21 @@ WindowId OperatorRoad::startImport(const QList<Contact>& contacts, int secondsAp
   return file.isEmpty() ? 0 : openImport(file);
 }
 
-WindowId OperatorRoad::chooseImportFile(const QString& file) {
-  if (broken_) return 0;
+std::pair<WindowId, WindowId> OperatorRoad::openImportChooser() {
+  if (broken_) return {};
   s_.clickIn(log_, at::importAdif);
   const WindowId import = expectWindow(u"^\\s*ADIF-Import"_s, u"the ADIF import"_s);
-  if (!import) return 0;
+  if (!import) return {};
   s_.clickIn(import, at::chooseAdif);
-  if (!expectWindow(fileDialog, u"the file dialog of the ADIF import"_s, ProgramSession::patienceMs, {import}))
-    return 0;
-  s_.picture(u"adif_file_dialog"_s);
+  const WindowId chooser =
+      expectWindow(fileDialog, u"the file dialog of the ADIF import"_s, ProgramSession::patienceMs, {import});
+  if (chooser) s_.picture(u"adif_file_dialog"_s);
+  return {import, chooser};
+}
+
+WindowId OperatorRoad::chooseImportFile(const QString& file) {
+  const auto [import, chooser] = openImportChooser();
+  if (!chooser) return 0;
   s_.x().keys(u"{Ctrl+a}"_s + file + u"{Return}"_s);
   expectGone(fileDialog, u"the file dialog of the ADIF import"_s);
   // The import window shows the file's fields once it has read them; when
@@ -981,6 +988,56 @@ bool OperatorRoad::chooseOutput(const QString& item, const QString& picture) {
   return clickWord(menu, item);
 }
 
+bool OperatorRoad::refuseOutputAndTypeInStreet(bool clickContinue, int pauseMs, const QString& text) {
+  if (broken_) return false;
+  const WindowId w = configuration_;
+  for (const QPoint field : {at::name, at::street, at::postcode, at::town, at::mail}) {
+    s_.clickIn(w, field);
+    s_.x().keys(u"{Ctrl+a}{BackSpace}"_s);
+  }
+  if (!clickWord(at::configurationButtons(s_.area(w)), u"Drucken"_s)) return false;
+  const QString what = u"the notice on the address left out"_s;
+  const WindowId refusal = expectWindow(notice, what);
+  if (!refusal) return false;
+  s_.picture(u"output_refused"_s);
+  if (clickContinue) {
+    // Its one button, in the middle of its button bar (its caption's
+    // access key and focus frame keep it from being read).
+    const QRect area = s_.area(refusal);
+    s_.x().click({area.center().x(), area.bottom() - at::noticeButtonBar / 2 + 7});
+  } else {
+    s_.x().keys(u"{Return}"_s);
+  }
+  // The operator's pause, then his click into the street and his keys.
+  QThread::msleep(ulong(pauseMs));
+  s_.clickIn(w, at::street);
+  s_.x().keys(text);
+  expectGone(notice, what);
+  if (broken_ || !readsBack(w, {{at::street, text}})) return false;
+  // Not in the postcode either, which the notice marked first.
+  const QRect window = s_.area(w);
+  const QString postcode = readScreenText(s_.x().grabStill(
+      QRect(window.x(), window.y() + at::postcode.y() - 12, 445, 24)));
+  if (!screenShows(postcode, text)) {
+    s_.picture(u"typed_after_refusal"_s);
+    return true;
+  }
+  broken_ = true;
+  ADD_FAILURE() << "the text typed into the street shows in the postcode's row too (" << s_.picture(u"postcode"_s).toStdString()
+                << ")";
+  return false;
+}
+
+OperatorRoad::PrintDialog OperatorRoad::openPrintDialog() {
+  if (!chooseOutput(u"drucken"_s, u"paper"_s)) return {};
+  const WindowId print = expectWindow(PrintDialog::title, u"the print dialog"_s);
+  if (!print) return {};
+  // The output file stands right of its caption.
+  const QRect caption = readWord(s_.area(print), u"Ausgabe"_s);
+  if (caption.isEmpty()) return {};
+  return {print, QPoint(caption.right() + 100, caption.center().y())};
+}
+
 WindowId OperatorRoad::openExportChooser(const QString& kind, const QString& item) {
   if (!chooseOutput(item, kind)) return 0;
   // Notes come first ("Exportdatei", "Dateiausgabe"), then the file dialog.
@@ -996,10 +1053,16 @@ WindowId OperatorRoad::openExportChooser(const QString& kind, const QString& ite
   return expectWindow(u"^\\s*Speichern unter"_s, u"the file dialog of "_s + kind);
 }
 
+QString OperatorRoad::exportPath(const QString& kind) const { return s_.filesFolder() + u"log."_s + kind; }
+
 QByteArray OperatorRoad::exportFile(const QString& kind, const QString& item) {
-  const QString file = s_.filesFolder() + u"log."_s + kind;
   if (!openExportChooser(kind, item)) return QByteArray();
-  s_.x().keys(u"{Ctrl+a}"_s + file + u"{Return}"_s);
+  s_.x().keys(u"{Ctrl+a}"_s + exportPath(kind) + u"{Return}"_s);
+  return finishExport(kind);
+}
+
+QByteArray OperatorRoad::finishExport(const QString& kind) {
+  const QString file = exportPath(kind);
   expectGone(u"^\\s*Speichern unter"_s, u"the file dialog of "_s + kind);
   // The EDI file's station data are shown first, in a window that bears
   // the program's title.
@@ -1148,6 +1211,9 @@ void OperatorRoad::readBack(const QString& kind, const QByteArray& bytes) {
     EXPECT_EQ(edi.faults.join(u'\n').toStdString(), "");
     EXPECT_TRUE(edi.head.value(u"PBand"_s).contains(u"145"_s))
         << "PBand=" << edi.head.value(u"PBand"_s).toStdString() << " where the log's 145 MHz was expected";
+    // The locator typed into the configuration, over the one the log was
+    // made with.
+    EXPECT_EQ(edi.head.value(u"PWWLo"_s).toStdString(), road_.ownLocator.toStdString());
     file = fromEdi(edi);
   } else if (kind == u"ADI") {
     const rd::Adif adif = rd::readAdif(bytes);

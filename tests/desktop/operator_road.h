@@ -72,6 +72,8 @@ struct Road {
   // contest type of a log that stands in the data folder before the start,
   // opened from the list of all contests.
   char seededType = 0;
+  // The locator the other build made that log with.
+  QString seededLocator;
   QDateTime start;      // the program's clock at the start (UTC)
   int category = 0;     // the category's row in the configuration, from 0
   QString ownNumber;    // the configuration's member number, where the contest has one
@@ -179,6 +181,9 @@ class OperatorRoad {
   // file's fields, or 0 when a step failed. Then starts the import of
   // that window and takes its closing message.
   WindowId chooseImportFile(const QString& file);
+  // Opens the import and its file dialog: the import window and the
+  // dialog, or zeros when a step failed.
+  std::pair<WindowId, WindowId> openImportChooser();
   QString importChosen(WindowId import, bool modeBandCheck, bool dateTimeCheck,
                        const std::function<bool(const QString&)>& shows);
   // The text of the log list's rows the log window shows, read until
@@ -209,9 +214,31 @@ class OperatorRoad {
   // Clicks "Drucken" in the configuration and the item of its output menu
   // (pictures named after picture); false when a step failed.
   bool chooseOutput(const QString& item, const QString& picture);
+  // In the configuration of the stored log, the own address emptied
+  // (name, street, postcode, town, e-mail): "Drucken" is refused with
+  // "Eingabedaten unvollständig", whose "Weiter" the operator clicks or
+  // answers with Return; pauseMs later he clicks into the street and types
+  // text there. The street shows it and the postcode, which the notice
+  // marked first, does not; false, failing the step, when a step failed.
+  bool refuseOutputAndTypeInStreet(bool clickContinue, int pauseMs, const QString& text);
   // Chooses the export of the output menu's item and answers the notes
   // before its file dialog; the file dialog, or 0 when a step failed.
   WindowId openExportChooser(const QString& kind, const QString& item);
+  // The print dialog of the configuration's paper output, opened from the
+  // configuration of the stored log: its window and the point of its
+  // output file; zeros, failing the step, when it does not show.
+  struct PrintDialog {
+    static inline const QString title = QStringLiteral("^\\s*Drucken —");
+    WindowId window = 0;
+    QPoint outputFile;
+  };
+  PrintDialog openPrintDialog();
+  // The file an export of that kind is written to in the files folder.
+  QString exportPath(const QString& kind) const;
+  // Once exportPath(kind) was chosen in the export's file dialog: waits for
+  // the dialog to go, answers the notes until the export has ended, and
+  // reads the file written (empty, failing the step, when none was).
+  QByteArray finishExport(const QString& kind);
   // Opens the stored log again from its configuration ("QSOs eintragen /
   // ansehen"); false when its window does not come. whileOpening, when
   // given, runs as soon as it is clicked, while the program opens the log.

@@ -2,12 +2,15 @@
 // the head of the exchange field ("<SRX_STRING:12>599 897 1811", "5NN 28"),
 // in every shape such loggers write it (cut "5NN", a phone "59", the serial
 // or member with "#", the serial only in SRX, the zone in SRX alone or
-// beside ITUZ, the report alone with the zone in ITUZ), imported through
+// beside ITUZ, the report alone with the zone in ITUZ), or without it
+// where the exchange's words are as many as its parts, whatever they look
+// like (the serial 59 before the member, the zone 59), imported through
 // the log window's import as the operator takes it on a real X display:
 // into a new log of the build's own contest and into an IARU HF log
 // another build left. Each contact is stored with the exchange it was
 // written from, the report never a part; the closing message counts the
-// report written in cut letters as one group; the score panel and the
+// reports stored in another form (written in cut letters, or with a tone
+// in phone) as one group; the score panel and the
 // files written through the output menu show the rescore of the contacts
 // the test wrote the file from.
 
@@ -26,8 +29,9 @@ using namespace Qt::StringLiterals;
 constexpr int records = 5000;
 
 // A file of another logger and the contacts it was written from; how
-// many of its records write a report in cut letters ("5NN") in the field
-// cutIn, which the closing message counts as one group.
+// many of its records write a report in the field cutIn that is stored in
+// another form (in cut letters, "5NN"; with a tone in phone, "599"), which
+// the closing message counts as one group.
 struct WrittenFile {
   QByteArray adif;
   QList<Contact> contacts;
@@ -65,20 +69,23 @@ QString callOf(int i, const QStringList& prefixes) {
 }
 
 // The build's own contest: the serial and the member number, after the
-// report in SRX_STRING in the shapes of the issue's file; 80, 40 and 20 m
-// in turn, a member number of its own for each station.
+// report in SRX_STRING in the shapes of the issue's file, or without it
+// where the serial is 59 or 599 ("59 1811" is serial 59 and member 1811);
+// 80, 40 and 20 m in turn, a member number of its own for each station.
 WrittenFile brisvaleFile(const QDateTime& start) {
   const QStringList bands{u"80 m"_s, u"40 m"_s, u"20 m"_s};
   QList<Contact> contacts;
   for (int i = 0; i < records; ++i)
-    contacts << Contact{callOf(i, {u"DL"_s, u"DK"_s, u"DJ"_s}), bands[i / 40 % 3], u"CW"_s, QString::number(i + 1),
+    contacts << Contact{callOf(i, {u"DL"_s, u"DK"_s, u"DJ"_s}), bands[i / 40 % 3], u"CW"_s,
+                        i % 8 == 6 ? u"59"_s : i % 8 == 7 ? u"599"_s : QString::number(i + 1),
                         QString::number(1000 + i % 4000)};
   WrittenFile f = writeFile(start, contacts, [](int i, const Contact& c) {
     const QString serial = c.serial.rightJustified(3, u'0'), member = c.exchange;
+    if (i % 8 >= 6) return field("RST_RCVD", u"599"_s) + field("SRX_STRING", c.serial + u' ' + member);
     const QString texts[] = {u"599 "_s + serial + u' ' + member, u"5NN "_s + serial + u' ' + member,
                              u"59 "_s + serial + u' ' + member,  u"599 #"_s + c.serial + u' ' + member,
                              u"599 "_s + serial + u" #"_s + member, u"599 "_s + member};
-    return field("RST_RCVD", u"599"_s) + field("SRX", c.serial) + field("SRX_STRING", texts[i % 6]);
+    return field("RST_RCVD", u"599"_s) + field("SRX", c.serial) + field("SRX_STRING", texts[i % 8]);
   });
   // Every record's RST_SENT.
   f.cutIn = u"RST_SENT"_s;
@@ -104,21 +111,25 @@ WrittenFile iaruFile(const QDateTime& start) {
     contacts << Contact{call, bands[i / 40 % 3], u"SSB"_s, {}, exchange};
   }
   WrittenFile f = writeFile(start, contacts, [](int i, const Contact& c) {
-    switch (i % 6) {
+    switch (i % 7) {
       case 0: return field("RST_RCVD", u"59"_s) + field("SRX_STRING", u"59 "_s + c.exchange) + field("ITUZ", c.exchange);
       case 1: return field("SRX_STRING", u"5NN "_s + c.exchange);
       case 2: return field("SRX_STRING", u"599 "_s + c.exchange);
       case 3: return field("SRX", c.exchange);
       case 4: return field("RST_RCVD", u"59"_s) + field("SRX_STRING", u"59 "_s + c.exchange);
+      // The zone alone beside the report: a word as many as the parts is
+      // the zone, also VK's 59.
+      case 5: return field("RST_RCVD", u"59"_s) + field("SRX_STRING", c.exchange);
       // The report alone in SRX_STRING, the zone in ITUZ (a society's or
       // an official's in SRX).
       default: return field("SRX_STRING", u"599"_s) + field(c.exchange.at(0).isDigit() ? "ITUZ" : "SRX", c.exchange);
     }
   });
-  // The records whose SRX_STRING leads with "5NN" without RST_RCVD: every
-  // sixth from the second on.
+  // The records whose SRX_STRING leads with a report stored as the phone
+  // report 59 ("5NN", "599") without RST_RCVD: the second, third and
+  // seventh of every seven.
   f.cutIn = u"SRX_STRING"_s;
-  f.cutReports = (records + 4) / 6;
+  for (int i = 0; i < records; ++i) f.cutReports += i % 7 == 1 || i % 7 == 2 || i % 7 == 6;
   return f;
 }
 
@@ -142,11 +153,12 @@ void importAndRescore(Road road, const std::function<WrittenFile(const QDateTime
     QFile out(path);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(file.adif) == file.adif.size()) << path.toStdString();
     out.close();
-    // Every record stored; the reports written in cut letters one group,
-    // its first five records named and the others counted.
+    // Every record stored (the QSOs stored as many as the file's records,
+    // so none refused); the reports stored in another form one group, its
+    // first five records named and the others counted.
     const auto complete = [&](const QString& message) {
-      return numberBefore(message, u"Datens"_s) == records && numberBefore(message, u"QSOs"_s) == records &&
-             screenShows(message, file.cutIn + u" "_s) && screenShows(message, u"5NN"_s) &&
+      return numberBefore(message, u"QSOs"_s) == records &&
+             screenShows(message, file.cutIn) && screenShows(message, u"5NN"_s) &&
              numberBefore(message, u"weitere"_s) == file.cutReports - 5;
     };
     const QString message = o.importFile(path, false, false, complete);

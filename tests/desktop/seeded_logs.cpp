@@ -12,7 +12,7 @@
 
 namespace qy::test::desktop {
 
-bool seedContestLog(const QString& dataFolder, char type, const QString& name) {
+bool seedContestLog(const QString& dataFolder, char type, const QString& name, const QString& locator) {
   setDataFolder(dataFolder);
   bool added = false;
   {
@@ -22,6 +22,7 @@ bool seedContestLog(const QString& dataFolder, char type, const QString& name) {
     TContestKopf k = kopf.getRecKopf();
     k.typ = type;
     setShortText(k.Name, name);
+    setShortText(k.MLOC, locator);
     kopf.setRec(k);
     added = kopf.Add();
   }

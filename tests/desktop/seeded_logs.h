@@ -9,8 +9,9 @@
 
 namespace qy::test::desktop {
 
-// Adds a log header of the contest type with the name to the contest
-// database of the data folder; false when it cannot be written.
-bool seedContestLog(const QString& dataFolder, char type, const QString& name);
+// Adds a log header of the contest type with the name, and the locator the
+// other build made it with, to the contest database of the data folder;
+// false when it cannot be written.
+bool seedContestLog(const QString& dataFolder, char type, const QString& name, const QString& locator = QString());
 
 }  // namespace qy::test::desktop

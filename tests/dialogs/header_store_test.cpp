@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "contest/rules/contest_fkt.h"
 #include "foundation/dates/vqdates.h"
 #include "foundation/errors.h"
 #include "settings/setup_load_store.h"
@@ -14,6 +15,16 @@ using namespace Qt::StringLiterals;
 
 class HeaderStore : public ConfigurationTest {
  protected:
+  // The offsets at which two stored records differ.
+  template <class Record>
+  static std::string differingBytes(const Record& a, const Record& b) {
+    const auto* x = reinterpret_cast<const std::uint8_t*>(&a);
+    const auto* y = reinterpret_cast<const std::uint8_t*>(&b);
+    QStringList offsets;
+    for (std::size_t i = 0; i < sizeof(Record); ++i)
+      if (x[i] != y[i]) offsets << QString::number(i);
+    return offsets.join(u' ').toStdString();
+  }
   // Saves R, changed by edit, over the open log (or a new one with wie 0).
   TContestKopf saved(char16_t typ, std::uint8_t wie,
                      const std::function<void(TEingContStdCtrlRec&)>& edit) {
@@ -53,7 +64,7 @@ TEST_F(HeaderStore, WritesHeaderOwnStationAndContestSettings) {
   EXPECT_EQ(shortText(k.Call), u"DL1ABC/P"_s);
   EXPECT_EQ(oSetups->GlobCall_, u"DL1ABC/P"_s);
   EXPECT_EQ(shortText(k.DOK), u"X33"_s);
-  EXPECT_EQ(shortText(k.MLOC), u"JO62QM"_s);  // only a VHF log takes the locator
+  EXPECT_EQ(shortText(k.MLOC), u"JO40AB"_s);
   EXPECT_EQ(k.DatumVon, oDates->DMYtoDate(12, 6, 2026));
   EXPECT_EQ(k.DatumBis, oDates->DMYtoDate(13, 6, 2026));
   EXPECT_EQ(k.ZeitVon, 13 * 3600);
@@ -76,6 +87,66 @@ TEST_F(HeaderStore, WritesHeaderOwnStationAndContestSettings) {
   LadeSetup();
   EXPECT_EQ(oSetups->GlobCall_, u"DL1ABC/P"_s);
   EXPECT_EQ(oSetups->getEigDaten()->VOrt, u" Berlin"_s);
+}
+
+// The log the first start makes, with the settings of a fresh installation
+// (no own station yet), holds every field typed into its configuration,
+// field by field as a log made afterwards through "Neu" does; a contest
+// that sends the own locator sends the one typed.
+TEST_F(HeaderStore, TheFirstStartsLogHoldsEveryFieldTyped) {
+  LadeSetup();
+  const ToSetupEigDaten fresh = *oSetups->getEigDaten();
+  const struct {
+    char16_t typ;
+    int category;  // from 0
+  } cases[] = {{102, 0}, {8, 4}};  // the build's own contest; Kassel's 2 m category
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.typ));
+    oSetups->setEigDaten(fresh);
+    oSetups->GlobCall_.clear();
+    const auto typed = [&](const QString& logName) {
+      return [&, logName](TEingContStdCtrlRec& R) {
+        typeOwnStation(R);
+        R.eName_s = logName;
+        R.eTeilnahmeart_i = c.category;
+      };
+    };
+    // The contest's rules, as the facade loads them for a new log.
+    const auto rulesLoaded = [&] {
+      module.kopf.Clear();
+      oContestFkt->InitContestRec(module.rec, module.kopf, QChar(c.typ), false, 0);
+    };
+    form.result = configurationStart;
+    form.edit = typed(u"Erster Start"_s);
+    rulesLoaded();
+    TEingContStdCtrl first{QChar(c.typ)};
+    ASSERT_TRUE(first.execute(0, false));
+    const TContestKopf atFirstStart = storedHeader(first.getDBRef());
+    EXPECT_EQ(shortText(atFirstStart.MLOC), u"JO62QM"_s);
+    EXPECT_EQ(shortText(atFirstStart.Call), u"DL1ABC"_s);
+    EXPECT_EQ(shortText(atFirstStart.DOK), u"D01"_s);
+    EXPECT_EQ(shortText(atFirstStart.stdPLZ_ukwmodevorgabe), u"10115"_s);
+    const ToSetupEigDaten own = *oSetups->getEigDaten();
+    EXPECT_EQ(QStringList({own.EigLoc, own.Name_, own.VStrasse, own.VOrt, own.VEMail}),
+              QStringList({u"JO62QM"_s, u"Hans Muster"_s, u"Hauptstr. 1"_s, u"10115 Berlin"_s,
+                           u"dl1abc@example.org"_s}));
+    if (c.typ == 8) {
+      EXPECT_EQ(shortText(module.rec.sDrittRSTs), u"JO62QM"_s) << "the locator the 2 m category sends";
+    }
+
+    form.edit = typed(u"Neu"_s);
+    rulesLoaded();
+    TEingContStdCtrl later{QChar(c.typ)};
+    ASSERT_TRUE(later.execute(0, false));
+    TContestKopf viaNew = storedHeader(later.getDBRef());
+    viaNew.Nummer = atFirstStart.Nummer;
+    viaNew.Name = atFirstStart.Name;
+    EXPECT_EQ(differingBytes(atFirstStart, viaNew), "") << "header bytes the first start left otherwise";
+    const std::unique_ptr<TContestKopfZus> extrasAtFirstStart = storedExtras(first.getDBRef());
+    const std::unique_ptr<TContestKopfZus> extrasViaNew = storedExtras(later.getDBRef());
+    extrasViaNew->Nummer = extrasAtFirstStart->Nummer;
+    EXPECT_EQ(differingBytes(*extrasAtFirstStart, *extrasViaNew), "") << "extra bytes the first start left otherwise";
+  }
 }
 
 TEST_F(HeaderStore, RunningNumberClockAndALongCall) {

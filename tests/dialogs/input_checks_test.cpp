@@ -13,18 +13,10 @@ class InputChecks : public ConfigurationTest {
   // A record that passes every check.
   static TEingContStdCtrlRec complete() {
     TEingContStdCtrlRec R;
+    typeOwnStation(R);
     R.eName_s = u"Brisvale"_s;
-    R.eCall_s = u"DL1ABC"_s;
-    R.ecname_s = u"Hans"_s;
-    R.estrasse_s = u"Hauptstr. 1"_s;
-    R.eplz_s = u"10115"_s;
-    R.eort_s = u"Berlin"_s;
-    R.eemail_s = u"dl1abc@example.org"_s;
-    R.eLoc_s = u"JO62QM"_s;
-    R.edok_s = u"D01"_s;
     R.edatumvon_s = u"12.06.2026"_s;
     R.edatumbis_s = u"13.06.2026"_s;
-    R.rZeitUTC_c = true;
     R.eTeilnahmeart_i = 0;
     R.eTeilnahmeart_e = true;
     R.eband_s = u"144 MHz"_s;

@@ -14,12 +14,25 @@ namespace {
 using namespace Qt::StringLiterals;
 using K = AdifPartKind;
 
+// The fields of the ADIF description a contest log reads for parts of
+// these kinds: ITUZ and CQZ for a zone, STATE and VE_PROV for a part that
+// takes any word (a state, or a serial from abroad).
+std::array<QStringList, 3> kindFields(const std::array<AdifPartKind, 3>& kinds) {
+  std::array<QStringList, 3> fields;
+  for (std::size_t i = 0; i < kinds.size(); ++i)
+    fields[i] = kinds[i] == K::ituZone ? QStringList{u"ITUZ"_s}
+                : kinds[i] == K::cqZone ? QStringList{u"CQZ"_s}
+                : kinds[i] == K::other  ? QStringList{u"STATE"_s, u"VE_PROV"_s}
+                                        : QStringList();
+  return fields;
+}
+
 // A log of the given received parts that takes every mode, band and
 // moment, on 80 m.
 class PartsOnlyLog final : public AdifLog {
  public:
   PartsOnlyLog(std::array<AdifPartKind, 3> kinds, std::array<bool, 3> serialToo)
-      : AdifLog({kinds, {}, {}, serialToo}) {}
+      : AdifLog({kinds, {}, {}, serialToo, kindFields(kinds)}) {}
   bool modeAllowed(const QString&) const override { return true; }
   AdifBand band(const QString&, const QString&) const override { return {u'b', 3.5, false}; }
   bool bandAllowed(QChar) const override { return true; }
@@ -39,9 +52,10 @@ QStringList received(const AdifContact& c) {
 }
 
 TEST(AdifPartMeaning, EachValueFillsAPartOfItsOwnKind) {
-  const std::array<K, 3> serialMember{K::serial, K::other, K::none}, ituZone{K::ituZone, K::none, K::none},
+  const std::array<K, 3> serialMember{K::serial, K::number, K::none}, ituZone{K::ituZone, K::none, K::none},
       cqZone{K::cqZone, K::none, K::none}, serialDok{K::serial, K::letters, K::none},
-      serialQth{K::serial, K::text, K::none};
+      serialQth{K::serial, K::text, K::none}, state{K::other, K::none, K::none}, age{K::number, K::none, K::none},
+      serialLocator{K::serial, K::locator6, K::none}, name{K::name, K::none, K::none};
   struct Case {
     const char* what;
     std::array<K, 3> kinds;
@@ -87,7 +101,7 @@ TEST(AdifPartMeaning, EachValueFillsAPartOfItsOwnKind) {
        {u"897 (SRX) | 1811 (SRX_STRING) | -"_s, u"Rapport 599"_s}},
       {"the report in cut letters", serialMember, {}, u"<SRX:2>12 <SRX_STRING:12>5NN 012 3456"_s,
        {u"12 (SRX) | 3456 (SRX_STRING) | -"_s, u"SRX_STRING „5NN“: als 599 gespeichert"_s, u"Rapport 599"_s}},
-      {"a phone report", serialMember, {}, u"<SRX:2>12 <SRX_STRING:11>59 012 3456"_s,
+      {"a phone report", serialMember, {}, u"<MODE:3>SSB <SRX:2>12 <SRX_STRING:11>59 012 3456"_s,
        {u"12 (SRX) | 3456 (SRX_STRING) | -"_s, u"Rapport 59"_s}},
       {"the report, the serial with a number sign", serialMember, {}, u"<SRX:2>12 <SRX_STRING:12>599 #12 3456"_s,
        {u"12 (SRX) | 3456 (SRX_STRING) | -"_s, u"Rapport 599"_s}},
@@ -103,7 +117,7 @@ TEST(AdifPartMeaning, EachValueFillsAPartOfItsOwnKind) {
        {u"28 (SRX_STRING) | - | -"_s, u"SRX_STRING „5NN“: als 599 gespeichert"_s, u"Rapport 599"_s}},
       {"the report in cut letters in phone, without its tone", ituZone, {}, u"<MODE:3>SSB <SRX_STRING:6>5NN 28"_s,
        {u"28 (SRX_STRING) | - | -"_s, u"SRX_STRING „5NN“: als 59 gespeichert"_s, u"Rapport 59"_s}},
-      {"the report and an official", ituZone, {}, u"<SRX_STRING:5>59 R1"_s, {u"R1 (SRX_STRING) | - | -"_s, u"Rapport 59"_s}},
+      {"the report and an official", ituZone, {}, u"<MODE:3>SSB <SRX_STRING:5>59 R1"_s, {u"R1 (SRX_STRING) | - | -"_s, u"Rapport 59"_s}},
       {"a report in SRX_STRING unlike RST_RCVD", ituZone, {}, u"<RST_RCVD:3>579 <SRX_STRING:6>599 28"_s,
        {u"28 (SRX_STRING) | - | -"_s, u"SRX_STRING „599“: anders als in RST_RCVD, nicht übernommen"_s,
         u"Rapport 579"_s}},
@@ -127,7 +141,8 @@ TEST(AdifPartMeaning, EachValueFillsAPartOfItsOwnKind) {
         u"SRX_STRING „012“: passt nicht zum Austausch des Logs, nicht übernommen"_s, u"Rapport 599"_s}},
       {"the report alone in SRX_STRING, the zone in ITUZ", ituZone, {}, u"<SRX_STRING:3>599 <ITUZ:2>28"_s,
        {u"28 (ITUZ) | - | -"_s, u"Rapport 599"_s}},
-      {"a phone report alone in SRX_STRING, the zone in ITUZ", ituZone, {}, u"<SRX_STRING:2>59 <ITUZ:2>28"_s,
+      {"a phone report alone in SRX_STRING, the zone in ITUZ", ituZone, {},
+       u"<MODE:3>SSB <SRX_STRING:2>59 <ITUZ:2>28"_s,
        {u"28 (ITUZ) | - | -"_s, u"Rapport 59"_s}},
       {"the report alone beside another logger's serial", ituZone, {},
        u"<SRX:3>123 <SRX_STRING:3>599 <ITUZ:2>28"_s, {u"28 (ITUZ) | - | -"_s, u"Rapport 599"_s}},
@@ -142,8 +157,63 @@ TEST(AdifPartMeaning, EachValueFillsAPartOfItsOwnKind) {
       {"a zone alone that could be a phone report", ituZone, {}, u"<SRX_STRING:2>59"_s,
        {u"59 (SRX_STRING) | - | -"_s}},
       {"a headquarters in SRX alone", ituZone, {}, u"<SRX:2>AC"_s, {u"AC (SRX) | - | -"_s}},
-      {"a member number in SRX alone", {K::other, K::none, K::none}, {}, u"<SRX:4>2876"_s,
+      {"a member number in SRX alone", {K::number, K::none, K::none}, {}, u"<SRX:4>2876"_s,
        {u"2876 (SRX) | - | -"_s}},
+      // A report-shaped word leads a text as its report only where the
+      // text has more words than the parts left open; with as many or
+      // fewer every word is a part, whatever report the record gives.
+      {"fewer: a serial 59", serialMember, {}, u"<RST_RCVD:3>599 <SRX_STRING:2>59"_s,
+       {u"59 (SRX_STRING) | - | -"_s, u"Rapport 599"_s}},
+      {"as many: serial 59 and member", serialMember, {}, u"<RST_RCVD:3>599 <SRX_STRING:7>59 1811"_s,
+       {u"59 (SRX_STRING) | 1811 (SRX_STRING) | -"_s, u"Rapport 599"_s}},
+      {"as many: serial 599 and member", serialMember, {}, u"<RST_RCVD:3>599 <SRX_STRING:8>599 1812"_s,
+       {u"599 (SRX_STRING) | 1812 (SRX_STRING) | -"_s, u"Rapport 599"_s}},
+      {"more: the report, serial and member", serialMember, {}, u"<RST_RCVD:3>599 <SRX_STRING:9>59 7 1811"_s,
+       {u"7 (SRX_STRING) | 1811 (SRX_STRING) | -"_s, u"Rapport 599"_s}},
+      {"as many: a member 59 beside the serial in SRX", serialMember, {},
+       u"<RST_RCVD:3>599 <SRX:2>12 <SRX_STRING:2>59"_s, {u"12 (SRX) | 59 (SRX_STRING) | -"_s, u"Rapport 599"_s}},
+      {"as many: serial 59 and DOK", serialDok, {}, u"<MODE:3>SSB <RST_RCVD:2>59 <SRX_STRING:6>59 B36"_s,
+       {u"59 (SRX_STRING) | B36 (SRX_STRING) | -"_s, u"Rapport 59"_s}},
+      {"more: the report, serial and DOK", serialDok, {}, u"<MODE:3>SSB <RST_RCVD:2>59 <SRX_STRING:8>59 7 B36"_s,
+       {u"7 (SRX_STRING) | B36 (SRX_STRING) | -"_s, u"Rapport 59"_s}},
+      {"as many: serial 59 and locator", serialLocator, {}, u"<RST_RCVD:3>599 <SRX_STRING:9>59 JO62QM"_s,
+       {u"59 (SRX_STRING) | JO62QM (SRX_STRING) | -"_s, u"Rapport 599"_s}},
+      {"as many: the ITU zone 59", ituZone, {}, u"<RST_RCVD:3>599 <SRX_STRING:2>59"_s,
+       {u"59 (SRX_STRING) | - | -"_s, u"Rapport 599"_s}},
+      {"more: the report and the ITU zone 59", ituZone, {}, u"<RST_RCVD:3>599 <SRX_STRING:5>59 59"_s,
+       {u"59 (SRX_STRING) | - | -"_s, u"Rapport 599"_s}},
+      {"a number no ITU zone has yields to ITUZ", ituZone, {}, u"<RST_RCVD:3>599 <SRX_STRING:7>599 957 <ITUZ:2>28"_s,
+       {u"28 (ITUZ) | - | -"_s, u"SRX_STRING „957“: passt nicht zum Austausch des Logs, nicht übernommen"_s,
+        u"Rapport 599"_s}},
+      {"59 is no CQ zone: the report, the zone in CQZ", cqZone, {}, u"<SRX_STRING:2>59 <CQZ:2>14"_s,
+       {u"14 (CQZ) | - | -"_s, u"SRX_STRING „59“: als 599 gespeichert"_s, u"Rapport 599"_s}},
+      {"as many: a serial 59 from abroad", state, {true, false, false}, u"<RST_RCVD:3>599 <SRX_STRING:2>59"_s,
+       {u"59 (SRX_STRING) | - | -"_s, u"Rapport 599"_s}},
+      {"more: the report and a state", state, {true, false, false}, u"<RST_RCVD:3>599 <SRX_STRING:5>59 CT"_s,
+       {u"CT (SRX_STRING) | - | -"_s, u"Rapport 599"_s}},
+      // A field of the part's kind gives it; a report alone in the text
+      // yields to it.
+      {"the state in STATE, the report alone in SRX_STRING", state, {true, false, false},
+       u"<RST_RCVD:3>599 <SRX_STRING:3>599 <STATE:2>CT"_s, {u"CT (STATE) | - | -"_s, u"Rapport 599"_s}},
+      {"the province in VE_PROV", state, {true, false, false}, u"<RST_RCVD:3>599 <VE_PROV:2>ON"_s,
+       {u"ON (VE_PROV) | - | -"_s, u"Rapport 599"_s}},
+      {"as many: an age 59", age, {}, u"<RST_RCVD:3>599 <SRX_STRING:2>59"_s,
+       {u"59 (SRX_STRING) | - | -"_s, u"Rapport 599"_s}},
+      {"more: the report and an age", age, {}, u"<RST_RCVD:3>599 <SRX_STRING:5>59 17"_s,
+       {u"17 (SRX_STRING) | - | -"_s, u"Rapport 599"_s}},
+      {"the report before a name", name, {}, u"<SRX_STRING:8>599 HANS"_s,
+       {u"HANS (SRX_STRING) | - | -"_s, u"Rapport 599"_s}},
+      // Letters are no member number: named, not taken.
+      {"a state into a member number", serialMember, {}, u"<SRX:2>12 <SRX_STRING:2>CT"_s,
+       {u"12 (SRX) | - | -"_s, u"SRX_STRING „CT“: passt nicht zum Austausch des Logs, nicht übernommen"_s}},
+      {"as many: a report and a state into serial and member", serialMember, {}, u"<SRX_STRING:6>599 CT"_s,
+       {u"599 (SRX_STRING) | - | -"_s, u"SRX_STRING „CT“: passt nicht zum Austausch des Logs, nicht übernommen"_s}},
+      {"no member", serialMember, {}, u"<SRX:2>12 <SRX_STRING:2>NM"_s, {u"12 (SRX) | NM (SRX_STRING) | -"_s}},
+      // A report the entry stores in its mode's form otherwise is named.
+      {"a CW report of two digits", ituZone, {}, u"<RST_RCVD:2>59 <ITUZ:2>28"_s,
+       {u"28 (ITUZ) | - | -"_s, u"RST_RCVD „59“: als 599 gespeichert"_s, u"Rapport 599"_s}},
+      {"a phone report with a tone", ituZone, {}, u"<MODE:3>SSB <RST_RCVD:3>599 <ITUZ:2>28"_s,
+       {u"28 (ITUZ) | - | -"_s, u"RST_RCVD „599“: als 59 gespeichert"_s, u"Rapport 59"_s}},
   };
   for (const Case& c : cases) {
     const PartsOnlyLog log(c.kinds, c.serialToo);

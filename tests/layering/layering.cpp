@@ -135,6 +135,7 @@ QString LayeringViolation::describe() const {
       case Kind::toolkit: return QStringLiteral("a window toolkit header in a folder without windows");
       case Kind::windowSystem: return QStringLiteral("a window system header in a folder without windows");
       case Kind::relative: return QStringLiteral("a header named from the file's own place");
+      case Kind::outsidePart: return QStringLiteral("a header outside the part, which sees only its own files");
     }
     return QString();
   };
@@ -169,6 +170,20 @@ std::vector<LayeringViolation> findToolkitIncludes(const QString& root, const QS
           out.push_back({file, number, included, LayeringViolation::Kind::toolkit});
         else if (isWindowSystemHeader(included))
           out.push_back({file, number, included, LayeringViolation::Kind::windowSystem});
+      });
+    });
+  }
+  return out;
+}
+
+std::vector<LayeringViolation> findIncludesOutsideOwnPart(const QString& root, const QStringList& closedParts) {
+  std::vector<LayeringViolation> out;
+  for (const QString& part : closedParts) {
+    const bool ownFilesOnly = part.endsWith(u"/.");
+    forEachSource(root + u'/' + (ownFilesOnly ? part.chopped(2) : part), !ownFilesOnly, [&](const QString& path) {
+      forEachInclude(path, [&](int number, const QString& included, bool angled) {
+        if (angled || inParts(included, {part})) return;
+        out.push_back({QDir(root).relativeFilePath(path), number, included, LayeringViolation::Kind::outsidePart});
       });
     });
   }

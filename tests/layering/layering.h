@@ -13,7 +13,8 @@
 // with) is for platform/, tests/platform/ and the window test driver in
 // tests/fixtures/ only. The folders of libraries without windows include no
 // header of the window toolkit or of the window system (xcb, Xlib); the
-// rule of the input queue (platform/input/) is one of them.
+// rule of the input queue (platform/input/) is one of them, and includes
+// no project header but its own files.
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,7 @@ struct LayeringViolation {
     toolkit,      // a window toolkit header in a folder without windows
     windowSystem, // a header of the X client libraries there
     relative,     // a header named from the file's own place ("../")
+    outsidePart,  // a project header outside a part that sees only its own files
   };
   QString file;      // relative to the source root
   int line = 0;      // 1-based
@@ -61,5 +63,11 @@ std::vector<LayeringViolation> findLayeringViolations(const QString& root, const
 // "<folder>/." stands for the folder's own files only.
 std::vector<LayeringViolation> findToolkitIncludes(const QString& root, const QStringList& coreFolders,
                                                    const QStringList& classHeaders);
+
+// Scans the parts that include no project header but their own files (the
+// rule of the input queue, platform/input/.: nothing of its adapter, of the
+// window layer or of another folder) for quoted includes of any other. A
+// part is written as in LayeringTree.
+std::vector<LayeringViolation> findIncludesOutsideOwnPart(const QString& root, const QStringList& closedParts);
 
 }  // namespace qy::test

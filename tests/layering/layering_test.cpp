@@ -14,6 +14,9 @@ QStringList listOf(const char* commaSeparated) {
 }
 
 // The tree as its CMake files build it.
+// The parts that include only their own files, as the CMake files name them.
+QStringList closedParts() { return listOf(ORVO_CLOSED_DIRS); }
+
 qy::test::LayeringTree sourceTree() {
   return {listOf(ORVO_FOLDER_ORDER), listOf(ORVO_CORE_DIRS), listOf(ORVO_WINDOW_DIRS), listOf(ORVO_FIRST_PARTS)};
 }
@@ -190,6 +193,37 @@ TEST(Layering, NamesEachToolkitIncludeOfAFolderWithoutWindows) {
                                 QStringLiteral("platform/input/scratch.cpp:2 includes xcb/xcb.h") + system,
                                 QStringLiteral("platform/input/scratch.cpp:3 includes X11/Xlib.h") + system,
                                 QStringLiteral("platform/input/scratch.cpp:4 includes QWindow") + what}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Layering, TheInputRuleIncludesOnlyItsOwnFiles) {
+  ASSERT_TRUE(closedParts().contains(QStringLiteral("platform/input/.")));
+  for (const auto& v : qy::test::findIncludesOutsideOwnPart(QString::fromLatin1(ORVO_SOURCE_ROOT), closedParts()))
+    ADD_FAILURE() << v.describe().toStdString();
+}
+
+// Its own files pass; its adapter beside it, the window layer and any other
+// folder are found, also where the toolkit check sees nothing.
+TEST(Layering, NamesEachIncludeOutsideTheInputRule) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  writeScratch(root, QStringLiteral("platform/input/scratch.cpp"),
+               "#include \"platform/input/input_event.h\"\n"
+               "#include \"platform/input/adapter/input_adapter.h\"\n"
+               "#include \"platform/widgets/form.h\"\n"
+               "#include \"foundation/strings/vqstrings.h\"\n"
+               "#include <QList>\n");
+  writeScratch(root, QStringLiteral("platform/input/adapter/scratch.cpp"), "#include \"platform/widgets/form.h\"\n");
+  QStringList found;
+  for (const auto& v : qy::test::findIncludesOutsideOwnPart(root.path(), {QStringLiteral("platform/input/.")}))
+    found << v.describe();
+  const QString what = QStringLiteral(", a header outside the part, which sees only its own files");
+  EXPECT_EQ(found, QStringList({QStringLiteral("platform/input/scratch.cpp:2 includes platform/input/adapter/input_adapter.h") + what,
+                                QStringLiteral("platform/input/scratch.cpp:3 includes platform/widgets/form.h") + what,
+                                QStringLiteral("platform/input/scratch.cpp:4 includes foundation/strings/vqstrings.h") + what}));
 }
 
 }  // namespace

@@ -573,7 +573,7 @@ TEST_F(AdifImportTest, AZoneOfTheFileIsStoredInItsOneForm) {
     EXPECT_EQ(rows.join(u" | "_s), c.rows);
     ASSERT_EQ(z.changed.size(), 1u) << z.message().toStdString();
     EXPECT_EQ(z.changed[0].line(),
-              u"Datensatz 4 (N2XYZ): "_s + c.field + u" „"_s + c.none + u"“: keine gültige Zone, ohne Zone gespeichert"_s);
+              u"Datensatz 4 (N2XYZ): "_s + c.field + u" „"_s + c.none + u"“: keine Zone, ohne Zone gespeichert"_s);
     model.reset();
   }
 }

@@ -18,7 +18,11 @@ namespace {
 
 class AdifPartKindsTest : public MultiplierTest {
  protected:
-  AdifPartKindsTest() { EXPECT_TRUE(loadPrefixFixture()); }
+  AdifPartKindsTest() {
+    EXPECT_TRUE(loadPrefixFixture());
+    // Canada's VE among them.
+    EXPECT_TRUE(loadPrefixFixture(u"prefix_tables_world.txt"_s));
+  }
 };
 
 TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
@@ -98,11 +102,12 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
        u"SRX_STRING"_s,
        u"DL1AAA 599897/1811 | DL2BBB 599012/3456 | DL3CCC 599013/3457 | DL4DDD 599014/3458 | DL5EEE 599015/3459 | "
        "DL6FFF 599898/3460"_s,
-       {u"Datensatz 2 (DL2BBB): SRX_STRING „5NN“: als 599 gespeichert"_s},
+       {u"Datensatz 2 (DL2BBB): SRX_STRING „5NN“: als 599 gespeichert"_s,
+        u"Datensatz 3 (DL3CCC): SRX_STRING „59“: als 599 gespeichert"_s},
        // 1 point a contact; six member numbers on the band.
        6, 6,
        u"DL1AAA 1811 | DL2BBB 3456 | DL3CCC 3457 | DL4DDD 3458 | DL5EEE 3459 | DL6FFF 3460"_s,
-       {u"SRX_STRING „5NN“: 1 Datensatz, als 599 gespeichert"_s, u"Datensatz 2 (DL2BBB)"_s}},
+       {u"SRX_STRING: 2 Datensätze, als 599 gespeichert"_s, u"Datensätze 2 (DL2BBB) „5NN“, 3 (DL3CCC) „59“"_s}},
       {7, "the report before the zone or alone beside it, an official, the zone in SRX alone", u"20M"_s,
        {{u"W3ABC"_s, u"<SRX_STRING:6>599 07 <ITUZ:2>07"_s}, {u"K1ABD"_s, u"<SRX_STRING:6>5NN 08"_s},
         {u"OE1XA"_s, u"<SRX_STRING:5>59 R1"_s}, {u"K2XYZ"_s, u"<SRX:2>07"_s},
@@ -110,12 +115,15 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
         {u"DL0AC"_s, u"<SRX:2>AC"_s}},
        u"SRX_STRING"_s,
        u"W3ABC 59907 | K1ABD 59908 | OE1XA 599R1 | K2XYZ 59907 | W4ABC 59908 | W5ABC 59907 | DL0AC 599AC"_s,
-       {u"Datensatz 2 (K1ABD): SRX_STRING „5NN“: als 599 gespeichert"_s},
+       {u"Datensatz 2 (K1ABD): SRX_STRING „5NN“: als 599 gespeichert"_s,
+        u"Datensatz 3 (OE1XA): SRX_STRING „59“: als 599 gespeichert"_s,
+        u"Datensatz 5 (W4ABC): SRX_STRING „59“: als 599 gespeichert"_s},
        // Another continent 5 points each, an official or a society's
        // headquarters 1; zones 07 and 08, the official R1 and the council
        // AC.
        27, 4, u"W3ABC 07 | K1ABD 08 | OE1XA R1 | K2XYZ | W4ABC | W5ABC | DL0AC AC"_s,
-       {u"SRX_STRING „5NN“: 1 Datensatz, als 599 gespeichert"_s, u"Datensatz 2 (K1ABD)"_s}},
+       {u"SRX_STRING: 3 Datensätze, als 599 gespeichert"_s,
+        u"Datensätze 2 (K1ABD) „5NN“, 3 (OE1XA) „59“, 5 (W4ABC) „59“"_s}},
       {15, "the report before a state or a serial number", u"10M"_s,
        {{u"W2ABC"_s, u"<SRX_STRING:6>599 NY"_s}, {u"DL2ABC"_s, u"<SRX_STRING:7>5NN 124"_s},
         {u"W1AW"_s, u"<SRX_STRING:6>599 CT"_s}},
@@ -141,6 +149,60 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
        // the first kind; three member numbers.
        8, 3, u"DL1AAA 1811 | DL2BBB 2876 | DL3CCC 1812"_s,
        {u"SRX_STRING „5NN“: 1 Datensatz, als 599 gespeichert"_s, u"Datensatz 2 (DL2BBB)"_s}},
+      // A report-shaped word is a part where the text has as many words
+      // as the parts left open, whatever report the record gives; a word
+      // that fits no part yields to the field that gives it; a field of
+      // the part's kind (STATE, VE_PROV, CQZ, DARC_DOK, AGE) fills it.
+      {102, "as many words as parts: serial 59 or 599, member 59; letters are no member", u"80M"_s,
+       {{u"DL1AAA"_s, u"<RST_RCVD:3>599 <SRX_STRING:7>59 1811"_s},
+        {u"DL2BBB"_s, u"<RST_RCVD:3>599 <SRX_STRING:8>599 1812"_s},
+        {u"DL3CCC"_s, u"<RST_RCVD:3>599 <SRX:2>12 <SRX_STRING:2>59"_s},
+        {u"W1AW"_s, u"<RST_RCVD:3>599 <SRX:2>13 <SRX_STRING:6>599 CT <STATE:2>CT"_s},
+        {u"DL5EEE"_s, u"<RST_RCVD:2>59 <SRX:2>14 <SRX_STRING:4>1813"_s}},
+       u"SRX_STRING"_s, u"DL1AAA 599059/1811 | DL2BBB 599599/1812 | DL3CCC 599012/59 | W1AW 599013 | DL5EEE 599014/1813"_s,
+       {u"Datensatz 4 (W1AW): SRX_STRING „CT“: passt nicht zum Austausch des Logs, nicht übernommen"_s,
+        u"Datensatz 5 (DL5EEE): RST_RCVD „59“: als 599 gespeichert"_s},
+       // 1 point a contact; the member numbers 1811, 1812, 59 and 1813.
+       5, 4, u"DL1AAA 1811 | DL2BBB 1812 | DL3CCC 59 | W1AW | DL5EEE 1813"_s,
+       {u"SRX_STRING „CT“: 1 Datensatz, passt nicht zum Austausch des Logs, nicht übernommen"_s,
+        u"RST_RCVD „59“: 1 Datensatz, als 599 gespeichert"_s}},
+      {49, "as many words as parts: serial 59 and DOK", u"10M"_s,
+       {{u"DL1ABC"_s, u"<RST_RCVD:3>599 <SRX_STRING:6>59 B36"_s}}, u"SRX_STRING"_s, u"DL1ABC 599059/B36"_s, {},
+       // 1 point; the DOK B36 and the country DL.
+       1, 2},
+      {7, "the ITU zone 59; a number no zone has yields to ITUZ", u"20M"_s,
+       {{u"W3ABC"_s, u"<RST_RCVD:3>599 <SRX_STRING:2>59"_s},
+        {u"K1ABD"_s, u"<RST_RCVD:3>599 <SRX_STRING:7>599 957 <ITUZ:2>08"_s}},
+       u"SRX_STRING"_s, u"W3ABC 59959 | K1ABD 59908"_s,
+       {u"Datensatz 2 (K1ABD): SRX_STRING „957“: passt nicht zum Austausch des Logs, nicht übernommen"_s},
+       // Another continent 5 points each; the zones 59 and 08.
+       10, 2, u"W3ABC 59 | K1ABD 08"_s},
+      {2, "59 is no CQ zone: the report, the zone in CQZ", u"20M"_s, {{u"W6XYZ"_s, u"<SRX_STRING:2>59 <CQZ:1>3"_s}},
+       u"SRX_STRING"_s, u"W6XYZ 59903"_s, {u"Datensatz 1 (W6XYZ): SRX_STRING „59“: als 599 gespeichert"_s},
+       // Another continent 3 points; zone 03 and the country K.
+       3, 2},
+      {15, "a serial 59 from abroad, states and provinces in STATE and VE_PROV", u"10M"_s,
+       {{u"DL1ABC"_s, u"<RST_RCVD:3>599 <SRX_STRING:2>59"_s},
+        {u"W1AW"_s, u"<RST_RCVD:3>599 <SRX_STRING:3>599 <STATE:2>CT"_s}, {u"W2ABC"_s, u"<STATE:2>NY"_s},
+        {u"VE3ABC"_s, u"<RST_RCVD:3>599 <VE_PROV:2>ON"_s},
+        // A German logger's state of a German station is none of the
+        // contest's: the serial stands.
+        {u"DL2ABC"_s, u"<SRX:3>123 <STATE:2>BW"_s}},
+       u"SRX_STRING"_s, u"DL1ABC 599059 | W1AW 599CT | W2ABC 599NY | VE3ABC 599ON | DL2ABC 599123"_s, {},
+       // CW 4 points each; the country DL, the states CT and NY and the
+       // province ON.
+       20, 4},
+      {116, "the DOK in DARC_DOK beside a report alone", u"80M"_s,
+       {{u"DL3ABC"_s, u"<RST_RCVD:3>599 <SRX_STRING:3>599 <DARC_DOK:3>C01"_s}}, u"SRX_STRING"_s, u"DL3ABC 599C01"_s,
+       {},
+       // 1 point; the prefix DL3 and the DOK C01.
+       1, 2},
+      {11, "the age in AGE, an age 59", u"20M"_s,
+       {{u"DL1ABC"_s, u"<RST_RCVD:3>599 <AGE:2>17"_s}, {u"DL2ABC"_s, u"<RST_RCVD:3>599 <SRX_STRING:2>59"_s}},
+       u"SRX_STRING"_s, u"DL1ABC 59917 | DL2ABC 59959"_s, {},
+       // An operator of 17 11 points, one of 59 3 (the log's own station
+       // has no continent to share); the ages 17 and 59.
+       14, 2},
       {18, "a locator from GRIDSQUARE or SRX_STRING, a serial with \"#\"", u"2M"_s,
        {{u"DL1AA"_s, u"<SRX:1>1 <GRIDSQUARE:6>JO31OX"_s}, {u"DK3CC"_s, u"<SRX:3>#12 <GRIDSQUARE:6>JO73AB"_s},
         {u"G4CD"_s, u"<SRX:1>3 <SRX_STRING:8>3 IO91WM"_s}},
@@ -184,6 +246,12 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
     EXPECT_EQ(std::accumulate(counted.begin(), counted.end(), std::int64_t(0)), c.multipliers);
     const std::int64_t score = c.multipliers > 0 ? c.points * c.multipliers : c.points;
     EXPECT_EQ(m.c(Control::ltotal).text, u"%1 Pkt."_s.arg(score));
+    // What the import left equals a count of the same contacts anew.
+    const TContestRec rules = module.rec;
+    const Figures imported = figures(logNumber, m, false);
+    EXPECT_EQ(imported, recounted(rules, c.typ, false, [](TContestKopf& k) { k.Teilnahmeart = 1; }))
+        << imported.listedRows.join(u'\n').toStdString();
+    EXPECT_EQ(imported.score, score);
     model.reset();
   }
 }

@@ -105,6 +105,61 @@ TEST_F(EntryRecordTest, LocatorAndDokChecksSpeakOnlyInTheirField) {
   EXPECT_EQ(qso().clLOC(), u"JN58TD"_s);
 }
 
+// In a mixed category with its digital modes chosen, Enter in the last
+// exchange field moves on into the mode edit: there Enter takes only a
+// digital mode, in any letters; anything else (the next call typed on as
+// in CW, a number, a mode of another group, nothing) is named in a notice,
+// keeps the field and is never stored as the contact's mode, nor by the
+// keyer bar's save. The same in a contest of digital modes alone, and of
+// machine-made modes alone.
+TEST_F(EntryRecordTest, TheModeEditTakesOnlyADigitalMode) {
+  TContestRec mixed = simpleRules(u'b', u"CW"_s);
+  mixed.ModeArray[2] = u"SSB"_s;
+  mixed.ModeArray[3] = u"DIGITAL"_s;
+  const struct {
+    QString text;
+    bool taken;
+  } cases[] = {{u"DL1ABC"_s, false}, {u"599"_s, false}, {u"SSB"_s, false}, {QString(), false},
+               {u"DIGI"_s, false},   {u"MGM"_s, false}, {u"rtty"_s, true}, {u"Ft8"_s, true}};
+  for (const TContestRec& rec : {mixed, simpleRules(u'b', u"DIGITAL"_s), simpleRules(u'b', u"MGM"_s)}) {
+    ContestLogModel& m = open(u'x', rec);
+    if (!c(Control::emode).visible) {
+      m.bandModeChoice().btnModea1Click();
+      m.bandModeChoice().selectListItem(Control::listmode, 2);
+      m.bandModeChoice().listmodeDblClick();
+    }
+    ASSERT_TRUE(c(Control::emode).visible);
+    m.setText(Control::eCall, u"OZ1ABC"_s);
+    m.setText(Control::eDatumD, u"07.03.2024"_s);
+    m.setText(Control::eZeitD, u"12:30"_s);
+    for (const auto& k : cases) {
+      SCOPED_TRACE(k.text.toStdString());
+      m.setText(Control::emode, k.text);
+      m.QSOausEditor();
+      EXPECT_EQ(m.PruefeVorSpeichern(), k.taken);
+      EXPECT_EQ(m.eCallKeyDown(Control::emode, true), k.taken);
+      const QStringList told = attentions();
+      if (k.taken) {
+        EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+        EXPECT_EQ(qso().clMode(), k.text.toUpper());
+        continue;
+      }
+      ASSERT_EQ(told.size(), 1);
+      EXPECT_TRUE(told[0].startsWith(u"Ungültige Daten! | Fehler bei Betriebsart-Angabe"_s)) << told[0].toStdString();
+      EXPECT_TRUE(told[0].contains(k.text.isEmpty() ? u"Keine Betriebsart"_s : u'"' + k.text + u'"'))
+          << told[0].toStdString();
+      EXPECT_EQ(m.callCheck().GetLastCommand, 0);
+      // The keyer bar's save tells why it does not store.
+      m.c(Control::panelButtonsC).visible = true;
+      EXPECT_TRUE(m.FormKeyDown(Qt::Key_F12, false, false));
+      m.c(Control::panelButtonsC).visible = false;
+      EXPECT_TRUE(c(Control::lqsopartner).text.contains(u"Betriebsart fehlt oder unbekannt"_s));
+    }
+    EXPECT_TRUE(listedRows(logNumber, module.kopf.GetQSOTyp()).isEmpty());
+    model.reset();
+  }
+}
+
 // With the fixed record the name in part 2 is cut so that part 3 still
 // fits the exchange field.
 TEST_F(EntryRecordTest, TheNameIsCutForTheFixedRecord) {

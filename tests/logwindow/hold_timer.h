@@ -1,7 +1,8 @@
 #pragma once
 // The hold's timer of the log window, as the window runs it once the first
 // key in a call has begun a contact: it ticks until the entry holds the
-// numbers it shows, while another program writes the log.
+// numbers it shows, while another program writes the log (and goes on
+// ticking to watch the holds).
 
 #include <QThread>
 
@@ -10,9 +11,9 @@
 namespace qy::test {
 
 inline void holdTimerRuns(ContestLogModel& m) {
-  while (m.c(Control::TimerHoldNumbers).enabled) {
+  while (!m.numbersHeld()) {
     m.holdTimerTick();
-    if (m.c(Control::TimerHoldNumbers).enabled) QThread::msleep(1);
+    if (!m.numbersHeld()) QThread::msleep(1);
   }
 }
 

@@ -246,6 +246,26 @@ TEST_F(OperatorTyping, TheCaptionUnderTheCallWarnsOnlyWhileTheDuplicateIsInTheEn
   }
 }
 
+// A worked call whose prefix is unknown brings two notices in one check:
+// the duplicate's, closed with Escape, and "Präfix unbekannt", answered
+// with Return. Escape on the duplicate notice keeps the operator in the
+// call, selected: the call typed next replaces it, and its exchange lands
+// in its own field.
+TEST_F(OperatorTyping, EscapeOnTheDuplicateNoticeHoldsOverANoticeAfterIt) {
+  openTypedLog(Log::Dok);
+  int answered = 0;
+  dialogs.eachShow = [&] { dialogs.answerKey = answered++ == 1 ? Qt::Key_Escape : Qt::Key_Return; };
+  showModal([&] {
+    focus(ctl<TWinControl>(u"eCall"_s));
+    typeCall(u"xq9abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}xq9abc{Pause}dl2xyz{Enter}b36{Enter}{Enter}{Enter}"_s);
+    EXPECT_EQ(savedContacts(), (QStringList{u"XQ9ABC|b|599F05"_s, u"DL2XYZ|b|599B36"_s}));
+    click(ctl(u"MenueBeenden"_s));
+  });
+  EXPECT_EQ(dialogs.shown,
+            (QStringList{u"Achtung:: Präfix unbekannt"_s, u"Achtung:: Call bereits auf Band/Mode vorhanden: XQ9ABC\r\nXQ9ABC 07.03.2024 12:00 80 m CW"_s,
+                         u"Achtung:: Präfix unbekannt"_s}));
+}
+
 TEST_F(OperatorTyping, KeysIntoTheLog) {
   const Case cases[] = {
       // A field filled in from the call database is selected when Enter
@@ -311,6 +331,12 @@ TEST_F(OperatorTyping, KeysIntoTheLog) {
       {"a worked call corrected as its notice comes", Log::Dok,
        u"dl1abc{Enter}f05{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}{Pause}{Enter}b36{Enter}7.3.24{Enter}12:01{Enter}"_s,
        {u"DL1ABC|b|599F05"_s, u"DL1ABD|b|599B36"_s}, {}, {}, {}, Qt::Key_Return, u"\bd"_s},
+      // So also where the rule refuses the worked call: the call the
+      // operator corrects stays his, and is checked anew.
+      {"a refused call corrected as its notice comes", Log::Locator,
+       u"dl1abc{Enter}001{Enter}jn58td{Enter}7.3.24{Enter}12:00{Enter}dl1abc{Pause}{Pause}{Enter}002{Enter}jn58td{Enter}"
+       u"7.3.24{Enter}12:01{Enter}"_s,
+       {u"DL1ABC|k|599001/JN58TD"_s, u"DL1ABD|k|599002/JN58TD"_s}, {}, {}, {}, Qt::Key_Return, u"\bd"_s},
       // Closed with Escape, the notice leaves the call selected, and the
       // call typed replaces it.
       {"a call typed after the duplicate notice", Log::Dok,

@@ -174,5 +174,72 @@ TEST_F(OtherProgramsCounts, AreTakenWithoutReadingTheLogAndEqualARecount) {
   }
 }
 
+// Another tool writes back what stood beside the log at an earlier state
+// of it (valid bytes all): the counts alone, or the counts and the judge's
+// mark. A program that saved contacts meanwhile closed the log; the next
+// program to open it counts the log anew and shows what a count of the
+// whole log gives, not the earlier state's figures.
+TEST_F(OtherProgramsCounts, CountsWrittenBackFromAnEarlierStateAreNotTaken) {
+  QString file, table;
+  {
+    services::ServicesScope services{&foundationLayer, &storageLayer, &refdataLayer, &settingsLayer, &contestLayer};
+    TdbContest header(eContestKopf, 0);
+    ASSERT_TRUE(header.FindeNr(log));
+    TdbContest probe(header.GetQSOTyp(), log);
+    file = probe.getDB()->sqlite()->database()->path();
+    table = probe.getDB()->sqlite()->tableName();
+  }
+  const auto rowOf = [&](const QString& sql) {
+    sqlite::Connection tool;
+    EXPECT_TRUE(tool.open(file));
+    sqlite::Statement q(tool, sql);
+    EXPECT_EQ(q.step(), sqlite::StepResult::Row) << q.errorText().toStdString();
+    return std::pair{q.columnBlob(0), q.columnText(1)};
+  };
+  for (const bool withMark : {false, true}) {
+    SCOPED_TRACE(withMark ? "the counts and the mark" : "the counts");
+    const auto [counts, mark] =
+        rowOf(u"SELECT zaehlung, (SELECT regeln FROM qy_judge WHERE tabelle = '"_s + table + u"') FROM qy_counts"_s);
+    ProgramProcess saving(log, twoBandDokContest(), [&](Program& p, ProgramProcess&) {
+      for (int i = 0; i < 3; ++i)
+        if (!p.save(u"DK%1NEW"_s.arg(i), contestDay, contacts * 40 + 600 * i + (withMark ? 3000 : 0),
+                    u"N%1"_s.arg(10 + i)))
+          return 1;
+      return 0;
+    });
+    ASSERT_EQ(saving.finish(), 0);
+    {
+      sqlite::Connection tool;
+      ASSERT_TRUE(tool.open(file));
+      sqlite::Statement back(tool, u"UPDATE qy_counts SET zaehlung = ?"_s);
+      ASSERT_TRUE(back.bindBlob(1, counts));
+      ASSERT_TRUE(back.execute()) << back.errorText().toStdString();
+      if (withMark) {
+        sqlite::Statement marked(tool, u"UPDATE qy_judge SET regeln = ? WHERE tabelle = ?"_s);
+        ASSERT_TRUE(marked.bindText(1, mark) && marked.bindText(2, table));
+        ASSERT_TRUE(marked.execute()) << marked.errorText().toStdString();
+      }
+    }
+    QTemporaryDir dir;
+    const QString notes = dir.filePath(u"notes"_s);
+    ProgramProcess opening(log, twoBandDokContest(), [&](Program& p, ProgramProcess&) {
+      QFile out(notes);
+      if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return 1;
+      const QString shown = panelOf(p);
+      p.model.countAllAnew();
+      out.write((shown + u'\n' + panelOf(p)).toUtf8());
+      return 0;
+    });
+    ASSERT_EQ(opening.finish(), 0);
+    QFile in(notes);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList panels = QString::fromUtf8(in.readAll()).split(u'\n');
+    ASSERT_EQ(panels.size(), 2);
+    EXPECT_EQ(panels[0].toStdString(), panels[1].toStdString());
+    EXPECT_TRUE(panels[0].startsWith(QString::number(contacts + (withMark ? 6 : 3)) + u' '))
+        << panels[0].toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace qy::test

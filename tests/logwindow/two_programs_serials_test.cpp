@@ -340,10 +340,15 @@ TEST_F(TwoProgramsSerials, TheHoldsTableDroppedOrEmptiedUnderATypingProgram) {
     return storedAsShown(p, u"DN1AAB"_s, 61, 4);
   });
   EXPECT_EQ(saving.finish(), 0);
-  for (const QString& tool : {u"DROP TABLE qy_serials"_s, u"DELETE FROM qy_serials"_s}) {
-    SCOPED_TRACE(tool.toStdString());
+  // The typing program notices the hold lost at its clock's tick, at its
+  // hold timer's tick, or, lost between a tick and the save, inside the
+  // save: it never stores the number another program took meanwhile.
+  enum class Noticed { atTheClock, atTheHoldTimer, inTheSave };
+  for (const QString& tool : {u"DROP TABLE qy_serials"_s, u"DELETE FROM qy_serials"_s})
+    for (const Noticed noticed : {Noticed::atTheClock, Noticed::atTheHoldTimer, Noticed::inTheSave}) {
+    SCOPED_TRACE(tool.toStdString() + " noticed " + std::to_string(int(noticed)));
     newLog();
-    ProgramProcess typing(log, rec, [&tool](Program& p, ProgramProcess& steps) {
+    ProgramProcess typing(log, rec, [&tool, noticed](Program& p, ProgramProcess& steps) {
       ContestLogModel& m = p.model;
       if (beginContact(m, u"D"_s) != u"61") return 1;
       sqlite::Connection other;
@@ -352,8 +357,13 @@ TEST_F(TwoProgramsSerials, TheHoldsTableDroppedOrEmptiedUnderATypingProgram) {
         return 2;
       steps.reached();
       if (!steps.await()) return 3;
-      m.clockTick();
-      return storedAs62(p, 4);
+      if (noticed == Noticed::atTheClock) m.clockTick();
+      if (noticed == Noticed::atTheHoldTimer) m.holdTimerTick();
+      if (noticed != Noticed::inTheSave) return storedAs62(p, 4);
+      m.setText(Control::eCall, u"DN1AAC"_s);
+      m.setText(Control::eRSTr2, u"7"_s);
+      if (!m.btnSpeichernaClick() || !p.messages().isEmpty()) return 10;
+      return storedAsShown(p, u"DN1AAC"_s, 62, 11);
     });
     ASSERT_TRUE(typing.started());
     ASSERT_TRUE(typing.waitFor());
@@ -368,7 +378,7 @@ TEST_F(TwoProgramsSerials, TheHoldsTableDroppedOrEmptiedUnderATypingProgram) {
       sent.insert(s.inExchange);
     }
     EXPECT_EQ(sent.size(), 62);
-  }
+    }
 }
 
 // Both operators type without pauses, 60 contacts each: every contact is

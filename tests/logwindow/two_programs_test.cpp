@@ -471,7 +471,10 @@ TEST_F(TwoPrograms, RowsAnotherProgramWritesAreJudgedOnTheNextOpening) {
   {
     sqlite::Connection tool;
     ASSERT_TRUE(tool.open(logFile()));
-    sqlite::Statement marks(tool, u"SELECT COUNT(*) FROM qy_judge WHERE tabelle = '"_s + logTable() + u"'"_s);
+    // A mark stands at the log's write count, which the tool's insert moved.
+    sqlite::Statement marks(tool, u"SELECT COUNT(*) FROM qy_judge WHERE tabelle = '"_s + logTable() +
+                                      u"' AND regeln LIKE '%@' || (SELECT seq FROM sqlite_sequence WHERE name = "
+                                      u"'qy_judge "_s + logTable() + u"')"_s);
     ASSERT_EQ(marks.step(), sqlite::StepResult::Row);
     EXPECT_EQ(marks.columnInt(0), 0);
   }

@@ -103,7 +103,7 @@ class ContactNumbers : public OperatorRoadTest {
   // The hold's timer run on the contact begun: the number the entry then
   // shows.
   QString heldNumber() {
-    while (c(Control::TimerHoldNumbers).enabled) model->holdTimerTick();
+    while (!model->numbersHeld()) model->holdTimerTick();
     return c(Control::lNummer).text;
   }
   // The entry's number, the contact typed and stored; one made late is

@@ -312,6 +312,12 @@ TEST_P(VhfContestFiles, EveryFileClaimsTheScoreOfTheDistanceWorked) {
     std::vector<QString> files;
     for (const auto& [file, claim] : claimed) files.push_back(file);
     EXPECT_EQ(files, (std::vector<QString>{u"ALL"_s, u"EDI"_s, u"STF"_s, u"SUM"_s}));
+    // Every contact line of the EDI file claims the points the log counts
+    // for it: they add up to the points its head claims, which make the
+    // score with the three locator fields where they multiply.
+    const readers::Edi edi = readers::readEdi(written(logNumber, claimingFiles[2]));
+    EXPECT_EQ(edi.pointSum(), edi.head.value(u"CQSOP"_s).toLongLong());
+    EXPECT_EQ(edi.pointSum() * (c.locatorMultipliers ? 3 : 1), c.score);
   }
 }
 

@@ -580,11 +580,12 @@ TEST_F(Edi, PeriodAndResponsibleCall) {
 }
 
 // The AGCW contest: sections A, B and C, the exchange after the first
-// slash; the address is stored from a contest other than the generic one.
+// slash, each contact's points as the log counts them; the address is
+// stored from a contest other than the generic one.
 TEST_F(Edi, AgcwContest) {
   vhfLog('8');
   add({.call = u"DL4AB"_s, .band = u'k', .mode = u"CW"_s, .rsts = u"599007"_s, .rstr = u"599009/AB/CD"_s,
-       .loc = u"JO41AA"_s, .km = 80, .hhmm = 1830});
+       .pkt = 80, .loc = u"JO41AA"_s, .km = 80, .hhmm = 1830});
   whenFormShows<Tuhfteilnehmer>([](Tuhfteilnehmer* f) {
     QStringList sect;
     for (int i = 0; i < f->psect->Items()->Count(); ++i) sect << f->psect->Items()->Strings(i);

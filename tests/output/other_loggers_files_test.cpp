@@ -132,13 +132,15 @@ class OtherLoggersFiles : public OperatorRoadTest {
     });
     EXPECT_EQ(cabrillo.tag(u"CLAIMED-SCORE"_s).toLongLong(), score);
 
-    // EDI: the received number, the locator and its distance.
+    // EDI: the received number, the locator and the points the log counts
+    // for the contact, which add up to the points the head claims.
     const rd::Edi edi = rd::readEdi(exportiere(eDruckContest_EDI, u"log.EDI"_s));
     EXPECT_EQ(edi.faults, QStringList());
     eachWritten(edi.records, [](const QStringList& r, const Row& s) {
       EXPECT_EQ(QStringList({r.value(2), r.value(7), r.value(9), r.value(10)}),
-                QStringList({s.call, s.receivedPart(2), s.locator, s.km}));
+                QStringList({s.call, s.receivedPart(2), s.locator, s.points}));
     });
+    EXPECT_EQ(edi.pointSum(), edi.head.value(u"CQSOP"_s).toLongLong());
 
     // CSV: a head of column names over a line a contact, the points last.
     QList<QStringList> csv = rd::readCsv(exportiere(eDruckContest_CSV, u"log.CSV"_s));
@@ -267,6 +269,27 @@ TEST_F(OtherLoggersFiles, HfLoggerWithKilohertz) {
       [](const Contact& c) { return c.exchange.isEmpty() ? QStringList() : QStringList{c.band + u'|' + c.exchange}; }};
   expectRescored(u"hf_khz"_s, rules);
   expectWrittenAsStored(windowScore());
+}
+
+// A US logger's ARRL 10 m file gives a station's state or province only
+// in STATE or VE_PROV, beside the report alone in SRX_STRING or none; a
+// station abroad sends a serial number, also one that reads as a report
+// ("59"), and a German logger's STATE of a German station is no state of
+// the contest. Each contact is stored with its state, province or serial,
+// the CW report "59" named as stored "599", and the files written from
+// the log hold each as stored and claim the score the rules give.
+TEST_F(OtherLoggersFiles, StatesAndProvincesInTheirOwnFields) {
+  EXPECT_TRUE(loadPrefixFixture(u"prefix_tables_world.txt"_s));
+  constexpr char16_t arrl10m = 15;
+  openLogWindow(arrl10m, [](TContestKopf& k) { k.Teilnahmeart = 1; });
+  importThroughTheWindow(u"us_logger_arrl10"_s);
+  // Nine contacts in CW, 4 points each; the states CT, NY and PA, the
+  // provinces ON and BC, the countries DL, F and G.
+  constexpr std::int64_t score = 9 * 4 * 8;
+  EXPECT_EQ(windowScore(), score);
+  window_->model().countAllAnew();
+  EXPECT_EQ(windowScore(), score) << "after a count of the whole log";
+  expectWrittenAsStored(score);
 }
 
 }  // namespace

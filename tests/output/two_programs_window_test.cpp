@@ -1,8 +1,9 @@
 // The log window of one program while another program, a process of its
-// own, stores contacts in the same log of the prefix contest (a serial
-// number over the log): the operator types by keys, the window's clock
-// ticks; the number the window shows from the first key in the call stays
-// put and is the number the contact is stored and sent with.
+// own, stores, corrects and deletes contacts in the same log of the prefix
+// contest (a serial number over the log): the operator types by keys, the
+// window's clock ticks; the number the window shows from the first key in
+// the call stays put and is the number the contact is stored and sent
+// with; the log list shows the other program's changes at the next tick.
 
 #include <poll.h>
 #include <unistd.h>
@@ -13,12 +14,14 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include "browser/list/vqbrow_dbliste.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/rules/contest_fkt.h"
 #include "foundation/paths/data_folder.h"
 #include "platform/sqlite/connection.h"
 #include "platform/sqlite/statement.h"
 #include "platform/widgets/label.h"
+#include "tests/fixtures/browser/drawn_rows.h"
 #include "tests/fixtures/logwindow/program_process.h"
 #include "tests/output/operator_road_fixture.h"
 
@@ -43,16 +46,22 @@ int sentSerial(std::int32_t log, enumContest kind, const QString& call) {
 
 class TwoProgramsWindow : public OperatorRoadTest {
  protected:
-  // The other program stores a contact of call in this log: this test
-  // executable run once more, in its own process, as that program.
-  bool otherProgramStores(const QString& call) {
+  // The other program changes this log: this test executable run once
+  // more, in its own process, as that program. It stores a contact of
+  // call at the time (change "store"), gives the contact of call the call
+  // newCall ("correct") or deletes it ("delete").
+  bool otherProgram(const QString& change, const QString& call, const QString& time = u"10:01"_s,
+                    const QString& newCall = QString()) {
     QProcess other;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"ORVO_OTHER_DATA"_s, dataFolder());
     env.insert(u"ORVO_OTHER_LOG"_s, QString::number(logNumber));
+    env.insert(u"ORVO_OTHER_CHANGE"_s, change);
     env.insert(u"ORVO_OTHER_CALL"_s, call);
+    env.insert(u"ORVO_OTHER_TIME"_s, time);
+    env.insert(u"ORVO_OTHER_NEWCALL"_s, newCall);
     other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    startOther(other, u"OtherProgram.DISABLED_StoresAContact"_s, env);
+    startOther(other, u"OtherProgram.DISABLED_ChangesTheLog"_s, env);
     return other.waitForFinished(120000) && other.exitStatus() == QProcess::NormalExit && other.exitCode() == 0;
   }
   // This test executable run once more as the other program, whose test
@@ -95,7 +104,7 @@ TEST_F(TwoProgramsWindow, TheNumberShownFromTheFirstKeyStaysAndIsStored) {
     advanceClock(100);
     const QString shown = shownNumber();
     EXPECT_EQ(shown, u"2"_s);
-    EXPECT_TRUE(otherProgramStores(u"OK1OTH"_s));
+    EXPECT_TRUE(otherProgram(u"store"_s, u"OK1OTH"_s));
     advanceClock(3000);
     saveScreen(window_, u"TwoProgramsWindow.begun"_s);
     EXPECT_EQ(shownNumber(), shown) << "the number changed under the operator";
@@ -172,6 +181,67 @@ TEST_F(TwoProgramsWindow, KeysReachTheirFieldWhileAnotherProgramWrites) {
   });
 }
 
+// Another program's change (a contact stored, corrected, deleted) shows
+// in the log list at the window's next clock tick, with the score panel:
+// a list on the log's last contact, as the entry leaves it, moves on to
+// the new last; a list the operator moved onto a contact stays there; the
+// entry keeps its focus and its fields.
+TEST_F(TwoProgramsWindow, TheListShowsTheOtherProgramsChangesAtTheNextTick) {
+  openPrefixContestLog();
+  showModal([&] {
+    TvqBrowDBListeCtrl* list = ctl<TvqBrowPanel>(u"BrowLogbuch"_s)->BrowDBListeCtrl();
+    const auto shows = [&](const QString& call) {
+      const QStringList rows = drawnRows(list);
+      return std::any_of(rows.begin(), rows.end(), [&](const QString& row) { return row.contains(call); });
+    };
+    const auto currentCall = [&] { return list->GetDataSet()->FieldText(u"Call"_s).trimmed(); };
+    const auto totalQsos = [&] { return ctl<TLabel>(u"ltotalqso"_s)->Caption().trimmed(); };
+    const auto focused = [&] { return controlOfWidget(widgetOf(window_)->focusWidget()); };
+    auto* eCall = ctl<TWinControl>(u"eCall"_s);
+    focus(eCall);
+    tippe(u"G4AAA{Enter}{Pause}1{Enter}25.05.2024{Enter}10:00{Enter}"_s);
+    tippe(u"G4AAB{Enter}{Pause}2{Enter}25.05.2024{Enter}10:02{Enter}"_s);
+    advanceClock(2000);
+    ASSERT_EQ(totalQsos(), u"2 QSO"_s);
+    const auto entry = [&] {
+      QStringList texts;
+      for (const QString& name : {u"eCall"_s, u"eRSTr2"_s, u"eDatumD"_s, u"eZeitD"_s})
+        texts << ctl<TEdit>(name)->Text();
+      return texts;
+    };
+    const QStringList entryBefore = entry();
+
+    // The entry empty, the list on the last contact: the other program
+    // stores a later one.
+    ASSERT_TRUE(otherProgram(u"store"_s, u"OK1OTH"_s, u"10:05"_s));
+    advanceClock(1000);
+    saveScreen(window_, u"TwoProgramsWindow.otherStored"_s);
+    EXPECT_EQ(totalQsos(), u"3 QSO"_s);
+    EXPECT_TRUE(shows(u"OK1OTH"_s)) << drawnRows(list).join(u'\n').toStdString();
+    EXPECT_EQ(currentCall(), u"OK1OTH"_s);
+    EXPECT_EQ(focused(), eCall);
+    EXPECT_EQ(entry(), entryBefore);
+
+    // The operator looks at his first contact in the list meanwhile.
+    TWinControl* rows = zeileWaehlen(refVon(u"G4AAA"_s, u"10:00"_s));
+    ASSERT_TRUE(otherProgram(u"correct"_s, u"OK1OTH"_s, {}, u"OK1OTX"_s));
+    advanceClock(1000);
+    saveScreen(window_, u"TwoProgramsWindow.otherCorrected"_s);
+    EXPECT_TRUE(shows(u"OK1OTX"_s)) << drawnRows(list).join(u'\n').toStdString();
+    EXPECT_FALSE(shows(u"OK1OTH"_s));
+    EXPECT_EQ(currentCall(), u"G4AAA"_s);
+    ASSERT_TRUE(otherProgram(u"delete"_s, u"OK1OTX"_s));
+    advanceClock(1000);
+    saveScreen(window_, u"TwoProgramsWindow.otherDeleted"_s);
+    EXPECT_EQ(totalQsos(), u"2 QSO"_s);
+    EXPECT_FALSE(shows(u"OK1OTX"_s));
+    EXPECT_EQ(currentCall(), u"G4AAA"_s);
+    EXPECT_EQ(focused(), rows);
+    EXPECT_TRUE(presenter.messages.isEmpty());
+    click(ctl(u"MenueBeenden"_s));
+  });
+}
+
 // The other program of the test above: it writes the log file named in
 // its environment, holding its write transaction until the test tells it
 // to end (a line on its input), or for otherWritesForMs; its exit code
@@ -189,10 +259,11 @@ TEST(OtherProgram, DISABLED_WritesTheLog) {
   if (!told) _exit(3);
 }
 
-// The other program of the test above, run as a process of its own: it
+// The other program of the tests above, run as a process of its own: it
 // opens the log named in its environment with the contest's rules and
-// types and stores one contact.
-TEST(OtherProgram, DISABLED_StoresAContact) {
+// types and stores one contact, corrects one in "QSO ändern" or deletes
+// one, as its environment says (otherProgram).
+TEST(OtherProgram, DISABLED_ChangesTheLog) {
   const QString folder = qEnvironmentVariable("ORVO_OTHER_DATA");
   const std::int32_t log = qEnvironmentVariableIntValue("ORVO_OTHER_LOG");
   ASSERT_FALSE(folder.isEmpty());
@@ -205,8 +276,18 @@ TEST(OtherProgram, DISABLED_StoresAContact) {
     oContestFkt->InitContestRec(rec, header, QChar(prefixContest), false, 1);
   }
   Program p(log, rec);
-  EXPECT_TRUE(p.save(qEnvironmentVariable("ORVO_OTHER_CALL"), oDates->DMYtoDate(25, 5, 2024), 10 * 3600 + 60,
-                     u"5"_s));
+  const QString change = qEnvironmentVariable("ORVO_OTHER_CHANGE");
+  const QString call = qEnvironmentVariable("ORVO_OTHER_CALL");
+  if (change == u"store") {
+    EXPECT_TRUE(p.save(call, oDates->DMYtoDate(25, 5, 2024),
+                       oDates->TimeStringToTime(qEnvironmentVariable("ORVO_OTHER_TIME"), u"hh:mm"_s), u"5"_s));
+  } else if (change == u"correct") {
+    const QString newCall = qEnvironmentVariable("ORVO_OTHER_NEWCALL");
+    EXPECT_TRUE(p.pick(p.rowOf(call)) && p.storeCorrection([&](TdbContest& q) { q.setclCALL(newCall); }));
+  } else {
+    ASSERT_EQ(change, u"delete"_s);
+    EXPECT_TRUE(p.model.LoeschenPrim(p.rowOf(call)));
+  }
   EXPECT_TRUE(p.messages().isEmpty());
 }
 

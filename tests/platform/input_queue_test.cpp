@@ -250,14 +250,25 @@ TEST(InputQueue, ANoticeTakesOnlyWhatTheOperatorTypedForIt) {
   });
 }
 
-TEST(InputQueue, EditsOfTheFieldBeneathBeforeTheNoticeWasReadMakeItVoid) {
+// A notice raised on its own over the field the operator types in (void
+// on edits) takes no key that edits that field, however long it has shown.
+TEST(InputQueue, EditsOfTheFieldBeneathANoticeRaisedOnItsOwnMakeItVoid) {
   runCases({
       {"BackSpace as it paints", u"[Nv paint <bs> z <ret>"_s, u"void ]v M:<bs> M:z M:<ret>"_s},
       {"a character before it painted", u"[Nv z"_s, u"void ]v M:z"_s},
+      {"a character seconds after it painted", u"[Nv paint +3000 z <ret>"_s, u"void ]v M:z M:<ret>"_s},
+      {"BackSpace and a letter 0.7 s after", u"[Nv paint +700 <bs> q <ret> 4"_s, u"void ]v M:<bs> M:q M:<ret> M:4"_s},
+      {"an arrow 1.5 s after", u"[Nv paint +1500 <left> <ret>"_s, u"void ]v M:<left> M:<ret>"_s},
+      {"Return answers it", u"[Nv paint +700 <ret> ]"_s, u"N:<ret> ]"_s},
+      {"Escape answers it", u"[Nv paint +700 <esc> ]"_s, u"N:<esc> ]e"_s},
+      {"Space with no edit before it answers it", u"[Nv paint +700 <sp> ]"_s, u"N:<sp> ]"_s},
+      {"a click answers it", u"[Nv paint +700 click:N ]"_s, u"N:click ]"_s},
+      {"Tab and a command key are its own", u"[Nv paint +700 <tab> <ctrl-a> <ret> ]"_s,
+       u"N:<tab> N:<ctrl-a> N:<ret> ]"_s},
       {"the Return before them left the field: not void", u"[Nv <ret> paint x +600 <ret> ]"_s,
        u"N:<ret> ]r M:<ret> M:x M:<ret>"_s},
-      {"read, it stays: the character waits", u"[Nv paint +600 z <ret> ]"_s, u"N:<ret> ] M:z M:<ret>"_s},
       {"a notice that does not ask stays", u"[N paint <bs> +600 <esc> ]"_s, u"N:<esc> ]e M:<bs>"_s},
+      {"nor one asked for once read", u"[N paint +600 <bs> <esc> ]"_s, u"N:<bs> N:<esc> ]e"_s},
   });
 }
 
@@ -274,10 +285,16 @@ TEST(InputQueue, AReleaseGoesWhereItsPressWent) {
   runCases({
       {"released after the form closed, a key pressed into it is nobody's",
        u"releases [N paint +600 <ret>_ ] <ret>'"_s, u"N:<ret> ]"_s},
+      {"released once the form has its answer: the form that stays takes it",
+       u"releases [F* paint <ret>_ <ret>' stays <ret> ]"_s, u"F:<ret> F:<ret>' F:<ret> ]"_s},
       {"a key held goes on with its release", u"releases [N a_ paint a' +600 <ret> ]"_s,
-       u"N:<ret> N:<ret>' ] M:a M:a' M:<ret>"_s},
+       u"N:<ret> ] M:a M:a' M:<ret>"_s},
       {"pressed before the form, released while it shows: for the window beneath",
-       u"releases a_ [N a' paint +600 <ret> ]"_s, u"M:a N:<ret> N:<ret>' ] M:a'"_s},
+       u"releases a_ [N a' paint +600 <ret> ]"_s, u"M:a N:<ret> ] M:a'"_s},
+      {"a release held for a run that has ended goes where its own press went, not another's",
+       u"press:M [N release:M press:Z paint +600 <ret> ] release:Z"_s, u"M:click N:<ret> ] M:up Z:click Z:up"_s},
+      {"pressed into a form, released over a notice on it: after the notice",
+       u"[F* paint press:F [N release:F paint +600 <ret> ] ]"_s, u"F:click N:<ret> ] F:up ]"_s},
   });
 }
 

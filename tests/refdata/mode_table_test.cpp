@@ -107,6 +107,25 @@ TEST_F(ModeTable, AwardModeClasses) {
   EXPECT_EQ(M.Char2DXAwMode(u'x'), eDXAwModeKeiner);
 }
 
+// The log window's mode edit takes a digital mode by its whole name, in
+// any letters; a group's name, a mode of another group, a call or a number
+// is none.
+TEST_F(ModeTable, DigitalModesByTheirWholeName) {
+  const struct {
+    QString text;
+    bool digital;
+  } cases[] = {
+      {u"rtty"_s, true},    {u" PSK31 "_s, true}, {u"ft8"_s, true},     {u"FT4"_s, true},     {u"Olivia"_s, true},
+      {u"JT65"_s, true},    {u"pkt"_s, true},     {u"hell"_s, true},    {u"DIGI"_s, false},   {u"DIGITAL"_s, false},
+      {u"MGM"_s, false},    {u"CW"_s, false},     {u"SSB"_s, false},    {u"SSTV"_s, false},   {u"DL1ABC"_s, false},
+      {u"FT8WW"_s, false},  {u"JT1CO"_s, false},  {u"PSK31X"_s, false}, {u"599"_s, false},   {QString(), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(M.isDigitalMode(c.text), c.digital) << c.text.toStdString();
+  // The operator's own words for a digital mode count too.
+  M.AddModiZus(u"js8"_s, 4);
+  EXPECT_TRUE(M.isDigitalMode(u"JS8"_s));
+}
+
 TEST_F(ModeTable, ModeEquivalence) {
   const struct {
     QString m1, m2;

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 #include "platform/input/adapter/input_runs.h"
@@ -61,7 +62,9 @@ input::KeyRole InputAdapter::roleOf(const GivenInput& key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
-    case Qt::Key_Down: return command ? KeyRole::other : KeyRole::caret;
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End: return command ? KeyRole::other : KeyRole::caret;
     case Qt::Key_Space: return command ? KeyRole::other : KeyRole::space;
     default: break;
   }
@@ -237,9 +240,33 @@ void InputAdapter::deliver(const input::Step& step) {
   // active one's. A click goes to its window, where it was given; a window
   // gone takes none.
   if (source.isKey() && (!to || !to->isVisible())) to = handleOf(QApplication::activeWindow());
+  // The release of a click that closed a popup goes where the click went on.
+  if (source.type == QEvent::MouseButtonRelease) {
+    const QPointer<QWindow> past = replayed_.take(source.button);
+    if (!to || !to->isVisible()) to = past;
+  }
   if (!to || !to->isVisible()) return;
   const std::unique_ptr<QInputEvent> event = source.eventFor(*to);
+  // A popup takes every click while it shows, also one given to a window
+  // before it showed, which goes on once the popup has closed.
+  const QPointer<QWidget> popup = QApplication::activePopupWidget();
+  const bool besidePopup = popup && !popup->geometry().contains(source.global.toPoint()) &&
+                           (source.type == QEvent::MouseButtonPress || source.type == QEvent::MouseButtonDblClick);
   send(to, *event);
+  if (besidePopup) goOnPastPopup(source, popup);
+}
+
+void InputAdapter::goOnPastPopup(const GivenInput& click, const QPointer<QWidget>& popup) {
+  // A click beside a popup closes it and goes on to where it was given,
+  // as on the platform the program comes from; not when the popup still
+  // shows, nor when it asks not to (a click on the button that opened it
+  // only closes it).
+  if ((popup && popup->isVisible()) || (popup && popup->testAttribute(Qt::WA_NoMouseReplay))) return;
+  QWindow* under = QGuiApplication::topLevelAt(click.global.toPoint());
+  if (!under || !under->isVisible() || isPopup(under)) return;
+  replayed_.insert(click.button, under);
+  const std::unique_ptr<QInputEvent> again = click.eventFor(*under);
+  send(under, *again);
 }
 
 void InputAdapter::send(QWindow* to, QEvent& event) {
@@ -262,6 +289,7 @@ bool InputAdapter::eventFilter(QObject* watched, QEvent* event) {
   auto* window = qobject_cast<QWindow*>(watched);
   if (!window) {
     if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) pressedInto(watched, *event);
+    if (type == QEvent::Show || type == QEvent::Hide) shownOrHidden(watched, type);
     // The toolkit asks first whether a key is a shortcut: it has the key.
     if (type == QEvent::ShortcutOverride && x_) x_->reached(static_cast<const QKeyEvent&>(*event));
     return false;
@@ -300,9 +328,10 @@ bool InputAdapter::eventFilter(QObject* watched, QEvent* event) {
   events_.insert(e.serial, given);
   queue_.arrive(e);
   // What is due before it goes first. Due itself for this window, it goes
-  // on as the toolkit delivers it.
+  // on as the toolkit delivers it, but while a popup shows (deliver()).
   while (const std::optional<input::Step> step = queue_.next()) {
-    if (step->kind == input::Step::Kind::deliver && step->event.serial == e.serial && windowOf(step->to) == window) {
+    if (step->kind == input::Step::Kind::deliver && step->event.serial == e.serial && windowOf(step->to) == window &&
+        !QApplication::activePopupWidget()) {
       delivered(e.serial);
       return false;
     }
@@ -317,6 +346,17 @@ void InputAdapter::pressedInto(QObject* receiver, const QEvent& event) {
   const bool escape =
       event.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
   queue_.pressed(runs_.last().id, escape);
+}
+
+void InputAdapter::shownOrHidden(QObject* watched, QEvent::Type type) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || !widget->isWindow()) return;
+  if (type == QEvent::Hide) {
+    toolkitModals_.hidden(widget);
+    return;
+  }
+  const bool ownRun = std::ranges::any_of(runs_, [widget](const Run& r) { return r.form == widget; });
+  toolkitModals_.shown(widget, ownRun);
 }
 
 void InputAdapter::exposureChanged(QWindow* window) {
@@ -340,9 +380,10 @@ void InputAdapter::probed(QWindow* window, quint32 question) {
 }
 
 bool InputAdapter::settledNow() const {
-  // Every event received is decided: delivered, dropped, or held for a
-  // window beneath a form that waits for the operator.
-  if (processPosted_ || !queue_.allDecided()) return false;
+  // Every event received is delivered, dropped, or held for a window
+  // beneath a form that waits for the operator; none behind a form that
+  // closes.
+  if (processPosted_ || !queue_.waitsForTheOperator()) return false;
   for (const Run& r : runs_)
     if (r.waitsForExposure) return false;
   for (QWindow* w : QGuiApplication::allWindows())

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/input/adapter/given_input.h"
+#include "platform/input/adapter/toolkit_modals.h"
 #include "platform/input/input_queue.h"
 #include "platform/input/slow_switch.h"
 
@@ -97,6 +98,9 @@ class InputAdapter final : public QObject {
   void processLater();
   void act(const input::Step& step);
   void deliver(const input::Step& step);
+  // The click given to a popup beside it has closed it: it goes on to the
+  // window where it was given.
+  void goOnPastPopup(const GivenInput& click, const QPointer<QWidget>& popup);
   void send(QWindow* to, QEvent& event);
   // The event of the serial has gone on: what the toolkit made of it is
   // kept only while an entry of it (the copy of a Return) still waits.
@@ -105,6 +109,9 @@ class InputAdapter final : public QObject {
   // A key or button pressed into a control of the form in front, however
   // it got there: Escape that answers a form answers it as Escape.
   void pressedInto(QObject* receiver, const QEvent& event);
+  // A top-level window shows or hides: one the toolkit runs modally on its
+  // own is a run of its own.
+  void shownOrHidden(QObject* watched, QEvent::Type type);
   // The probes are answered once nothing waits and every popup has
   // painted; a round trip through the window system first brings in what
   // the screen's changes caused (the repaint of a window a closed one
@@ -125,6 +132,11 @@ class InputAdapter final : public QObject {
   QList<Probe> probes_;
   bool settling_ = false;
   quint32 settleRounds_ = 0;
+  // Where the click that closed a popup went on, by button: its release
+  // follows it there.
+  QHash<int, QPointer<QWindow>> replayed_;
+  // Last: its runs end while the adapter is still whole.
+  ToolkitModals toolkitModals_;
 };
 
 }  // namespace qy
