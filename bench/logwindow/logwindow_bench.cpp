@@ -66,19 +66,21 @@ QString dok(int i) { return QString(QChar(u'A' + i % 26)) + QString::number(10 +
 constexpr std::int32_t day = 739000;
 
 // Contacts first ... first + count - 1 added to the log as another tool
-// adds them: no marks or points, the i-th at the second secondOf(i) of the
+// adds them: no marks or points, the i-th a copy of the station, band,
+// mode and exchange of contact copyOf(i), at the second secondOf(i) of the
 // day.
-template <class SecondOf>
-void addContacts(Facade& facade, int log, int first, int count, SecondOf&& secondOf) {
+template <class CopyOf, class SecondOf>
+void addContacts(Facade& facade, int log, int first, int count, CopyOf&& copyOf, SecondOf&& secondOf) {
   TdbContest q(facade.header.GetQSOTyp(), log);
   q.StartCache(false);
   for (int i = first; i < first + count; ++i) {
+    const int c = copyOf(i);
     q.Clear();
-    q.setclCALL(call(i));
-    q.setclBandcode(bands[i % 6]);
-    q.setclMode(i % 3 ? u"CW"_s : u"SSB"_s);
-    q.setclDXCC(countries[i % 8]);
-    q.setclDOK(dok(i), dok(i)[0]);
+    q.setclCALL(call(c));
+    q.setclBandcode(bands[c % 6]);
+    q.setclMode(c % 3 ? u"CW"_s : u"SSB"_s);
+    q.setclDXCC(countries[c % 8]);
+    q.setclDOK(dok(c), dok(c)[0]);
     q.setcllfdNummer(i + 1);
     q.setclDatum(day);
     q.setclZeit(secondOf(i));
@@ -98,7 +100,7 @@ int newLog(Facade& facade, int count) {
   facade.header.Add();
   facade.extra.Clear();
   const int log = facade.header.getRecKopf().Nummer;
-  addContacts(facade, log, 0, count, [](int i) { return i % 86400; });
+  addContacts(facade, log, 0, count, [](int i) { return i; }, [](int i) { return i % 86400; });
   return log;
 }
 
@@ -640,4 +642,19 @@ int main(int argc, char** argv) {
   m = openWindow();
   qy::bench::report("logwindow.late_entry_5k", lateEntryBeforeAll(*m, 3), "ms");
   closeWindow(m);
+
+  // The opening of a judged log of 20,000 contacts of a contest whose
+  // duplicate rule is per band, after another tool added 30,000 rows to
+  // it, all copies of one of its contacts made at one moment (the second
+  // of its 10,000th contact): the log is judged and numbered anew.
+  facade.rec.Callbegrenzung = CallBand;
+  const int tied = newLog(facade, 20000);
+  m = openWindow();
+  closeWindow(m);
+  addContacts(facade, tied, 20000, 30000, [](int) { return 9999; }, [](int) { return 9999; });
+  const double tiedMs = qy::bench::microsecondsOnce([&] { m = openWindow(); }) / 1000.0;
+  closeWindow(m);
+  const LogTable tiedTable = logTable(facade, tied);
+  qy::bench::report("logwindow.open_copies_at_one_moment_50k", tiedMs, "ms",
+                    rawMicroseconds(tiedTable.path, u"SELECT * FROM "_s + tiedTable.table, 5) / 1000.0);
 }

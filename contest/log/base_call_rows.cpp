@@ -62,18 +62,10 @@ void BaseCallRows::index(TdbBase& log) {
   if (TSqLiteDriver* driver = driverOf(log)) static_cast<void>(ensureIndex(log, *driver));
 }
 
-QStringList BaseCallRows::callTexts(const QString& basisCall) {
+QStringList BaseCallRows::readTexts(TSqLiteDriver& driver, const QString& basisCall) {
   QStringList texts{basisCall};
-  TSqLiteDriver* driver = driverOf(log_);
-  if (!driver || basisCall.isEmpty()) return texts;
-  if (!indexed_) indexed_ = ensureIndex(log_, *driver);
-  const QString& table = driver->tableName();
-  SqlDatabase& database = *driver->database();
-  const quint64 stamp = database.changeStamp(table);
-  if (stamp != 0 && last_.stamp == stamp && last_.basisCall == basisCall && last_.table == table &&
-      last_.database == &database && last_.generation == database.generation())
-    return last_.texts;
-  SqlQuery q(driver->database());
+  const QString& table = driver.tableName();
+  SqlQuery q(driver.database());
   if (!q.prepare(fromBaseToSlashForms(table, wholeCall) + u" UNION "_s + fromBaseToSlashForms(table, afterFirstSlash) +
                  u';') ||
       !q.bind({{}, {basisCall, basisCall + u'0', basisCall, basisCall + u'0'}}) || !q.open())
@@ -82,7 +74,31 @@ QStringList BaseCallRows::callTexts(const QString& basisCall) {
     const QString text = SqlQuery::text(q.valueAt(row, 0));
     if (!texts.contains(text) && oPrefix->CallAusCall(text, false, nullptr) == basisCall) texts.append(text);
   }
-  q.close();
+  return texts;
+}
+
+void BaseCallRows::takeTextsFrom(TdbBase* whole) {
+  whole_ = whole;
+  wholeTexts_.clear();
+}
+
+QStringList BaseCallRows::callTexts(const QString& basisCall) {
+  if (basisCall.isEmpty()) return {basisCall};
+  if (TSqLiteDriver* whole = whole_ ? driverOf(*whole_) : nullptr) {
+    const auto kept = wholeTexts_.constFind(basisCall);
+    if (kept != wholeTexts_.cend()) return *kept;
+    return *wholeTexts_.insert(basisCall, readTexts(*whole, basisCall));
+  }
+  TSqLiteDriver* driver = driverOf(log_);
+  if (!driver) return {basisCall};
+  if (!indexed_) indexed_ = ensureIndex(log_, *driver);
+  const QString& table = driver->tableName();
+  SqlDatabase& database = *driver->database();
+  const quint64 stamp = database.changeStamp(table);
+  if (stamp != 0 && last_.stamp == stamp && last_.basisCall == basisCall && last_.table == table &&
+      last_.database == &database && last_.generation == database.generation())
+    return last_.texts;
+  const QStringList texts = readTexts(*driver, basisCall);
   last_ = {table, &database, database.generation(), stamp, basisCall, texts};
   return texts;
 }
@@ -103,13 +119,33 @@ bool BaseCallRows::erste(const QString& basisCall, QChar band) {
     values.append(text);
   }
   condition += u"(Call IN ("_s + marks.join(u',') + u"))"_s;
-  // "+" keeps SQLite from walking the whole date index for the order: the
-  // few rows of the calls are found through the call index and sorted.
-  return log_.DoSQL(SqlFragment(u"SELECT * FROM "_s + driver->tableName() + u" WHERE "_s +
-                                    condition + u" ORDER BY +Datum, +Zeit"_s,
-                                values));
+  // The rows of one stored form come in time order along the index of the
+  // call, date and time, and a page ends the reading. Those of several are
+  // found through the call index and sorted ("+" keeps SQLite from walking
+  // the whole date index for the order).
+  const QString order = texts.size() == 1 ? u" ORDER BY Datum, Zeit, hrowID"_s : u" ORDER BY +Datum, +Zeit, hrowID"_s;
+  selection_ = SqlFragment(u"SELECT * FROM "_s + driver->tableName() + u" WHERE "_s + condition + order, values);
+  read_ = 0;
+  return readPage(firstPage);
 }
 
-bool BaseCallRows::naechste() { return log_.NaechsteSQL(); }
+bool BaseCallRows::readPage(int rows) {
+  SqlFragment page = selection_;
+  page.text += u" LIMIT "_s + QString::number(rows) + u" OFFSET "_s + QString::number(read_);
+  pageRows_ = rows;
+  pageEnd_ = read_ + rows;
+  if (!log_.DoSQL(page)) return false;
+  ++read_;
+  return true;
+}
+
+bool BaseCallRows::naechste() {
+  if (log_.NaechsteSQL()) {
+    ++read_;
+    return true;
+  }
+  // A page read to its end: the rows after it, in a page twice as long.
+  return read_ == pageEnd_ && readPage(2 * pageRows_);
+}
 
 }  // namespace qy

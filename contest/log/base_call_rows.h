@@ -10,10 +10,14 @@
 // kept, and the QSOs are then selected by their exact texts.
 
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include "storage/database/sql_query.h"
+
 class TdbBase;
+class TSqLiteDriver;
 
 namespace qy {
 
@@ -32,6 +36,15 @@ class BaseCallRows {
   // The stored call texts of the log whose base call is basisCall: the base
   // call itself and every other form of it that the log holds.
   QStringList callTexts(const QString& basisCall);
+
+  // While the contacts of a log are judged one after another on a view of
+  // those made before each (this object's log), the texts of a base call
+  // are taken from the whole log (whole, null: no longer): a superset of
+  // the view's, whose other texts find no row of it. Each base call's are
+  // read once and kept until this is called again (a call written anew):
+  // the view moves on with every contact, and reading them from it each
+  // time would read every contact of a station worked many times.
+  void takeTextsFrom(TdbBase* whole);
 
   // Makes the index the searches take on log's own table where it is
   // missing, as the first search on it does: a walk of a view of the log
@@ -52,9 +65,28 @@ class BaseCallRows {
     QStringList texts;
   };
 
+  // Reads the page of rows rows from the row read_ on; positions on its
+  // first row.
+  bool readPage(int rows);
+  // The texts of basisCall in the table of driver.
+  static QStringList readTexts(TSqLiteDriver& driver, const QString& basisCall);
+
+  // A walk reads its rows in pages, the first of two rows (the checks
+  // mostly end at the first row that is not the contact itself), each next
+  // one twice as long as the one before.
+  static constexpr int firstPage = 2;
+
   TdbBase& log_;
   bool indexed_ = false;  // the index was made (or found) on this table
   Answer last_;
+  // The walk: its statement without the page, the rows read and the page.
+  SqlFragment selection_;
+  int read_ = 0;
+  int pageRows_ = 0;
+  int pageEnd_ = 0;
+  // The whole log whose texts stand for this one's, and those read of it.
+  TdbBase* whole_ = nullptr;
+  QHash<QString, QStringList> wholeTexts_;
 };
 
 }  // namespace qy

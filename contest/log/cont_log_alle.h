@@ -51,6 +51,8 @@ class TContLogAlle {
   // This log object resolves the calls of its contacts as other does, on
   // the entities other resolved already (a view of the same log).
   void shareEntitiesWith(const TContLogAlle& other) { entitiesToday_ = other.entitiesToday_; }
+  // The log's contacts by base call, as the duplicate checks read them.
+  qy::BaseCallRows& baseCallRows() { return *basisCalls; }
   ~TContLogAlle();
   TContLogAlle(const TContLogAlle&) = delete;
   TContLogAlle& operator=(const TContLogAlle&) = delete;

@@ -9,6 +9,7 @@
 #include "contest/records/exchange_numbers.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
+#include "contest/multipliers/held_rows.h"
 #include "contest/records/count_mode.h"
 #include "contest/records/exchange_parts.h"
 #include "contest/records/multi_typ.h"
@@ -167,6 +168,8 @@ bool LogJudge::workedBefore(std::uint8_t k, const QString& v, QChar band, const 
   // with its verdicts final: a value worked before one contact is worked
   // before every later one.
   if (replaying_ && workedOnTheRoad_.contains(question)) return true;
+  const auto unworked = unworkedOnTheRoad_ ? unworkedOnTheRoad_->find({k, v}) : decltype(unworkedOnTheRoad_->end()){};
+  if (unworkedOnTheRoad_ && unworked != unworkedOnTheRoad_->end() && unworked->second.contains(question)) return false;
   std::int32_t qso = 0;
   std::int16_t m1 = 0, m2 = 0, m3 = 0;
   const JudgedOn log = on();
@@ -174,7 +177,15 @@ bool LogJudge::workedBefore(std::uint8_t k, const QString& v, QChar band, const 
                                                                noLists(), v, modeCode, &kopf_, &log.walk, nullptr);
   answers_.remember(now, question, r);
   if (replaying_ && r == 1) workedOnTheRoad_.insert(question);
+  if (unworkedOnTheRoad_ && r == 0) (*unworkedOnTheRoad_)[{k, v}].insert(question);
   return r == 1;
+}
+
+void LogJudge::noteJudgedOnTheRoad(TdbContest& contact) {
+  // Only a contact that is no duplicate can make its values worked for the
+  // contacts after it; the walk finds a value by its exact text.
+  if (!unworkedOnTheRoad_ || contact.clistdoppelt()) return;
+  for (std::uint8_t k : testedKinds()) unworkedOnTheRoad_->erase({k, multipliers::countedValue(k, contact, rec_)});
 }
 
 void LogJudge::setColumns(std::uint8_t k, const QString& value, const QString& dok, TdbContest& contact) const {

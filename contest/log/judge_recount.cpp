@@ -34,6 +34,7 @@
 #include "foundation/progress_window.h"
 #include "foundation/strings/stored_call.h"
 #include "refdata/prefix/prefix_choice.h"
+#include "storage/database/reference_data_hold.h"
 #include "storage/database/sql_query.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/table_transaction.h"
@@ -215,13 +216,17 @@ bool LogJudge::openMadeBefore() {
   const QString table = driver->tableName();
   const QString view = contestTableName(kopf_.GetQSOTyp(), madeBeforeLog(log_));
   // In the connection's temporary schema: nothing of them reaches the file.
+  // The stop only sorts out rows ("+": no index takes it): a search of the
+  // view goes along the index its own columns choose, as on the log, where
+  // a range on the date would have it walk every contact of a station on
+  // that date, or sort them, for each contact judged.
   const bool ok =
       writeOnLog(u"CREATE TEMP TABLE IF NOT EXISTS qy_vor (tabelle TEXT PRIMARY KEY, datum INTEGER, zeit INTEGER, "
                  u"zeile INTEGER)"_s,
                  {}, view) &&
       writeOnLog(u"INSERT OR REPLACE INTO temp.qy_vor VALUES (?, 0, 0, 0)"_s, {table}, view) &&
       writeOnLog(u"CREATE TEMP VIEW IF NOT EXISTS "_s + view + u" AS SELECT * FROM "_s + table +
-                     u" WHERE (Datum, Zeit, hrowID) < (SELECT datum, zeit, zeile FROM temp.qy_vor WHERE tabelle = '"_s +
+                     u" WHERE (+Datum, +Zeit, +hrowID) < (SELECT datum, zeit, zeile FROM temp.qy_vor WHERE tabelle = '"_s +
                      table + u"')"_s,
                  {}, view);
   if (ok && !madeBeforeRules_) {
@@ -235,12 +240,14 @@ bool LogJudge::openMadeBefore() {
 LogJudge::Replaying::Replaying(LogJudge& judge) : judge_(judge), quiet_(judge.madeBeforeRules_->leise) {
   judge_.replaying_ = true;
   judge_.madeBeforeRules_->leise = true;
+  judge_.madeBeforeRules_->baseCallRows().takeTextsFrom(judge_.walk_.get());
 }
 
 LogJudge::Replaying::~Replaying() {
   judge_.replaying_ = false;
   judge_.workedOnTheRoad_.clear();
   judge_.madeBeforeRules_->leise = quiet_;
+  judge_.madeBeforeRules_->baseCallRows().takeTextsFrom(nullptr);
 }
 
 bool LogJudge::stopMadeBeforeAt(std::int32_t datum, std::int32_t zeit, int row) {
@@ -273,7 +280,18 @@ bool LogJudge::rebuild(bool renumber) {
   // The duplicate rule searches the view by base call through the log's
   // index, which a log no call check has searched yet lacks.
   BaseCallRows::index(*walk_);
+  // A contest whose multipliers follow a call's country resolves every
+  // call, each lookup a few statements on the prefix tables: they are read
+  // at one state, without a lock each (ended before a failure is told).
+  const ReferenceDataHold referenceData;
   const Replaying replaying{*this};
+  // Every contact is judged in turn: a value not worked stays so until one
+  // of its contacts is judged.
+  unworkedOnTheRoad_.emplace();
+  struct EveryContact {
+    LogJudge& judge;
+    ~EveryContact() { judge.unworkedOnTheRoad_.reset(); }
+  } everyContact{*this};
   if (!entry_) entry_ = std::make_unique<TdbContest>(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
   TdbContest& judged = *entry_;
   TdbContest copy(kopf_.GetQSOTyp(), log_, eTreiberSQLite);
@@ -294,10 +312,12 @@ bool LogJudge::rebuild(bool renumber) {
     setDistrict(judged);
     ok = stopMadeBeforeAt(judged.clDatum(), judged.clZeit(), row);
     judgeOnTheLog(judged, copy, false);
+    noteJudgedOnTheRoad(judged);
     // The contact as judged: its marks, and the calls of an older form as
-    // they read now.
+    // they read now, which the contacts after it find in their new form.
     if (ok && (olderForm || !sameVerdicts(judged, source)))
       ok = q.FindByRef(row) && q.copyFrom(&judged, eDBcopyChange, eDBAddStd);
+    if (olderForm) madeBeforeRules_->baseCallRows().takeTextsFrom(walk_.get());
     if (pace.due()) {
       bool cancel = false;
       progress->UpdateAnzeige(QString(), i, cancel, 0);

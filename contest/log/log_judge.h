@@ -416,6 +416,13 @@ class LogJudge {
   // The values the full road found worked (workedBefore's questions);
   // emptied when the road ends.
   QSet<QString> workedOnTheRoad_;
+  // While the full road judges every contact in turn: the questions it
+  // found not worked, by kind and value, which stay so until a contact of
+  // that value that is no duplicate is judged (noteJudgedOnTheRoad).
+  // Without them each contact of a value that only duplicates carry would
+  // read every earlier one.
+  std::optional<std::map<std::pair<std::uint8_t, QString>, QSet<QString>>> unworkedOnTheRoad_;
+  void noteJudgedOnTheRoad(TdbContest& contact);
 
   // The short road (judge_short_road.cpp).
   bool shortRoadPossible() const;

@@ -246,8 +246,11 @@ bool TdbContest::SearchCallTag(const QString& call, int datum, QChar bc, const Q
   if (!mode.isEmpty())
     condition = qy::joinConditions(condition, QStringLiteral("AND "),
                                    columnEquals(QStringLiteral("Mode"), mode));
-  if (!run({false, qy::keyCallDatumZeit, {pad(call, 14), tag}, eDBLimit1, eDBSearchCheckedAlle,
-            condition}))
+  // From the day's first second: the call and the day are equal in the
+  // search, so that the contacts of that day come in time order along the
+  // index and the first one ends it.
+  if (!run({false, qy::keyCallDatumZeit, {pad(call, 14), tag, oDates->TimeToSortString(0, isam())}, eDBLimit1,
+            eDBSearchCheckedAlle, condition}))
     return false;
   // An ISAM table ignores the condition and lands on the first key not
   // below the call: the contact found must be of this call and day (and

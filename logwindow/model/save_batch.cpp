@@ -8,10 +8,8 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/messages/vqmessage.h"
 #include "logwindow/model/contest_log_model.h"
-#include "platform/sqlite/read_snapshot.h"
 #include "refdata/callbook/call_lookup.h"
 #include "storage/database/error_report.h"
-#include "storage/database/sqlite_driver_liste.h"
 
 namespace qy {
 
@@ -37,27 +35,10 @@ void beginTransaction(std::optional<TableTransaction>& transaction, TdbBase& tab
 SaveBatch::SaveBatch() = default;
 SaveBatch::~SaveBatch() = default;
 
-void SaveBatch::holdReferenceData() {
-  // The shipped data (prefixes, call lists) and the in-memory tables built
-  // from them; not the operator's own data, which another program of the
-  // suite may write meanwhile.
-  for (const enumTreiberTabelleGruppe group : {eTreiberTabDaten, eTreiberTabUserTempMem}) {
-    std::shared_ptr<SqlDatabase> database = oSQLiteDriverListe ? oSQLiteDriverListe->connection(group) : nullptr;
-    if (!database) continue;
-    snapshots_.push_back(std::make_unique<sqlite::ReadSnapshot>(database->connection()));
-    referenceData_.push_back(std::move(database));
-  }
-}
-
-void SaveBatch::releaseReferenceData() {
-  snapshots_.clear();
-  referenceData_.clear();
-}
-
 void SaveBatch::begin(TdbBase& calls) {
   unsaved_ = 0;
   beginTransaction(calls_, calls);
-  holdReferenceData();
+  referenceData_.emplace();
   open_ = true;
 }
 
@@ -67,23 +48,23 @@ void SaveBatch::stored(TdbBase& calls) {
   commitTransaction(calls_);
   beginTransaction(calls_, calls);
   // What others changed in the reference data meanwhile is read from here.
-  releaseReferenceData();
-  holdReferenceData();
+  referenceData_.reset();
+  referenceData_.emplace();
 }
 
 void SaveBatch::release() {
   commitTransaction(calls_);
-  releaseReferenceData();
+  referenceData_.reset();
 }
 
 void SaveBatch::retake(TdbBase& calls) {
   beginTransaction(calls_, calls);
-  holdReferenceData();
+  referenceData_.emplace();
 }
 
 void SaveBatch::end() {
   commitTransaction(calls_);
-  releaseReferenceData();
+  referenceData_.reset();
   open_ = false;
 }
 

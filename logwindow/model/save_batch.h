@@ -6,20 +6,14 @@
 // state between two commits. The contest log model owns it and runs the
 // batch.
 
-#include <memory>
 #include <optional>
-#include <vector>
 
+#include "storage/database/reference_data_hold.h"
 #include "storage/table/table_transaction.h"
 
 class TdbBase;
 
 namespace qy {
-
-class SqlDatabase;
-namespace sqlite {
-class ReadSnapshot;
-}
 
 class SaveBatch {
  public:
@@ -43,15 +37,11 @@ class SaveBatch {
   SaveBatch& operator=(const SaveBatch&) = delete;
 
  private:
-  // Holds the reference data at its state now, or lets it go.
-  void holdReferenceData();
-  void releaseReferenceData();
-
   bool open_ = false;
   int unsaved_ = 0;
   std::optional<TableTransaction> calls_;
-  std::vector<std::shared_ptr<SqlDatabase>> referenceData_;
-  std::vector<std::unique_ptr<sqlite::ReadSnapshot>> snapshots_;
+  // The reference data held at one state between two commits.
+  std::optional<ReferenceDataHold> referenceData_;
 };
 
 }  // namespace qy

@@ -379,6 +379,74 @@ TEST_F(LogJudgeTest, ClosingAfterALateEntryOrADeletionEqualsARecount) {
   }
 }
 
+// Another tool adds thousands of contacts to a closed log, all at one date
+// and time (that of a typed contact in the middle of the log), many of
+// them of a few stations: the log opens numbered 1, 2, 3 ... in the order
+// of time, the contacts of one moment in the order they were stored, each
+// station's first contact on a band, in a mode group or on the day no
+// duplicate and every later one a duplicate, and equal to a recount.
+TEST_F(LogJudgeTest, ManyContactsAtOneMomentOpenInOrder) {
+  struct Rule {
+    enumCallBegrenzung rule;
+    // What makes two contacts of a station each other's duplicates.
+    std::function<QString(const QString& band, const QString& mode)> same;
+  };
+  const Rule rules[] = {
+      {CallBand, [](const QString& band, const QString&) { return band; }},
+      {CallModeCWSSBDigi, [](const QString&, const QString& mode) { return mode == u"CW"_s ? mode : u"Fone"_s; }},
+      {CallTag, [](const QString&, const QString&) { return QString(); }},
+  };
+  const QString stations[] = {u"DL9ZZ"_s, u"DK3CC"_s, u"F5DD"_s, u"OK1FF"_s};
+  for (const Rule& rule : rules) {
+    SCOPED_TRACE(int(rule.rule));
+    TContestRec r = dokRules();
+    r.Callbegrenzung = rule.rule;
+    openQuiet(u'x', r);
+    typeSome(10);
+    const QList<int> typed = refs();
+    model.reset();
+    TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+    ASSERT_TRUE(t.FindByRef(typed[typed.size() / 2]));
+    const std::int32_t datum = t.clDatum(), zeit = t.clZeit();
+    const QString middle = t.clCALL();
+    QStringList added;
+    t.StartCache(false);
+    for (int i = 0; i < 2000; ++i) {
+      // Mostly one station; every tenth contact in CW among the phone ones.
+      added << (i % 8 ? stations[0] : stations[i / 8 % 4]);
+      addQSO(t, [&](TdbContest& q) {
+        q.setclCALL(added.last());
+        q.setclBandcode(u"bce"_s[i % 3]);
+        q.setclMode(i % 10 == 9 ? u"CW"_s : u"SSB"_s);
+        q.setclDOK(someDoks[i % 5], u'A');
+        q.setclRSTr(u"599"_s + someDoks[i % 5]);
+        q.setclDatum(datum);
+        q.setclZeit(zeit);
+      });
+    }
+    t.EndCache(true);
+    create(0);
+    model->useCallTimer(false);
+    QList<std::int32_t> inOrder(typed.size() + 2000);
+    std::iota(inOrder.begin(), inOrder.end(), 1);
+    EXPECT_EQ(numbersInTimeOrder(logNumber, module.kopf.GetQSOTyp()), inOrder);
+    QStringList atTheMoment;
+    QSet<QString> worked;
+    int duplicates = 0, expected = 0;
+    for (bool f = t.Erste(keyDatumZeit, eDBLimitAll); f; f = t.Naechste(true, true)) {
+      if (t.clDatum() == datum && t.clZeit() == zeit) atTheMoment << t.clCALL();
+      duplicates += t.clistdoppelt();
+      const QString key = t.clCALL() + u'|' + rule.same(QString(t.clBandcode()), t.clMode());
+      expected += worked.contains(key);
+      worked.insert(key);
+    }
+    EXPECT_EQ(atTheMoment, QStringList{middle} + added);
+    EXPECT_EQ(duplicates, expected);
+    equalsARecount(u"opened"_s);
+    model.reset();
+  }
+}
+
 // Another program holds the log for longer than a database waits for a
 // lock (its late entry judged again): a correction here waits for it
 // instead of failing, and stores the change with the re-judged log and
