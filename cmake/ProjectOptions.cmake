@@ -205,11 +205,22 @@ endfunction()
 # one of them without an edit here. EACH_TEST registers every test of the
 # executable as a CTest test of its own (<folder>.<suite>.<test>), for
 # tests that each take minutes. An executable that runs longer than its
-# timeout (300 s unless given; a window left open) fails.
+# timeout (300 s unless given; a window left open) fails. With
+# ORVO_ONLY_UNSANITIZED_TESTS the tests of a folder of the program are
+# left to the build under the sanitizers: its executable is built only
+# for a test taken apart that they shorten (orvo_tests_apart).
 function(orvo_folder_tests folder)
   cmake_parse_arguments(ARG "WIDGETS;EACH_TEST" "TIMEOUT;SHARDS" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(test_${folder} ${sources})
+  set(sanitized_elsewhere OFF)
+  if(ORVO_ONLY_UNSANITIZED_TESTS AND folder IN_LIST ORVO_FOLDERS)
+    set(sanitized_elsewhere ON)
+  endif()
+  if(sanitized_elsewhere)
+    add_executable(test_${folder} EXCLUDE_FROM_ALL ${sources})
+  else()
+    add_executable(test_${folder} ${sources})
+  endif()
   if(ARG_WIDGETS)
     target_link_libraries(test_${folder} PRIVATE orvo_test_main_windows ${ARG_DEPS})
     target_precompile_headers(test_${folder} REUSE_FROM orvo_pch_tests_widgets)
@@ -228,6 +239,9 @@ function(orvo_folder_tests folder)
     gtest_discover_tests(test_${folder} TEST_PREFIX "${folder}." DISCOVERY_MODE PRE_TEST
                          PROPERTIES LABELS ${folder} TIMEOUT ${ARG_TIMEOUT} COST 1000
                                     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVO_TEST_TIMEOUT=${ARG_TIMEOUT}")
+    return()
+  endif()
+  if(sanitized_elsewhere)
     return()
   endif()
   orvo_shards(${folder} ${folder} "${ARG_SHARDS}" ${ARG_TIMEOUT} "QT_QPA_PLATFORM=offscreen" --gtest_brief=1)
@@ -274,15 +288,26 @@ endfunction()
 # CTest can run side by side, with the folder's label and a timeout of ten
 # minutes. They keep their data folders in memory (/dev/shm) where there
 # is one: they commit many transactions, each of which would wait for the
-# disk. SANITIZE_ENV is added to their environment under the sanitizers.
+# disk. SANITIZE_ENV is added to their environment under the sanitizers,
+# which it makes shorter: with ORVO_ONLY_UNSANITIZED_TESTS they are built
+# and run in full all the same, and without SANITIZE_ENV left to the
+# build under the sanitizers.
 function(orvo_tests_apart folder name filter)
   cmake_parse_arguments(ARG "" "SHARDS" "SANITIZE_ENV" ${ARGN})
+  if(ORVO_ONLY_UNSANITIZED_TESTS)
+    if(NOT ARG_SANITIZE_ENV)
+      return()
+    endif()
+    set_target_properties(test_${folder} PROPERTIES EXCLUDE_FROM_ALL OFF)
+  endif()
   # The folder's own tests leave out what every call took apart.
   set_property(GLOBAL APPEND PROPERTY ORVO_APART_${folder} ${filter})
   get_property(apart GLOBAL PROPERTY ORVO_APART_${folder})
   list(JOIN apart ":" apart)
   get_property(folder_tests GLOBAL PROPERTY ORVO_FOLDER_TESTS_${folder})
-  set_tests_properties(${folder_tests} PROPERTIES ENVIRONMENT_MODIFICATION "GTEST_FILTER=set:-${apart}")
+  if(folder_tests)
+    set_tests_properties(${folder_tests} PROPERTIES ENVIRONMENT_MODIFICATION "GTEST_FILTER=set:-${apart}")
+  endif()
   set(environment "QT_QPA_PLATFORM=offscreen")
   if(EXISTS /dev/shm)
     list(APPEND environment "TMPDIR=/dev/shm")

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "contest/adif/adif_subdivisions.h"
+#include "contest/log/cont_log_alle.h"
 #include "contest/records/exchange_numbers.h"
 #include "contest/records/multi_typ.h"
 #include "foundation/adif/adif_field_map.h"
@@ -118,6 +119,14 @@ AdifPartKind adifPartKind(QChar typ, int kind) {
   }
 }
 
+namespace {
+
+// ARRL 10 m's part of states, provinces and serials takes the ITU zone of
+// a maritime mobile station, as the log's multiplier test counts it.
+bool zoneOfMaritimeMobile(QChar typ, int kind) { return typ.unicode() == 15 && kind == multiTyp::memberOrZone; }
+
+}  // namespace
+
 QStringList adifKindFields(QChar typ, int kind, const QString& caption) {
   switch (exchangeNumber(typ, kind).zone) {
     case ExchangeNumber::Zone::itu: return {u"ITUZ"_s};
@@ -125,7 +134,8 @@ QStringList adifKindFields(QChar typ, int kind, const QString& caption) {
     case ExchangeNumber::Zone::none: break;
   }
   if (kind == multiTyp::none) return {};
-  if (QStringList subdivisions = adifSubdivisionFields(typ, kind); !subdivisions.isEmpty()) return subdivisions;
+  if (QStringList subdivisions = adifSubdivisionFields(typ, kind); !subdivisions.isEmpty())
+    return zoneOfMaritimeMobile(typ, kind) ? subdivisions << u"ITUZ"_s : subdivisions;
   const QStringList names = caption.split(u'/');
   if (std::any_of(names.begin(), names.end(), [](const QString& n) { return n.trimmed() == u"DOK"; }))
     return {u"DARC_DOK"_s};
@@ -202,8 +212,15 @@ bool AdifContestLog::zoneOfLog(AdifPartKind kind, const QString& word) const {
   return false;
 }
 
-bool AdifContestLog::ofPartKind(std::size_t i, const QString& field, const QString& value, const QString& call) const {
-  return adifTakesSubdivision(typ_, receivedKinds(rec_)[i], field, value, [&] { return entityOf_(call); });
+AdifKindFit AdifContestLog::ofPartKind(std::size_t i, const QString& field, const QString& value,
+                                       const QString& call) const {
+  const int kind = receivedKinds(rec_)[i];
+  if (field == u"ITUZ" && zoneOfMaritimeMobile(typ_, kind)) {
+    if (!call.contains(u"/MM")) return AdifKindFit::notSent;
+    return TContLogAlle::IstITUZone(value) ? AdifKindFit::takes : AdifKindFit::refuses;
+  }
+  return adifTakesSubdivision(typ_, kind, field, value, [&] { return entityOf_(call); }) ? AdifKindFit::takes
+                                                                                          : AdifKindFit::refuses;
 }
 
 }  // namespace qy

@@ -54,7 +54,8 @@ AdifPartKind adifPartKind(QChar typ, int kind);
 // The fields of the ADIF description that give a value of the kind of a
 // received part (its multiTyp and caption) in contest type typ: ITUZ or
 // CQZ for a zone, STATE (and VE_PROV) for a state, province or canton
-// (adifSubdivisionFields), DARC_DOK for a part whose caption names a DOK
+// (adifSubdivisionFields), ITUZ besides them where a maritime mobile
+// station sends its zone in their place (ARRL 10 m), DARC_DOK for a part whose caption names a DOK
 // ("DOK", "DOK / lfd.Nr."), AGE for an age ("Alter").
 QStringList adifKindFields(QChar typ, int kind, const QString& caption);
 // The log's fields through which the import reads those fields for the
@@ -82,7 +83,8 @@ class AdifContestLog final : public AdifLog {
   QChar bandAt(double mhz) const override;
   bool inPeriod(const QString& date, const QString& time) const override;
   bool zoneOfLog(AdifPartKind kind, const QString& word) const override;
-  bool ofPartKind(std::size_t i, const QString& field, const QString& value, const QString& call) const override;
+  AdifKindFit ofPartKind(std::size_t i, const QString& field, const QString& value,
+                         const QString& call) const override;
 
  private:
   QChar typ_;

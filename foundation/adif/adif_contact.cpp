@@ -164,11 +164,14 @@ void readReceived(RecordReader& r, const AdifLog& log, AdifContact& c) {
     for (const QString& field : log.parts.fields[i]) {
       const AdifPart ofKind = r.part(adifKindEntry(field, captions[i]));
       if (ofKind.value.isEmpty()) continue;
-      if (log.ofPartKind(i, field, ofKind.value, c.call)) {
-        x.take(i, ofKind);
-      } else {
-        const QString part = captions[i].isEmpty() ? u"Teil %1 des Austauschs"_s.arg(i + 2) : captions[i];
-        x.refuse(i, ofKind, u"passt nicht zu „"_s + part + u"“ der Station"_s);
+      switch (log.ofPartKind(i, field, ofKind.value, c.call)) {
+        case AdifKindFit::takes: x.take(i, ofKind); break;
+        case AdifKindFit::refuses: {
+          const QString part = captions[i].isEmpty() ? u"Teil %1 des Austauschs"_s.arg(i + 2) : captions[i];
+          x.refuse(i, ofKind, u"passt nicht zu „"_s + part + u"“ der Station"_s);
+          break;
+        }
+        case AdifKindFit::notSent: break;
       }
     }
     if (adifIsLocatorKind(kinds[i])) x.take(i, gridsquare);
@@ -179,7 +182,9 @@ void readReceived(RecordReader& r, const AdifLog& log, AdifContact& c) {
 
 }  // namespace
 
-bool AdifLog::ofPartKind(std::size_t, const QString&, const QString&, const QString&) const { return true; }
+AdifKindFit AdifLog::ofPartKind(std::size_t, const QString&, const QString&, const QString&) const {
+  return AdifKindFit::takes;
+}
 
 AdifContact readAdifContact(const AdifRecord& record, const AdifFieldMap& fields, const AdifLog& log,
                             const AdifEntry& entry) {

@@ -74,6 +74,19 @@ struct AdifLogParts {
   std::array<QStringList, 3> fields;
 };
 
+// What a received part makes of a value a field of its kind gives for a
+// station.
+enum class AdifKindFit : std::uint8_t {
+  takes,
+  // None of the part's values from that station (Berlin's STATE "BE" for
+  // a canton): named, not stored.
+  refuses,
+  // A field the station sends nothing in for the part: loggers fill ITUZ
+  // from their lookups for every station, where a contest takes the zone
+  // from a maritime mobile station alone. Not read.
+  notSent,
+};
+
 // The log a record is read into: its exchange's parts, and the tests it
 // runs on every record (each passes everything when the import has it
 // off).
@@ -98,11 +111,12 @@ class AdifLog {
   // Whether word names a zone of the log's list of that kind (ituZone,
   // cqZone), as the log's entry takes it (AdifZones).
   virtual bool zoneOfLog(AdifPartKind kind, const QString& word) const = 0;
-  // Whether value, given in field (one of parts.fields[i]) for the
-  // station call, is one received part i takes: STATE names a subdivision
-  // of the station's country, which a part of US states takes only from a
-  // station of the USA. Every value by default.
-  virtual bool ofPartKind(std::size_t i, const QString& field, const QString& value, const QString& call) const;
+  // What received part i makes of value, given in field (one of
+  // parts.fields[i]) for the station call: STATE names a subdivision of
+  // the station's country, which a part of US states takes only from a
+  // station of the USA. Takes every value by default.
+  virtual AdifKindFit ofPartKind(std::size_t i, const QString& field, const QString& value,
+                                 const QString& call) const;
 };
 
 // One record read into a contact. Empty values and unset parts are those

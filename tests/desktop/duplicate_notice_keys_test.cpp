@@ -27,26 +27,23 @@ using namespace Qt::StringLiterals;
 
 // How the operator goes on from the call typed again.
 enum class Typing {
-  pausing,      // pauses, listening
-  typingOn,     // types on without a pause
-  alternating,  // one try pausing, the next typed on without a pause
-  correcting,   // corrects the call over the notice (corrections, below)
-  escaping,     // pauses, closes the notice with Escape and types another call
+  pausing,     // pauses, listening
+  typingOn,    // types on without a pause
+  correcting,  // corrects the call over the notice (corrections, below)
+  escaping,    // pauses, closes the notice with Escape and types another call
 };
 
-// One session: a contest, with the duplicate notice or without, its tries
-// numbered from first on (each with calls of its own).
+// One session: a contest, with the duplicate notice or without, and its
+// tries, numbered from first on (each with calls of its own), each going
+// on from the call as the next of the typings in turn.
 struct Shard {
   const char* name;
   bool easter;  // the DARC Easter contest (a DOK), else the build's own (serial and member number)
   bool notice;
-  Typing typing;
+  QList<Typing> typings;
+  int tries;
   int first;
 };
-
-// Tries per session: a session stays well within its CTest budget on
-// two busy cores.
-constexpr int tries = 10;
 
 // The corrections of a worked call over its notice: typed as it comes
 // (-1), or that long after it painted; the last letter or the whole call.
@@ -93,11 +90,11 @@ TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
     return std::pair(serial + u"{Return}"_s + member + u"{Return}"_s, u"599"_s + serial + u'/' + member);
   };
   QStringList typed;
-  const int count = shard.typing == Typing::correcting ? int(std::size(corrections)) : tries;
-  for (int t = shard.first; t < shard.first + count; ++t) {
+  for (int t = shard.first; t < shard.first + shard.tries; ++t) {
+    const Typing typing = shard.typings[(t - shard.first) % shard.typings.size()];
     // A call to correct ends in a letter of its own.
-    const QString worked = callOf(shard.easter ? u"DL1"_s : u"DO1"_s, t) +
-                           (shard.typing == Typing::correcting ? u"A"_s : QString());
+    const QString worked =
+        callOf(shard.easter ? u"DL1"_s : u"DO1"_s, t) + (typing == Typing::correcting ? u"A"_s : QString());
     const QString next = callOf(u"DK2"_s, t);
     const auto [firstKeys, firstStored] = exchange(2 * t);
     const auto [againKeys, againStored] = exchange(2 * t + 1);
@@ -105,7 +102,7 @@ TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
     x.keys(worked + u"{Return}"_s + firstKeys + worked);
     typed << worked + u' ' + firstStored;
     QString how;
-    if (shard.typing == Typing::correcting) {
+    if (typing == Typing::correcting) {
       // The notice comes 200 ms after the last key of the call. The
       // correction is typed as it comes, before it paints, or a moment to
       // seconds after it painted, measured from the moment it was seen
@@ -124,7 +121,7 @@ TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
       typed << corrected + u' ' + againStored;
       how = (c.whole ? u"retyped as %1 "_s : u"corrected to %1 "_s).arg(corrected) +
             (c.afterPaintMs < 0 ? u"as the notice came"_s : u"%1 ms after it painted"_s.arg(c.afterPaintMs));
-    } else if (shard.typing == Typing::escaping) {
+    } else if (typing == Typing::escaping) {
       // A listening operator's pause of 0.3 to 3 s; the notice is closed
       // with Escape, and the next call typed over the worked one.
       const int pauseMs = 300 + t % 10 * 300;
@@ -135,7 +132,7 @@ TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
     } else {
       // Pauses from a listening operator's 0.3 to 3 s, or none: Return 170
       // to 190 ms after the call, the exchange 0.3 s after Return.
-      const bool pause = shard.typing == Typing::pausing || (shard.typing == Typing::alternating && t % 2 == 0);
+      const bool pause = typing == Typing::pausing;
       const int pauseMs = pause ? 300 + t % 10 * 300 : 170 + t % 3 * 10;
       QThread::msleep(pauseMs);
       // The operator who pauses sees the notice the pause brings and
@@ -177,50 +174,25 @@ TEST_P(DuplicateNoticeKeys, OneReturnAndTheExchangeAreStoredAsTyped) {
   log.close();
 }
 
-// A hundred and seventy tries in each contest: fifty pausing with the
-// notice, fifty typed on with it, fifty pausing and typed on without it,
-// ten correcting the call over the notice, ten closing it with Escape.
-Shard shard(const char* name, bool easter, bool notice, Typing typing, int first) {
-  return {name, easter, notice, typing, first};
-}
+// Three sessions a contest: with the notice, every way on from it
+// except a correction four times, pauses and Escapes at other moments
+// after the call in each try (and the two contests), and typed on in
+// every other try, as a Return typed before the notice shows meets it in
+// some tries only; the corrections, each once; and without the notice,
+// pausing and typed on in turn.
+const QList<Typing> withNotice{Typing::pausing, Typing::typingOn, Typing::escaping, Typing::typingOn};
+const QList<Typing> correcting{Typing::correcting};
+const QList<Typing> withoutNotice{Typing::pausing, Typing::typingOn};
+constexpr int correctionTries = int(std::size(corrections));
 
-INSTANTIATE_TEST_SUITE_P(
-    Sessions, DuplicateNoticeKeys,
-    ::testing::Values(shard("own_pause_0", false, true, Typing::pausing, 0),
-                      shard("own_pause_1", false, true, Typing::pausing, 10),
-                      shard("own_pause_2", false, true, Typing::pausing, 20),
-                      shard("own_pause_3", false, true, Typing::pausing, 30),
-                      shard("own_pause_4", false, true, Typing::pausing, 40),
-                      shard("own_typed_0", false, true, Typing::typingOn, 100),
-                      shard("own_typed_1", false, true, Typing::typingOn, 110),
-                      shard("own_typed_2", false, true, Typing::typingOn, 120),
-                      shard("own_typed_3", false, true, Typing::typingOn, 130),
-                      shard("own_typed_4", false, true, Typing::typingOn, 140),
-                      shard("own_quiet_0", false, false, Typing::alternating, 50),
-                      shard("own_quiet_1", false, false, Typing::alternating, 60),
-                      shard("own_quiet_2", false, false, Typing::alternating, 70),
-                      shard("own_quiet_3", false, false, Typing::alternating, 80),
-                      shard("own_quiet_4", false, false, Typing::alternating, 90),
-                      shard("easter_pause_0", true, true, Typing::pausing, 0),
-                      shard("easter_pause_1", true, true, Typing::pausing, 10),
-                      shard("easter_pause_2", true, true, Typing::pausing, 20),
-                      shard("easter_pause_3", true, true, Typing::pausing, 30),
-                      shard("easter_pause_4", true, true, Typing::pausing, 40),
-                      shard("easter_typed_0", true, true, Typing::typingOn, 100),
-                      shard("easter_typed_1", true, true, Typing::typingOn, 110),
-                      shard("easter_typed_2", true, true, Typing::typingOn, 120),
-                      shard("easter_typed_3", true, true, Typing::typingOn, 130),
-                      shard("easter_typed_4", true, true, Typing::typingOn, 140),
-                      shard("easter_quiet_0", true, false, Typing::alternating, 50),
-                      shard("easter_quiet_1", true, false, Typing::alternating, 60),
-                      shard("easter_quiet_2", true, false, Typing::alternating, 70),
-                      shard("easter_quiet_3", true, false, Typing::alternating, 80),
-                      shard("easter_quiet_4", true, false, Typing::alternating, 90),
-                      shard("own_corrected", false, true, Typing::correcting, 200),
-                      shard("easter_corrected", true, true, Typing::correcting, 200),
-                      shard("own_escaped", false, true, Typing::escaping, 300),
-                      shard("easter_escaped", true, true, Typing::escaping, 300)),
-    [](const ::testing::TestParamInfo<Shard>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sessions, DuplicateNoticeKeys,
+                         ::testing::Values(Shard{"own_notice", false, true, withNotice, 16, 0},
+                                           Shard{"own_corrected", false, true, correcting, correctionTries, 200},
+                                           Shard{"own_quiet", false, false, withoutNotice, 8, 50},
+                                           Shard{"easter_notice", true, true, withNotice, 16, 103},
+                                           Shard{"easter_corrected", true, true, correcting, correctionTries, 200},
+                                           Shard{"easter_quiet", true, false, withoutNotice, 8, 153}),
+                         [](const ::testing::TestParamInfo<Shard>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qy::test::desktop

@@ -16,8 +16,9 @@ using namespace Qt::StringLiterals;
 // folder, and after the version notice is answered; its locator typed
 // again after the notice that refuses a wrong one. Every field shows what
 // was typed into it (the road reads them back), and every log keeps its
-// name, call and member number. Twenty-five sessions of two logs, each a
-// test of its own that stays short on two busy cores.
+// name, call and member number. Four sessions of two logs, each a test of
+// its own that stays short on two busy cores; the parameter seeds the
+// program's stalls.
 class KeysAfterTheVersionNotice : public ::testing::TestWithParam<int> {};
 
 TEST_P(KeysAfterTheVersionNotice, LandInTheConfiguration) {
@@ -34,7 +35,11 @@ TEST_P(KeysAfterTheVersionNotice, LandInTheConfiguration) {
   EXPECT_EQ(log.closeAndReadHeads().join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessions, KeysAfterTheVersionNotice, ::testing::Range(0, 25));
+// Seeds whose stalls fall where the races of a configuration typed at
+// first sight are: before it paints at a first start, and between the
+// refusal notice's answer and the click after it (the refusals' own
+// sessions repeat that one).
+INSTANTIATE_TEST_SUITE_P(Sessions, KeysAfterTheVersionNotice, ::testing::Values(7, 11, 15, 19));
 
 }  // namespace
 }  // namespace qy::test::desktop

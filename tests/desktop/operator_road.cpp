@@ -323,10 +323,21 @@ bool OperatorRoad::configure(WindowId w, const QString& logName) {
 
 bool OperatorRoad::readsBack(WindowId w, const QList<std::pair<QPoint, QString>>& fields) {
   const QRect window = s_.area(w);
+  // The field's row, left of the category list.
+  const auto rowOf = [&](QPoint at) { return QRect(window.x(), window.y() + at.y() - 12, 445, 24); };
+  // The rows are read together first, once the screen stands still: each
+  // shows its text among the words read in it, or is read alone.
+  QRect rows;
+  for (const auto& field : fields) rows |= rowOf(field.first);
+  const QList<ScreenWord> words = readScreenWords(s_.x().grabStill(rows));
   for (const auto& [at, text] : fields) {
-    // The field's row, left of the category list, read alone: the reading
-    // of a single line enlarged is the surest.
-    const QRect row(window.x(), window.y() + at.y() - 12, 445, 24);
+    const QRect row = rowOf(at);
+    QStringList inRow;
+    for (const ScreenWord& word : words)
+      if (row.contains(QPoint(row.x(), rows.y() + word.place.center().y()))) inRow << word.text;
+    if (screenShows(inRow.join(u' '), text)) continue;
+    // Read alone again and again until it shows the text: the reading of
+    // a single line enlarged is the surest.
     const QString shown = readUntil(s_.x(), row, [&, text = text](const QString& read) { return screenShows(read, text); });
     if (screenShows(shown, text)) continue;
     broken_ = true;

@@ -45,8 +45,8 @@ class PartsOnlyLog final : public AdifLog {
     if (!word.isEmpty() && adifIsNumber(word)) return word.toInt() >= 1 && word.toInt() <= (kind == K::ituZone ? 75 : 40);
     return kind == K::ituZone && (QStringList{u"AC"_s, u"R1"_s}.contains(word) || (word.size() >= 3 && word.size() <= 6));
   }
-  bool ofPartKind(std::size_t, const QString& field, const QString& value, const QString&) const override {
-    return field != u"STATE" || value == u"CT" || value == u"NY";
+  AdifKindFit ofPartKind(std::size_t, const QString& field, const QString& value, const QString&) const override {
+    return field != u"STATE" || value == u"CT" || value == u"NY" ? AdifKindFit::takes : AdifKindFit::refuses;
   }
 };
 

@@ -604,22 +604,25 @@ TEST_F(AdifImportWindowTest, FieldsOfAPartsKindAreShownAsRead) {
       u"us_logger.adi"_s,
       u"<EOH>\n<CALL:4>W1AW <QSO_DATE:8>20240115 <TIME_ON:4>1000 <MODE:2>CW <BAND:3>10M <STATE:2>CT <PFX:2>W1 <EOR>\n"
       "<CALL:6>VE3ABC <QSO_DATE:8>20240115 <TIME_ON:4>1001 <MODE:2>CW <BAND:3>10M <VE_PROV:2>ON <PFX:3>VE3 <EOR>\n"_s);
-  const QString state = u"STATE für State,ITU,Nr"_s, province = u"VE_PROV für State,ITU,Nr"_s;
+  const QString state = u"STATE für State,ITU,Nr"_s, province = u"VE_PROV für State,ITU,Nr"_s,
+                zone = u"ITUZ für State,ITU,Nr"_s;
   showModal([&] {
     whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
       EXPECT_EQ(entries(d->ListeRechtsLB).mid(8), (QStringList{u"State,ITU,Nr"_s, u"SRX"_s, u"SRX_STRING"_s, u"STX"_s,
-                                                               u"STX_STRING"_s, state, province}));
+                                                               u"STX_STRING"_s, state, province, zone}));
       chooser.answer = file;
       click(d->btndatei);
       EXPECT_EQ(entries(d->ListeLinks), QStringList{u"PFX"_s});
-      EXPECT_EQ(entries(d->ListeRechtsLB).mid(13), (QStringList{state + u" (STATE)"_s, province + u" (VE_PROV)"_s}));
-      const int last = d->ListeRechtsLB->Count() - 1;
-      d->ListeRechtsLB->SetTopIndex(last);
+      EXPECT_EQ(entries(d->ListeRechtsLB).mid(13),
+                (QStringList{state + u" (STATE)"_s, province + u" (VE_PROV)"_s, zone}));
+      d->ListeRechtsLB->SetTopIndex(d->ListeRechtsLB->Count() - 1);
       saveScreen(d, u"adif_import_fields_of_a_parts_kind"_s);
       // VE_PROV taken back: its field is free, the tag listed again.
-      drag(d->ListeRechtsLB, d->ListeRechtsLB->ItemRect(last).center(), d->ListeLinks,
+      const int read = d->ListeRechtsLB->Items()->IndexOf(province + u" (VE_PROV)"_s);
+      ASSERT_GE(read, 0);
+      drag(d->ListeRechtsLB, d->ListeRechtsLB->ItemRect(read).center(), d->ListeLinks,
            d->ListeLinks->ItemRect(0).center());
-      EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(last), province);
+      EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(read), province);
       EXPECT_EQ(entries(d->ListeLinks), (QStringList{u"PFX"_s, u"VE_PROV"_s}));
       click(d->btnimportstart);
     });

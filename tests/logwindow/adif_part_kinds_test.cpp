@@ -218,14 +218,18 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
         // A German logger's state of a German station, and a province
         // given for a station of the USA, are none the contest takes from
         // them: named, the serial stands.
-        {u"DL2ABC"_s, u"<SRX:3>123 <STATE:2>BW"_s}, {u"W3ABC"_s, u"<STATE:2>ON"_s}},
+        {u"DL2ABC"_s, u"<SRX:3>123 <STATE:2>BW"_s}, {u"W3ABC"_s, u"<STATE:2>ON"_s},
+        // A maritime mobile station's ITU zone in ITUZ; another station's
+        // ITUZ is its logger's lookup, not read.
+        {u"W1XYZ/MM"_s, u"<RST_RCVD:3>599 <ITUZ:2>11"_s}, {u"F5ABC"_s, u"<SRX:2>77 <ITUZ:2>27"_s}},
        u"SRX_STRING"_s,
-       u"DL1ABC 599059 | W1AW 599CT | W2ABC 599NY | VE3ABC 599ON | VE7ABC 599BC | DL2ABC 599123 | W3ABC 599"_s,
+       u"DL1ABC 599059 | W1AW 599CT | W2ABC 599NY | VE3ABC 599ON | VE7ABC 599BC | DL2ABC 599123 | W3ABC 599 | "
+       u"W1XYZ/MM 59911 | F5ABC 599077"_s,
        {u"Datensatz 6 (DL2ABC): STATE „BW“: passt nicht zu „State,ITU,Nr“ der Station, nicht übernommen"_s,
         u"Datensatz 7 (W3ABC): STATE „ON“: passt nicht zu „State,ITU,Nr“ der Station, leer gespeichert"_s},
-       // CW 4 points each; the country DL, the states CT and NY and the
-       // provinces ON and BC; no country K.
-       28, 5},
+       // CW 4 points each; the countries DL and F, the states CT and NY,
+       // the provinces ON and BC and the zone 11; no country K.
+       36, 7},
       // STATE gives a canton in a Swiss contest, from a Swiss station
       // alone: Berlin's "BE" is no Bern.
       {122, "a canton in STATE from a Swiss station", u"20M"_s,
