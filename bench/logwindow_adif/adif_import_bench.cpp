@@ -257,7 +257,7 @@ Import importInto(Facade& facade, const QString& adifFile, int records) {
   model.DoOnFormShow();
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
-  qy::AdifImportFile reader(facade.rec);
+  qy::AdifImportFile reader(facade.rec, model.GetTyp());
   QStringList left, right;
   reader.LadeListeLinks(adifFile, left, right);
   Clock::time_point lastRecord = start;

@@ -4,10 +4,12 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <utility>
 
-#include "contest/log/cont_log_alle.h"
+#include "contest/adif/adif_subdivisions.h"
 #include "contest/records/exchange_numbers.h"
 #include "contest/records/multi_typ.h"
+#include "foundation/adif/adif_field_map.h"
 #include "foundation/adif/adif_values.h"
 #include "foundation/dates/vqdates.h"
 #include "refdata/bands/baender.h"
@@ -116,18 +118,6 @@ AdifPartKind adifPartKind(QChar typ, int kind) {
   }
 }
 
-namespace {
-
-// The states a received part takes: ARRL 10 m's those of North America,
-// a part of US states those of the USA.
-enum class States : std::uint8_t { none, us, northAmerica };
-States statesOf(QChar typ, int kind) {
-  if (typ.unicode() == 15 && kind == multiTyp::memberOrZone) return States::northAmerica;
-  return kind == multiTyp::usState ? States::us : States::none;
-}
-
-}  // namespace
-
 QStringList adifKindFields(QChar typ, int kind, const QString& caption) {
   switch (exchangeNumber(typ, kind).zone) {
     case ExchangeNumber::Zone::itu: return {u"ITUZ"_s};
@@ -135,7 +125,7 @@ QStringList adifKindFields(QChar typ, int kind, const QString& caption) {
     case ExchangeNumber::Zone::none: break;
   }
   if (kind == multiTyp::none) return {};
-  if (statesOf(typ, kind) != States::none) return {u"STATE"_s, u"VE_PROV"_s};
+  if (QStringList subdivisions = adifSubdivisionFields(typ, kind); !subdivisions.isEmpty()) return subdivisions;
   const QStringList names = caption.split(u'/');
   if (std::any_of(names.begin(), names.end(), [](const QString& n) { return n.trimmed() == u"DOK"; }))
     return {u"DARC_DOK"_s};
@@ -143,16 +133,6 @@ QStringList adifKindFields(QChar typ, int kind, const QString& caption) {
   // value.
   if (caption == u"Alter") return {u"AGE"_s};
   return {};
-}
-
-bool adifOfPartKind(QChar typ, int kind, const QString& value) {
-  switch (statesOf(typ, kind)) {
-    case States::none: return true;
-    case States::us: return TContLogAlle::IstUSStaat(value);
-    case States::northAmerica:
-      return TContLogAlle::IstUSStaat(value) || TContLogAlle::IstVEProvinz(value) || TContLogAlle::IstXEStaat(value);
-  }
-  return true;
 }
 
 bool adifTakesSerialToo(const QString& caption) {
@@ -168,6 +148,7 @@ bool adifTakesSerialToo(const QString& caption) {
 namespace {
 
 std::array<int, 3> receivedKinds(const TContestRec& rec) { return {rec.ZweitRSTr, rec.DrittRSTr, rec.ViertRSTr}; }
+std::array<int, 3> sentKinds(const TContestRec& rec) { return {rec.ZweitRSTs, rec.DrittRSTs, rec.ViertRSTs}; }
 
 AdifLogParts logParts(QChar typ, const TContestRec& rec) {
   AdifLogParts parts;
@@ -185,8 +166,18 @@ AdifLogParts logParts(QChar typ, const TContestRec& rec) {
 
 }  // namespace
 
-AdifContestLog::AdifContestLog(QChar typ, const TContestRec& rec, const AdifChecks& checks)
-    : AdifLog(logParts(typ, rec)), typ_(typ), rec_(rec), checks_(checks) {}
+QStringList adifKindEntries(QChar typ, const TContestRec& rec) {
+  const AdifLogParts parts = logParts(typ, rec);
+  QStringList entries;
+  for (std::size_t i = 0; i < parts.fields.size(); ++i)
+    for (const QString& field : parts.fields[i])
+      // A part's own field ("DOK") is listed as its caption already.
+      if (const QString entry = adifKindEntry(field, parts.captions[i]); entry != parts.captions[i]) entries << entry;
+  return entries;
+}
+
+AdifContestLog::AdifContestLog(QChar typ, const TContestRec& rec, const AdifChecks& checks, EntityOf entityOf)
+    : AdifLog(logParts(typ, rec)), typ_(typ), rec_(rec), checks_(checks), entityOf_(std::move(entityOf)) {}
 
 bool AdifContestLog::modeAllowed(const QString& mode) const { return ModeErlaubt(rec_, mode, checks_.modeBand); }
 
@@ -202,8 +193,17 @@ bool AdifContestLog::inPeriod(const QString& date, const QString& time) const {
   return DatumZeitImZeitraum(checks_.period, date, time, checks_.dateTime);
 }
 
-bool AdifContestLog::ofPartKind(std::size_t i, const QString& value) const {
-  return adifOfPartKind(typ_, receivedKinds(rec_)[i], value);
+bool AdifContestLog::zoneOfLog(AdifPartKind kind, const QString& word) const {
+  // The list of the log's part of that kind, for the zone in its stored
+  // form ("8", "008" and "#8" are "08").
+  for (const std::array<int, 3>& kinds : {receivedKinds(rec_), sentKinds(rec_)})
+    for (const int k : kinds)
+      if (adifPartKind(typ_, k) == kind) return zoneAccepted(typ_, k, storedNumber(typ_, k, word, {}));
+  return false;
+}
+
+bool AdifContestLog::ofPartKind(std::size_t i, const QString& field, const QString& value, const QString& call) const {
+  return adifTakesSubdivision(typ_, receivedKinds(rec_)[i], field, value, [&] { return entityOf_(call); });
 }
 
 }  // namespace qy

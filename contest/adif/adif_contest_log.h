@@ -3,13 +3,14 @@
 // kinds of its exchange's parts, the tests an import runs on each record
 // (mode, band, period), and the band and frequency of a record.
 //
-//   const AdifContestLog log(typ, rec, {modebandcheck, datumzeitcheck, logPeriod(kopf)});
+//   const AdifContestLog log(typ, rec, {modebandcheck, datumzeitcheck, logPeriod(kopf)}, entityOf);
 //   const AdifContact c = readAdifContact(record, fields, log, entry);
 
 #include <QChar>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 #include "contest/records/contest_kopf.h"
 #include "contest/records/contest_rec.h"
@@ -52,14 +53,14 @@ struct AdifChecks {
 AdifPartKind adifPartKind(QChar typ, int kind);
 // The fields of the ADIF description that give a value of the kind of a
 // received part (its multiTyp and caption) in contest type typ: ITUZ or
-// CQZ for a zone, STATE and VE_PROV for a state or province, DARC_DOK for
-// a part whose caption names a DOK ("DOK", "DOK / lfd.Nr."), AGE for an
-// age ("Alter").
+// CQZ for a zone, STATE (and VE_PROV) for a state, province or canton
+// (adifSubdivisionFields), DARC_DOK for a part whose caption names a DOK
+// ("DOK", "DOK / lfd.Nr."), AGE for an age ("Alter").
 QStringList adifKindFields(QChar typ, int kind, const QString& caption);
-// Whether value is one a received part of that kind takes in contest
-// type typ: of the states STATE names, only those the contest exchanges
-// (ARRL 10 m: a US state, a Canadian province or a Mexican state).
-bool adifOfPartKind(QChar typ, int kind, const QString& value);
+// The log's fields through which the import reads those fields for the
+// received parts of contest type typ ("STATE für State,ITU,Nr"), which the
+// import dialog lists besides adifFieldNames.
+QStringList adifKindEntries(QChar typ, const TContestRec& rec);
 // Whether a received part of that caption holds a serial number or
 // another value by the station's country: the caption names several
 // values, parted by "/" or ",", one of them the serial's ("DOK /
@@ -67,21 +68,27 @@ bool adifOfPartKind(QChar typ, int kind, const QString& value);
 bool adifTakesSerialToo(const QString& caption);
 
 // A contest log of type typ and rule record rec as a record is read into
-// it: the kinds and captions of its exchange's parts, and the tests above.
+// it: the kinds and captions of its exchange's parts, the tests above,
+// its zone lists (zoneAccepted), and the subdivisions its parts take from
+// a station, whose entity entityOf gives as the log's multiplier tests
+// resolve it.
 class AdifContestLog final : public AdifLog {
  public:
-  AdifContestLog(QChar typ, const TContestRec& rec, const AdifChecks& checks);
+  using EntityOf = std::function<QString(const QString& call)>;
+  AdifContestLog(QChar typ, const TContestRec& rec, const AdifChecks& checks, EntityOf entityOf);
   bool modeAllowed(const QString& mode) const override;
   AdifBand band(const QString& bandName, const QString& freq) const override;
   bool bandAllowed(QChar band) const override;
   QChar bandAt(double mhz) const override;
   bool inPeriod(const QString& date, const QString& time) const override;
-  bool ofPartKind(std::size_t i, const QString& value) const override;
+  bool zoneOfLog(AdifPartKind kind, const QString& word) const override;
+  bool ofPartKind(std::size_t i, const QString& field, const QString& value, const QString& call) const override;
 
  private:
   QChar typ_;
   const TContestRec& rec_;
   AdifChecks checks_;
+  EntityOf entityOf_;
 };
 
 }  // namespace qy

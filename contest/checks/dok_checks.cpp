@@ -8,12 +8,15 @@
 #include "foundation/strings/one_of.h"
 
 namespace qy {
-namespace {
+
+bool takesCantons(QChar contesttyp) { return contesttyp.unicode() == 122 || contesttyp.unicode() == 16; }
 
 bool isCanton(const QString& s) {
   return isOneOf(s, {u"GE", u"VD", u"NE", u"FR", u"VS", u"BE", u"JU", u"SO", u"BL", u"BS", u"AG", u"LU", u"OW",
                    u"SH", u"ZH", u"ZG", u"NW", u"TI", u"UR", u"SZ", u"TG", u"AR", u"AI", u"SG", u"GL", u"GR"});
 }
+
+namespace {
 
 // The two-character DOKs of special stations and events, and "1N" to "9N".
 bool isSpecialTwoCharDok(const QString& s) {
@@ -38,8 +41,8 @@ bool dokOkAlle(const QString& s, QChar contesttyp) {
   if (s.size() < 2) return false;
   if (isOneOf(s, {u"M26", u"M29", u"M36"})) return false;
   if (std::none_of(s.begin(), s.end(), isUpperLetter)) return false;
+  if (takesCantons(contesttyp)) return isCanton(s);
   const char16_t typ = contesttyp.unicode();
-  if (typ == 122 || typ == 16) return isCanton(s);
   if (s.size() >= 3) return true;
   return isSpecialTwoCharDok(s) || (s == u"NM" && typ == kTenMetreContest);
 }

@@ -18,6 +18,12 @@ namespace qy {
 // two-character texts only the special DOKs (with "NM" in type 49 only).
 bool dokOkAlle(const QString& s, QChar contesttyp);
 
+// Whether the district part of contest type contesttyp is a Swiss canton
+// (types 122 and 16).
+bool takesCantons(QChar contesttyp);
+// One of the 26 canton abbreviations.
+bool isCanton(const QString& s);
+
 // Whether s is a Holyland area reference: a letter, two digits and one of
 // the area codes, 5 characters in all.
 bool dokOkHolyland(const QString& s);

@@ -131,6 +131,8 @@ class TContLogAlle {
   std::int32_t naechsteLfdNummer();
   std::int32_t naechsteNummerAufBand(QChar aktband);
   std::int32_t naechsteNummerAufMode(const QString& aktmode);
+  // The entity of call as the multiplier tests resolve it (entityToday).
+  QString stationEntity(const QString& call) { return entityToday(call); }
   // The fixed value lists of some contests (multiplier_values.cpp).
   static bool IstUSStaat(const QString& s);
   static bool IstVEProvinz(const QString& s);

@@ -108,13 +108,13 @@ class RecordReader {
 // exchange the report's rest, the number and the text give, in that
 // order over one another; a text in the log's own form ("001/B36") stands
 // over the number.
-AdifExchange reportAndExchange(RecordReader& r, const std::array<AdifPartKind, 3>& kinds, const std::array<bool, 3>& serialToo,
-                               const QString& reportField, const QString& numberField, const QString& textField,
-                               QString& report, bool& inReport) {
+AdifExchange reportAndExchange(RecordReader& r, const AdifLog& log, const std::array<AdifPartKind, 3>& kinds,
+                               const std::array<bool, 3>& serialToo, const QString& reportField,
+                               const QString& numberField, const QString& textField, QString& report, bool& inReport) {
   const AdifReport given = adifReport(r.value(reportField));
   report = r.report(r.tag(reportField), given.report);
   inReport = !given.rest.isEmpty();
-  AdifExchange x(kinds, serialToo);
+  AdifExchange x(kinds, serialToo, [&log](AdifPartKind kind, const QString& word) { return log.zoneOfLog(kind, word); });
   x.takeReport({report, r.tag(reportField)});
   x.takeText({given.rest, r.tag(reportField)});
   const AdifPart text = r.part(textField);
@@ -125,10 +125,10 @@ AdifExchange reportAndExchange(RecordReader& r, const std::array<AdifPartKind, 3
   return x;
 }
 
-void readSent(RecordReader& r, const AdifLogParts& log, AdifContact& c) {
+void readSent(RecordReader& r, const AdifLog& log, AdifContact& c) {
   bool inReport = false;
   AdifExchange x =
-      reportAndExchange(r, log.sent, {}, u"RST_SENT"_s, u"STX"_s, u"STX_STRING"_s, c.sentReport, inReport);
+      reportAndExchange(r, log, log.parts.sent, {}, u"RST_SENT"_s, u"STX"_s, u"STX_STRING"_s, c.sentReport, inReport);
   const std::array<std::optional<AdifPart>, 3> parts = r.parts(x, c.sentReport);
   for (std::size_t i = 0; i < parts.size(); ++i)
     if (parts[i]) c.sentParts[i] = parts[i]->value;
@@ -149,19 +149,28 @@ void readReceived(RecordReader& r, const AdifLog& log, AdifContact& c) {
 
   const std::array<QString, 3>& captions = log.parts.captions;
   bool inReport = false;
-  AdifExchange x = reportAndExchange(r, kinds, log.parts.serialToo, u"RST_RCVD"_s, u"SRX"_s, u"SRX_STRING"_s,
+  AdifExchange x = reportAndExchange(r, log, kinds, log.parts.serialToo, u"RST_RCVD"_s, u"SRX"_s, u"SRX_STRING"_s,
                                      c.receivedReport, inReport);
   // Then the field of each part's caption (a DOK in DARC_DOK): a caption
   // "A / B" reads A, or B where A gives nothing; then the fields of the
   // part's kind (ITUZ for an ITU zone, STATE for a state) with a value the
-  // part takes, GRIDSQUARE for the locator parts.
+  // part takes from the station, another named; GRIDSQUARE for the
+  // locator parts.
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     AdifPart byCaption = r.part(captions[i].section(u'/', 0, 0).trimmed());
     if (byCaption.value.isEmpty() && captions[i].contains(u'/'))
       byCaption = r.part(captions[i].section(u'/', 1).trimmed());
     x.take(i, byCaption);
-    for (const QString& field : log.parts.fields[i])
-      if (const AdifPart ofKind = r.part(field); log.ofPartKind(i, ofKind.value)) x.take(i, ofKind);
+    for (const QString& field : log.parts.fields[i]) {
+      const AdifPart ofKind = r.part(adifKindEntry(field, captions[i]));
+      if (ofKind.value.isEmpty()) continue;
+      if (log.ofPartKind(i, field, ofKind.value, c.call)) {
+        x.take(i, ofKind);
+      } else {
+        const QString part = captions[i].isEmpty() ? u"Teil %1 des Austauschs"_s.arg(i + 2) : captions[i];
+        x.refuse(i, ofKind, u"passt nicht zu „"_s + part + u"“ der Station"_s);
+      }
+    }
     if (adifIsLocatorKind(kinds[i])) x.take(i, gridsquare);
   }
   c.received = r.parts(x, c.receivedReport);
@@ -170,7 +179,7 @@ void readReceived(RecordReader& r, const AdifLog& log, AdifContact& c) {
 
 }  // namespace
 
-bool AdifLog::ofPartKind(std::size_t, const QString&) const { return true; }
+bool AdifLog::ofPartKind(std::size_t, const QString&, const QString&, const QString&) const { return true; }
 
 AdifContact readAdifContact(const AdifRecord& record, const AdifFieldMap& fields, const AdifLog& log,
                             const AdifEntry& entry) {
@@ -215,7 +224,7 @@ AdifContact readAdifContact(const AdifRecord& record, const AdifFieldMap& fields
   }
   c.name = r.value(u"NAME"_s);
   c.qth = r.value(u"QTH"_s);
-  readSent(r, log.parts, c);
+  readSent(r, log, c);
   readReceived(r, log, c);
   // A log of locators counts every distance from the own station's
   // locator: a contact the record says was made from another place is

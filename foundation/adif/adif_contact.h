@@ -64,8 +64,9 @@ struct AdifBand {
 // station of another country ("DOK / lfd.Nr.", "State,ITU,Nr").
 // fields: for each received part, the fields of the ADIF description that
 // give a value of its kind (ITUZ an ITU zone, CQZ a CQ zone, DARC_DOK a
-// DOK, STATE and VE_PROV a state or province, AGE an age), read after the
-// exchange's texts and the field of the part's caption.
+// DOK, STATE and VE_PROV a state, province or canton, AGE an age), read
+// after the exchange's texts and the field of the part's caption, each
+// through its entry of the assignment (adifKindEntry).
 struct AdifLogParts {
   std::array<AdifPartKind, 3> received{}, sent{};
   std::array<QString, 3> captions;
@@ -94,10 +95,14 @@ class AdifLog {
   virtual QChar bandAt(double mhz) const = 0;
   // date dd.mm.yy or dd.mm.yyyy, time hh:mm: inside the log's period.
   virtual bool inPeriod(const QString& date, const QString& time) const = 0;
-  // Whether a value of one of parts.fields[i] is one of the values the
-  // part takes: STATE names the subdivision of any country, of which a
-  // part of US states takes only those.
-  virtual bool ofPartKind(std::size_t i, const QString& value) const;
+  // Whether word names a zone of the log's list of that kind (ituZone,
+  // cqZone), as the log's entry takes it (AdifZones).
+  virtual bool zoneOfLog(AdifPartKind kind, const QString& word) const = 0;
+  // Whether value, given in field (one of parts.fields[i]) for the
+  // station call, is one received part i takes: STATE names a subdivision
+  // of the station's country, which a part of US states takes only from a
+  // station of the USA. Every value by default.
+  virtual bool ofPartKind(std::size_t i, const QString& field, const QString& value, const QString& call) const;
 };
 
 // One record read into a contact. Empty values and unset parts are those
@@ -119,8 +124,9 @@ struct AdifContact {
   // The received exchange: its report; the locator parts from GRIDSQUARE,
   // which the entry holds before the call check; then every part the
   // record gives, from the report's rest, SRX, SRX_STRING, the fields of
-  // the parts' captions (a DOK in DARC_DOK), ITUZ or CQZ for a zone, or
-  // GRIDSQUARE.
+  // the parts' captions, the fields of the parts' kinds (ITUZ or CQZ for a
+  // zone, DARC_DOK, STATE) with a value the part takes from the station,
+  // or GRIDSQUARE.
   QString receivedReport;
   std::array<std::optional<AdifPart>, 3> located;
   std::array<std::optional<AdifPart>, 3> received;

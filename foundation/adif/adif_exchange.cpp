@@ -26,20 +26,6 @@ bool countsByValue(AdifPartKind kind) {
   return kind == AdifPartKind::serial || kind == AdifPartKind::number || isZone(kind);
 }
 
-// A zone's shape: the number of a zone of its kind ("8", "08", "008"; ITU
-// zones 1 to 90, CQ zones 1 to 40: "599" or "957" is none); for an ITU
-// zone also the short name of a society's headquarters (letters, 3 to 6
-// of them). Whether the zone is one of its list the log's entry judges.
-bool zoneShaped(AdifPartKind kind, const QString& word) {
-  if (!word.isEmpty() && adifIsNumber(word)) {
-    const int last = kind == AdifPartKind::ituZone ? 90 : 40;
-    return word.size() <= 3 && word.toInt() >= 1 && word.toInt() <= last;
-  }
-  return kind == AdifPartKind::ituZone && word.size() >= 2 && word.size() <= 6 &&
-         std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }) &&
-         std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); });
-}
-
 // The number a word writes with a number sign ("#1431"); empty where it
 // is none.
 QString signedSerial(const QString& word) {
@@ -48,22 +34,23 @@ QString signedSerial(const QString& word) {
 // Values of these kinds may hold blanks.
 bool holdsBlanks(AdifPartKind kind) { return kind == AdifPartKind::name || kind == AdifPartKind::text; }
 
-// Whether a word has the shape of a value of a part of that kind.
-bool fits(AdifPartKind kind, const QString& word) {
+// Whether a word has the shape of a value of a part of that kind other
+// than a zone.
+bool fitsShape(AdifPartKind kind, const QString& word) {
   if (kind == AdifPartKind::serial) return adifIsNumber(word);
   if (kind == AdifPartKind::number) return (!word.isEmpty() && adifIsNumber(word)) || word == u"NM";
   if (adifIsLocatorKind(kind)) return adifIsLocatorShaped(word);
   if (holdsLetter(kind)) return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
-  if (isZone(kind)) return zoneShaped(kind, word);
   return true;
 }
 
-// Why a value cannot stand in a part of that kind; empty where it can.
-QString unfitReason(AdifPartKind kind, const QString& value) {
-  if ((kind == AdifPartKind::serial || kind == AdifPartKind::number) && !fits(kind, value)) return u"keine Nummer"_s;
+// Why a value cannot stand in a part of that kind other than a zone;
+// empty where it can.
+QString shapeReason(AdifPartKind kind, const QString& value) {
+  if ((kind == AdifPartKind::serial || kind == AdifPartKind::number) && !fitsShape(kind, value))
+    return u"keine Nummer"_s;
   if (kind == AdifPartKind::locator6 && value.size() == 4 && adifIsLocator(value)) return u"nur vier Zeichen"_s;
   if (adifIsLocatorKind(kind) && !adifIsLocator(value)) return u"kein gültiger Locator"_s;
-  if (isZone(kind) && !zoneShaped(kind, value)) return u"keine Zone"_s;
   return {};
 }
 
@@ -79,8 +66,9 @@ bool same(AdifPartKind kind, const QString& a, const QString& b) {
 
 }  // namespace
 
-AdifExchange::AdifExchange(const std::array<AdifPartKind, 3>& kinds, const std::array<bool, 3>& serialToo)
-    : kinds_(kinds), shapes_(kinds) {
+AdifExchange::AdifExchange(const std::array<AdifPartKind, 3>& kinds, const std::array<bool, 3>& serialToo,
+                           AdifZones zones)
+    : kinds_(kinds), zones_(std::move(zones)), shapes_(kinds) {
   noKinds_ = std::all_of(kinds_.begin(), kinds_.end(), [](AdifPartKind k) { return k == AdifPartKind::none; });
   if (noKinds_) kinds_[0] = shapes_[0] = AdifPartKind::text;
   for (std::size_t i = 0; i < shapes_.size(); ++i)
@@ -89,8 +77,18 @@ AdifExchange::AdifExchange(const std::array<AdifPartKind, 3>& kinds, const std::
 
 std::optional<QString> AdifExchange::fitted(AdifPartKind kind, const QString& value) {
   const QString v = adifIsLocatorKind(kind) && adifIsLongLocator(value) ? value.left(6) : value;
-  if (!unfitReason(kind, v).isEmpty()) return std::nullopt;
+  if (!shapeReason(kind, v).isEmpty()) return std::nullopt;
   return v;
+}
+
+bool AdifExchange::fits(AdifPartKind kind, const QString& word) const {
+  if (isZone(kind)) return zones_ && zones_(kind, word);
+  return fitsShape(kind, word);
+}
+
+QString AdifExchange::unfitReason(AdifPartKind kind, const QString& value) const {
+  if (isZone(kind)) return fits(kind, value) ? QString() : u"keine Zone"_s;
+  return shapeReason(kind, value);
 }
 
 void AdifExchange::offer(std::size_t i, AdifPart v) {
@@ -310,6 +308,10 @@ void AdifExchange::take(std::size_t i, const AdifPart& value) {
   if (kinds_[i] != AdifPartKind::none) offer(i, value);
 }
 
+void AdifExchange::refuse(std::size_t i, const AdifPart& value, const QString& reason) {
+  if (kinds_[i] != AdifPartKind::none && !value.value.isEmpty()) unfit_[i].push_back({value, reason});
+}
+
 std::optional<std::size_t> AdifExchange::numberPart() const {
   if (noKinds_) return 0;
   if (const std::optional<std::size_t> p = serialPart()) return p;
@@ -324,11 +326,16 @@ AdifExchange::Result AdifExchange::finish() {
       const QString serial = signedSerial(numberLast_->value);
       offer(*i, serial.isEmpty() ? *numberLast_ : AdifPart{serial, numberLast_->field});
     }
+  // A word that fit no part left open the part another field gave then.
+  for (AdifDoubt& d : doubts_)
+    if (d.part >= 0 && parts_[std::size_t(d.part)]) d.part = -1;
   for (std::size_t i = 0; i < parts_.size(); ++i) {
     if (cut_[i]) doubts_.push_back(*cut_[i]);
+    const bool number = kinds_[i] == AdifPartKind::serial || kinds_[i] == AdifPartKind::number;
     const QString without = isZone(kinds_[i])             ? u"ohne Zone gespeichert"_s
                             : adifIsLocatorKind(kinds_[i]) ? u"ohne Locator gespeichert"_s
-                                                           : u"ohne Nummer gespeichert"_s;
+                            : number                       ? u"ohne Nummer gespeichert"_s
+                                                           : u"leer gespeichert"_s;
     for (const Unfit& u : unfit_[i]) {
       if (parts_[i] && same(kinds_[i], parts_[i]->value, u.value.value)) continue;
       doubts_.push_back({u.value.field, u.value.value, u.reason + u", "_s + (parts_[i] ? u"nicht übernommen"_s : without),

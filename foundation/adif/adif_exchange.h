@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,12 +31,17 @@ enum class AdifPartKind : std::uint8_t {
   letters,   // a DOK, an area, a district, a state: a word with a letter
   name,      // a name: words with a letter
   text,      // a QTH, free text: words of any shape
-  ituZone,   // an ITU zone (digits) or a society's headquarters (letters)
-  cqZone,    // a CQ zone: digits
+  ituZone,   // an ITU zone (digits) or a society's headquarters (letters), of the log's list
+  cqZone,    // a CQ zone: digits, of the log's list
   number,    // a member number, an age: digits ("NM" where the station is no member)
   other,     // a club number, a postcode, a state or a serial: a word
 };
 bool adifIsLocatorKind(AdifPartKind kind);
+
+// Whether word names a zone of the log's list of that kind (ituZone,
+// cqZone), as the log's entry takes it: the zones of its contest ("76" is
+// an ITU zone of none).
+using AdifZones = std::function<bool(AdifPartKind kind, const QString& word)>;
 
 // A value of a record that the contact holds otherwise than the record
 // gives it, or not at all: the file's field (its tag), the value, and what
@@ -59,16 +65,18 @@ struct AdifPart {
 // two give a part different values, the first offered stands and the
 // other is named. A value that does not fit its part's kind (a serial
 // number takes digits, a locator part a locator, one of six characters
-// not one of four) is left out and named; a locator of eight or ten
-// characters gives its first six. A log without exchange kinds takes its
-// exchange as a text in part 2.
+// not one of four, a zone part a zone of the log's list) is left out and
+// named; a locator of eight or ten characters gives its first six. A log
+// without exchange kinds takes its exchange as a text in part 2.
 class AdifExchange {
  public:
   // kinds: those of the log's parts 2 to 4. serialToo: the parts that
   // hold a serial number besides their own kind by the station's country
   // (a caption "DOK / lfd.Nr.": a DOK from a German station, a serial
-  // number from one abroad), which take a value of any shape.
-  explicit AdifExchange(const std::array<AdifPartKind, 3>& kinds, const std::array<bool, 3>& serialToo = {});
+  // number from one abroad), which take a value of any shape. zones: the
+  // log's zone lists; without them no word is a zone.
+  explicit AdifExchange(const std::array<AdifPartKind, 3>& kinds, const std::array<bool, 3>& serialToo = {},
+                        AdifZones zones = {});
 
   // A text of the exchange. In the log's own form ("part 2/part 3/part 4")
   // each part goes to its place. Otherwise its words (other loggers part
@@ -102,6 +110,9 @@ class AdifExchange {
   void takeReport(const AdifPart& report);
   // A value for part i alone (the field of its caption, GRIDSQUARE).
   void take(std::size_t i, const AdifPart& value);
+  // A value of a field of part i's kind that the part does not take from
+  // the station, and why: named, as a value that does not fit.
+  void refuse(std::size_t i, const AdifPart& value, const QString& reason);
 
   struct Result {
     std::array<std::optional<AdifPart>, 3> parts;
@@ -112,11 +123,16 @@ class AdifExchange {
   // The parts the fields give, and every value not taken as given.
   Result finish();
 
-  // A value as a part of that kind holds it: a locator of eight or ten
+  // A value as a locator part of that kind holds it: one of eight or ten
   // characters by its first six; none where it does not fit the kind.
   static std::optional<QString> fitted(AdifPartKind kind, const QString& value);
 
  private:
+  // Whether a word has the shape of a value of a part of that kind, a
+  // zone's the log's list.
+  bool fits(AdifPartKind kind, const QString& word) const;
+  // Why a value cannot stand in a part of that kind; empty where it can.
+  QString unfitReason(AdifPartKind kind, const QString& value) const;
   void offer(std::size_t i, AdifPart value);
   void placeWords(QStringList words, const QString& field);
   // The part a serial number goes to; none where the log has none.
@@ -145,6 +161,7 @@ class AdifExchange {
   std::optional<std::size_t> repeated(const QString& word) const;
 
   std::array<AdifPartKind, 3> kinds_;
+  AdifZones zones_;
   // The kind whose shape each part's values have: a part of either of two
   // values takes free text.
   std::array<AdifPartKind, 3> shapes_;

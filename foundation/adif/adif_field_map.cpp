@@ -15,6 +15,17 @@ bool entryIsField(const QString& entry, const QString& field) {
   return rest.isEmpty() || rest.startsWith(u" (");
 }
 
+// What joins a field of the ADIF description to the part it is read for
+// in a log field's name.
+constexpr QStringView kindJoin = u" für ";
+
+// The tag a field reads where the list has no entry for it: the one of its
+// own name, the ADIF description's field of a part's kind entry.
+QString ownTag(const QString& field) {
+  const qsizetype join = field.indexOf(kindJoin, 0, Qt::CaseInsensitive);
+  return join < 0 ? field : field.left(join);
+}
+
 // The tag an entry "FIELD (TAG)" assigns; empty for an unassigned field.
 QString assignedTag(const QString& entry) {
   const qsizetype open = entry.indexOf(u'(');
@@ -30,7 +41,7 @@ AdifFieldMap::AdifFieldMap(const QStringList* fieldList) : fieldList_(fieldList)
 const QString& AdifFieldMap::tag(const QString& field) const {
   auto it = tags_.constFind(field);
   if (it != tags_.cend()) return *it;
-  QString tag = field;
+  QString tag = ownTag(field);
   if (fieldList_) {
     const auto entry =
         std::find_if(fieldList_->begin(), fieldList_->end(), [&](const QString& e) { return entryIsField(e, field); });
@@ -53,6 +64,20 @@ const AdifFieldMap::Field& AdifFieldMap::field(const QString& name) const {
   }
   recent_.keep(name, &*it);
   return *it;
+}
+
+QString adifFieldOfTag(const QString& tag) {
+  return tag == u"DARC_DOK" ? u"DOK"_s : tag == u"GRIDSQUARE" ? u"LOC"_s : tag;
+}
+
+QString adifKindEntry(const QString& field, const QString& caption) {
+  if (caption.isEmpty()) return field;
+  if (caption.compare(adifFieldOfTag(field), Qt::CaseInsensitive) == 0) return caption;
+  return field + kindJoin.toString() + caption;
+}
+
+bool adifReadsForPart(const QString& entry, const QString& field) {
+  return entry.startsWith(field, Qt::CaseInsensitive) && QStringView(entry).mid(field.size()).startsWith(kindJoin);
 }
 
 QString adifFieldValue(const AdifRecord& record, const AdifFieldMap& fieldMap, const QString& name,

@@ -1,8 +1,8 @@
 #pragma once
 // The assignment of an ADIF file's tags to the fields of the log they are
 // imported into, as the import dialog's list leaves it ("CALL (CALL)",
-// "DOK (DARC_DOK)", "LOC" unassigned), and the value a field reads in a
-// record through it.
+// "DOK (DARC_DOK)", "LOC" unassigned, "STATE für Kanton (STATE)"), and the
+// value a field reads in a record through it.
 //
 //   const AdifFieldMap fields(&assignment);
 //   const QString date = adifFieldValue(record, fields, u"QSO_DATE"_s, {});
@@ -47,6 +47,20 @@ class AdifFieldMap {
   // cost more than the read of the value.
   mutable TextPlaceMemo<const Field, 32> recent_;
 };
+
+// The log's field a tag is assigned to by its name: DARC_DOK to "DOK",
+// GRIDSQUARE to "LOC", any other to the field of its own name.
+QString adifFieldOfTag(const QString& tag);
+// The log's field through which a field of the ADIF description that gives
+// a value of a part's kind (STATE, ITUZ, DARC_DOK) is read for the part of
+// that caption: "STATE für Kanton"; the part's own field where the tag is
+// assigned to it by its name (DARC_DOK for "DOK"); the field alone for a
+// part without a caption. A list without that entry reads the field of
+// the ADIF description by its own name.
+QString adifKindEntry(const QString& field, const QString& caption);
+// Whether a log's field (an entry of the assignment list, without its tag)
+// is one that reads field for a part ("STATE für Kanton" reads STATE).
+bool adifReadsForPart(const QString& entry, const QString& field);
 
 // The value of field name in a record, read through the assignment: an
 // unassigned field reads nothing and ignores the preset; an empty value

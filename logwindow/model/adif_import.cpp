@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
@@ -177,7 +178,8 @@ void ImportEinQSOADIF(ContestLogModel& m, const AdifRecord& record, bool modeban
   const QChar bandBefore = m.bandMode().aktBand;
   const QString modeBefore = m.bandMode().aktMode, emodeBefore = text(Control::emode),
                 freqBefore = text(Control::eFreq);
-  const AdifContestLog log(m.GetTyp(), m.contestRec(), {modebandcheck, datumzeitcheck, logPeriod(m.kopf().getRecKopf())});
+  const AdifContestLog log(m.GetTyp(), m.contestRec(), {modebandcheck, datumzeitcheck, logPeriod(m.kopf().getRecKopf())},
+                           [&m](const QString& call) { return m.contlogalle->stationEntity(call); });
   AdifContact c = readAdifContact(record, fieldMap, log,
                                   {emodeBefore, bandBefore, freqBefore, text(Control::eDatumD),
                                    text(Control::eZeitD), oSetups->getEigDaten()->EigLoc});

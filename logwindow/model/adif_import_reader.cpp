@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "contest/adif/adif_contest_log.h"
 #include "foundation/adif/adif_field_map.h"
 #include "foundation/messages/vqmessage.h"
 
@@ -36,10 +37,12 @@ QStringList adifFieldNames(const TContestRec& rec) {
   return names;
 }
 
+QStringList AdifImportFile::fieldNames() const { return adifFieldNames(contestRec) + adifKindEntries(typ_, contestRec); }
+
 bool AdifImportFile::LadeListeLinks(const QString& Dateiname, QStringList& listelinks, QStringList& listerechts) {
   assigned_ = false;
   cutRecord.clear();
-  if (listerechts.isEmpty()) listerechts = adifFieldNames(contestRec);
+  if (listerechts.isEmpty()) listerechts = fieldNames();
   listelinks.clear();
   QFile file(Dateiname);
   if (Dateiname.isEmpty() || !QFileInfo(Dateiname).isFile() || !file.open(QIODevice::ReadOnly)) {
@@ -84,9 +87,12 @@ void AdifImportFile::OrdneTagZu(const QString& name, QStringList& listelinks, QS
   if (std::any_of(listerechts.begin(), listerechts.end(), [&](const QString& e) { return e.contains(bracketed); }))
     return;
   if (listelinks.contains(name)) return;
-  const QString field = name == u"DARC_DOK" ? u"DOK"_s : name == u"GRIDSQUARE" ? u"LOC"_s : name;
+  const QString field = adifFieldOfTag(name);
+  // Or the log's field that reads it for a part of its kind ("STATE für
+  // Kanton"), where no tag is assigned to it yet.
   for (QString& entry : listerechts)
-    if (entry.compare(name, Qt::CaseInsensitive) == 0 || entry.compare(field, Qt::CaseInsensitive) == 0) {
+    if (entry.compare(name, Qt::CaseInsensitive) == 0 || entry.compare(field, Qt::CaseInsensitive) == 0 ||
+        (adifReadsForPart(entry, name) && !entry.endsWith(u')'))) {
       entry += u" ("_s + name + u')';
       assigned_ = true;
       return;

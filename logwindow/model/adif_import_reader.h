@@ -3,7 +3,7 @@
 // of its tags (read by foundation/adif) to the log's fields, as the
 // import dialog lists them.
 //
-//   AdifImportFile file(rec);
+//   AdifImportFile file(rec, typ);
 //   QStringList left, right;
 //   file.LadeListeLinks(path, left, right);  // right: field entries
 //   ...                                      // the operator assigns
@@ -26,8 +26,13 @@ QStringList adifFieldNames(const TContestRec& rec);
 // A file read for the import and the assignment of its tags.
 class AdifImportFile {
  public:
-  explicit AdifImportFile(const TContestRec& rec) : contestRec(rec) {}
+  // rec: the rule record of the log's contest, of type typ.
+  AdifImportFile(const TContestRec& rec, QChar typ) : contestRec(rec), typ_(typ) {}
 
+  // The log's fields as the assignment lists them: adifFieldNames, then
+  // those that read the fields of the ADIF description of a part's kind
+  // ("STATE für State,ITU,Nr", adifKindEntries).
+  QStringList fieldNames() const;
   // Reads the file into tsadifdatei, fills listelinks with the tags no
   // field took and listerechts (the field names, when it is empty) with
   // the field entries, assigned ones as "FIELD (TAG)". True when a tag was
@@ -45,8 +50,10 @@ class AdifImportFile {
   TContestRec contestRec;
 
  private:
-  // Assigns one tag name to its field or lists it among the unassigned.
+  // Assigns one tag name to its field or lists it among the unassigned: a
+  // field of a part's kind (STATE) to the log's field that reads it.
   void OrdneTagZu(const QString& name, QStringList& listelinks, QStringList& listerechts);
+  QChar typ_;
   bool assigned_ = false;
 };
 

@@ -12,6 +12,7 @@
 
 #include "controls/buttons/vqbitbtn.h"
 #include "controls/edits/vqedit.h"
+#include "contest/tables/db_contest.h"
 #include "dialogs/configuration/contest_module_access.h"
 #include "foundation/file_service/filebaseoop.h"
 #include "foundation/forms/layout_access.h"
@@ -25,13 +26,24 @@
 using namespace Qt::StringLiterals;
 using qy::build;
 
+namespace {
+
+// The type of the facade's current contest, whose rule record the import
+// reads into.
+QChar currentContestType() {
+  return QChar(char16_t(std::uint8_t(qy::Hook<qy::ContestModuleAccess>::installed()->aktdbContestKopf().getRecKopf().typ)));
+}
+
+}  // namespace
+
 TContestAdifimportCtrl::TContestAdifimportCtrl(TComponent* aowner_, const TContestRec& ContestRec)
-    : qy::AdifImportFile(ContestRec), aowner(aowner_) {}
+    : qy::AdifImportFile(ContestRec, currentContestType()), aowner(aowner_) {}
 
 void TContestAdifimportCtrl::RecVorbereiten(TContestAdifimportCtrlRec& R) const {
   R = TContestAdifimportCtrlRec();
-  // The fields beyond the eight fixed ones.
-  R.rechtszusatz_ts = qy::adifFieldNames(contestRec).mid(8);
+  // The fields beyond the eight fixed ones, those that read the fields of
+  // a part's kind (STATE for a state) last.
+  R.rechtszusatz_ts = fieldNames().mid(8);
   R.btndatei_v = qy::Hook<qy::ContestModuleAccess>::installed()->ImportDateiname().isEmpty();
 }
 

@@ -6,7 +6,10 @@
 // into a 2 m log of serial numbers and locators, an HF logger's of kHz
 // frequencies into a log of serial numbers and DOKs, and a web log
 // service's (member numbers equal to the serial, names counted in
-// characters) into a log of serial and member numbers. The closing message
+// characters) into a log of serial and member numbers, and a US contest
+// logger's (states and provinces only in STATE and VE_PROV) into an ARRL
+// 10 m log and, its states no member numbers, into a log of serial and
+// member numbers. The closing message
 // read off the screen names the first records refused or stored with a
 // change of each kind and counts the others; the log list
 // shows a band for every contact; the log file holds each contact in the
@@ -34,6 +37,10 @@ struct OtherLoggersFile {
   // Whether the log's exchange holds the locator, which the contact then
   // keeps in its own field too.
   bool locators = false;
+  // The contacts the log holds after the import: those the file's fields
+  // give, read with the reader of the public ADIF description, where
+  // empty.
+  QList<Contact> contacts = {};
 };
 
 // The code a band is stored with.
@@ -121,9 +128,62 @@ OtherLoggersFile webLogService() {
   return f;
 }
 
+// A log of the ARRL 10 m contest (type 15) in the mixed category, left in
+// the shared data folder by a build titled for it, the file a US contest
+// logger's: a station of the USA or Canada gives its state or province
+// only in STATE or VE_PROV, a station abroad its serial number. Each
+// contact is stored with its state, province or serial as the file's
+// ".expected" rows hold them; CW 4 points a contact; multipliers per mode:
+// a North American station's state or province, any other station's
+// country.
+OtherLoggersFile usLoggerArrl10() {
+  Road r;
+  r.name = u"us_logger_arrl10"_s;
+  r.logName = u"Zehn Meter Desktop"_s;
+  r.seededType = 15;
+  r.start = QDateTime(QDate(2024, 12, 13), QTime(23, 50), Qt::UTC);
+  r.category = 0;  // "Mixed"
+  r.ownLocator = u"JO62QM"_s;
+  r.importedName.clear();
+  static const QRegularExpression letters(u"^[A-Z]+$"_s);
+  r.rules = {[](const Contact& a, const Contact& b) { return a.call == b.call && a.band == b.band && a.mode == b.mode; },
+             [](const Contact& c) { return c.mode == u"CW" ? 4LL : 2LL; },
+             [](const Contact& c) {
+               // The file's stations abroad: DL, F and G.
+               const QString country = c.call.startsWith(u"DL"_s) ? u"DL"_s : c.call.left(1);
+               return QStringList{c.mode + u'|' + (letters.match(c.exchange).hasMatch() ? c.exchange : country)};
+             }};
+  r.exports = {{u"CBR"_s, u"Cabrillo-Datei"_s}, {u"ADI"_s, u"ADIF-"_s}};
+  OtherLoggersFile f{u"us_logger_arrl10"_s, r};
+  for (const QString& line : readAdifExpected(f.fixture).rows) {
+    // call | date | time | band | MHz | mode | sent | received | ...
+    const QStringList row = line.split(u" | "_s);
+    f.contacts << Contact{row.value(0), row.value(3), row.value(5), {}, row.value(7).mid(3)};
+  }
+  return f;
+}
+
+// A new log of the build's own contest, the file the US contest logger's
+// on 40 m: a state is no member number, stored nor counted; the member
+// numbers of the stations abroad count on their band.
+OtherLoggersFile usLoggerMemberNumbers() {
+  OtherLoggersFile f{u"us_logger_member_numbers"_s, brisvaleRoad()};
+  f.road.name = f.fixture;
+  f.road.typed.clear();
+  f.road.importedName.clear();
+  f.road.rules.multipliers = [](const Contact& c) {
+    return c.exchange.isEmpty() ? QStringList() : QStringList{c.band + u'|' + c.exchange};
+  };
+  f.contacts = {{u"W1AW"_s, u"40m"_s, u"CW"_s, u"11"_s, {}},
+                {u"K2ABC"_s, u"40m"_s, u"CW"_s, u"12"_s, {}},
+                {u"DL1AAA"_s, u"40m"_s, u"CW"_s, u"16"_s, u"1811"_s},
+                {u"OK1EEE"_s, u"40m"_s, u"CW"_s, u"17"_s, u"1812"_s}};
+  return f;
+}
+
 void importAndReadBack(OtherLoggersFile f) {
   const AdifExpected wanted = readAdifExpected(f.fixture);
-  const QList<Contact> contacts = fileContacts(f.fixture);
+  const QList<Contact> contacts = f.contacts.isEmpty() ? fileContacts(f.fixture) : f.contacts;
   ASSERT_FALSE(contacts.isEmpty());
   f.road.imported = contacts;
   // Each record refused or stored with a change, by its number and call,
@@ -191,6 +251,12 @@ TEST(OtherLoggersFiles, PortableNotesBetweenFieldsInA2mLog) { importAndReadBack(
 
 TEST(OtherLoggersFiles, WebLogServiceMemberNumbersInALogOfTheBuildsOwnContest) {
   importAndReadBack(webLogService());
+}
+
+TEST(OtherLoggersFiles, UsLoggerStatesAndProvincesInAnArrl10mLog) { importAndReadBack(usLoggerArrl10()); }
+
+TEST(OtherLoggersFiles, UsLoggerStatesAreNoMemberNumbersInALogOfTheBuildsOwnContest) {
+  importAndReadBack(usLoggerMemberNumbers());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/adif/adif_contact.h"
+#include "foundation/adif/adif_values.h"
 
 namespace qy::test {
 namespace {
@@ -28,7 +29,9 @@ std::array<QStringList, 3> kindFields(const std::array<AdifPartKind, 3>& kinds) 
 }
 
 // A log of the given received parts that takes every mode, band and
-// moment, on 80 m.
+// moment, on 80 m; the ITU zones 1 to 75, a society's headquarters and
+// the officials, the CQ zones 1 to 40; of the states STATE gives only CT
+// and NY.
 class PartsOnlyLog final : public AdifLog {
  public:
   PartsOnlyLog(std::array<AdifPartKind, 3> kinds, std::array<bool, 3> serialToo)
@@ -38,6 +41,13 @@ class PartsOnlyLog final : public AdifLog {
   bool bandAllowed(QChar) const override { return true; }
   QChar bandAt(double) const override { return u'b'; }
   bool inPeriod(const QString&, const QString&) const override { return true; }
+  bool zoneOfLog(AdifPartKind kind, const QString& word) const override {
+    if (!word.isEmpty() && adifIsNumber(word)) return word.toInt() >= 1 && word.toInt() <= (kind == K::ituZone ? 75 : 40);
+    return kind == K::ituZone && (QStringList{u"AC"_s, u"R1"_s}.contains(word) || (word.size() >= 3 && word.size() <= 6));
+  }
+  bool ofPartKind(std::size_t, const QString& field, const QString& value, const QString&) const override {
+    return field != u"STATE" || value == u"CT" || value == u"NY";
+  }
 };
 
 // The received parts ("-": none) with the fields they came from, then
@@ -187,6 +197,17 @@ TEST(AdifPartMeaning, EachValueFillsAPartOfItsOwnKind) {
         u"Rapport 599"_s}},
       {"59 is no CQ zone: the report, the zone in CQZ", cqZone, {}, u"<SRX_STRING:2>59 <CQZ:2>14"_s,
        {u"14 (CQZ) | - | -"_s, u"SRX_STRING „59“: als 599 gespeichert"_s, u"Rapport 599"_s}},
+      // A zone is one of the log's list: another number yields to ITUZ,
+      // or is named.
+      {"an ITU zone the log has not yields to ITUZ", ituZone, {}, u"<SRX_STRING:2>76 <ITUZ:2>28"_s,
+       {u"28 (ITUZ) | - | -"_s, u"SRX_STRING „76“: passt nicht zum Austausch des Logs, nicht übernommen"_s}},
+      {"the report and an ITU zone the log has not, ITUZ", ituZone, {}, u"<SRX_STRING:6>599 90 <ITUZ:2>28"_s,
+       {u"28 (ITUZ) | - | -"_s, u"SRX_STRING „90“: passt nicht zum Austausch des Logs, nicht übernommen"_s,
+        u"Rapport 599"_s}},
+      {"an ITU zone the log has not, alone", ituZone, {}, u"<SRX_STRING:2>76"_s,
+       {u"- | - | -"_s, u"SRX_STRING „76“: passt nicht zum Austausch des Logs, nicht übernommen"_s}},
+      {"ITUZ gives a zone the log has not", ituZone, {}, u"<ITUZ:2>80"_s,
+       {u"- | - | -"_s, u"ITUZ „80“: keine Zone, ohne Zone gespeichert"_s}},
       {"as many: a serial 59 from abroad", state, {true, false, false}, u"<RST_RCVD:3>599 <SRX_STRING:2>59"_s,
        {u"59 (SRX_STRING) | - | -"_s, u"Rapport 599"_s}},
       {"more: the report and a state", state, {true, false, false}, u"<RST_RCVD:3>599 <SRX_STRING:5>59 CT"_s,
@@ -197,6 +218,19 @@ TEST(AdifPartMeaning, EachValueFillsAPartOfItsOwnKind) {
        u"<RST_RCVD:3>599 <SRX_STRING:3>599 <STATE:2>CT"_s, {u"CT (STATE) | - | -"_s, u"Rapport 599"_s}},
       {"the province in VE_PROV", state, {true, false, false}, u"<RST_RCVD:3>599 <VE_PROV:2>ON"_s,
        {u"ON (VE_PROV) | - | -"_s, u"Rapport 599"_s}},
+      // A value of such a field the part does not take from the station is
+      // named, not taken.
+      {"a state the part does not take, beside the serial", state, {true, false, false},
+       u"<SRX:3>123 <STATE:2>BW"_s,
+       {u"123 (SRX) | - | -"_s, u"STATE „BW“: passt nicht zu „Teil 2 des Austauschs“ der Station, nicht übernommen"_s}},
+      {"a state the part does not take, alone", state, {true, false, false}, u"<STATE:2>BW"_s,
+       {u"- | - | -"_s, u"STATE „BW“: passt nicht zu „Teil 2 des Austauschs“ der Station, leer gespeichert"_s}},
+      // The field is read through the log's field for it, as the operator
+      // assigned it or took it back.
+      {"the state in a field of the logger's own, assigned", state, {true, false, false},
+       u"<APP_STATE:2>NY <STATE:2>CT"_s, {u"NY (APP_STATE) | - | -"_s}, {u"STATE (APP_STATE)"_s}},
+      {"the state's field taken back", state, {true, false, false}, u"<STATE:2>CT"_s, {u"- | - | -"_s},
+       {u"STATE"_s}},
       {"as many: an age 59", age, {}, u"<RST_RCVD:3>599 <SRX_STRING:2>59"_s,
        {u"59 (SRX_STRING) | - | -"_s, u"Rapport 599"_s}},
       {"more: the report and an age", age, {}, u"<RST_RCVD:3>599 <SRX_STRING:5>59 17"_s,

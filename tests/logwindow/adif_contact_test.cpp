@@ -272,7 +272,7 @@ TEST_F(AdifContactTest, RecordsReadIntoContacts) {
     // The record's own date and time come before the head's.
     AdifRecord record(c.record + head + u"<EOR>"_s);
     record.otherEncoding = c.otherEncoding;
-    EXPECT_EQ(described(readAdifContact(record, map, AdifContestLog(QChar(), c.rules, checks), entry)), c.contact) << c.what;
+    EXPECT_EQ(described(readAdifContact(record, map, AdifContestLog(QChar(), c.rules, checks, {}), entry)), c.contact) << c.what;
   }
 }
 

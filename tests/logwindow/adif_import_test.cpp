@@ -75,7 +75,7 @@ TEST_F(AdifImportTest, TagsAssignedToFields) {
   TContestRec r;
   r.RST2caption = u"dok"_s;
   r.RST3caption = u"Loc"_s;
-  AdifImportFile d(r);
+  AdifImportFile d(r, u'x');
   QStringList leftX, rightX;
   const QString pathOf = adifFile(
       u"<EOH>\n<call:5>f5abc <darc_dok:3>b36 <gridsquare:6>jo62qm <Comment:2>hi <my_gridsquare:4>JO62 "
@@ -101,7 +101,7 @@ TEST_F(AdifImportTest, TagsAssignedToFields) {
 // tags inside a comment, not from a field left empty, which would take
 // the field another tag is meant for.
 TEST_F(AdifImportTest, TagsOnlyFromFieldsOfRecordsThatGiveAValue) {
-  AdifImportFile d{TContestRec()};
+  AdifImportFile d{TContestRec(), u'x'};
   QStringList left, right;
   EXPECT_TRUE(d.LadeListeLinks(
       adifFile(u"Field logger export <ADIF_VER:5>3.1.4 <PROGRAMID:7>FieldLg <CREATED_TIMESTAMP:15>20240115 101010\n"
@@ -115,7 +115,7 @@ TEST_F(AdifImportTest, TagsOnlyFromFieldsOfRecordsThatGiveAValue) {
 }
 
 TEST_F(AdifImportTest, AMissingFileReadsNothing) {
-  AdifImportFile d{TContestRec()};
+  AdifImportFile d{TContestRec(), u'x'};
   QStringList leftX{u"X"_s}, rightX;
   EXPECT_FALSE(d.LadeListeLinks(QDir(testDir()).filePath(u"fehlt.adi"_s), leftX, rightX));
   EXPECT_FALSE(d.tsadifdatei);
@@ -129,7 +129,7 @@ TEST_F(AdifImportTest, AMissingFileReadsNothing) {
 // is shown, nothing is read.
 TEST_F(AdifImportTest, AFileThatCannotBeImportedIsNotRead) {
   const QByteArray bytes = "<EOH>\r\n<CALL:5>F5ABC <EOR>\r\n" + QByteArray("<CALL:6>G4\0ABC <EOR>\r\n", 22);
-  AdifImportFile d{TContestRec()};
+  AdifImportFile d{TContestRec(), u'x'};
   QFile f(QDir(testDir()).filePath(u"cut.adi"_s));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(bytes);

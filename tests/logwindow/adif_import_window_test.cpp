@@ -592,6 +592,50 @@ TEST_F(AdifImportWindowTest, ADragAssignsTheTagItBeganOnAndIsTakenBack) {
                          u"SRX_STRING (APP_FIELDLOG_MBR)"_s}));
 }
 
+// The fields of the ADIF description that fill a part of their kind (a
+// US logger's STATE and VE_PROV in ARRL 10 m) are shown as read: each
+// assigned to the log's field that reads it for the part, not left among
+// the file's tags. The operator's assignment is what the import does: a
+// field taken back is not read.
+TEST_F(AdifImportWindowTest, FieldsOfAPartsKindAreShownAsRead) {
+  EXPECT_TRUE(loadPrefixFixture(u"prefix_tables_world.txt"_s));
+  openLogWindow(15);
+  const QString file = adifFile(
+      u"us_logger.adi"_s,
+      u"<EOH>\n<CALL:4>W1AW <QSO_DATE:8>20240115 <TIME_ON:4>1000 <MODE:2>CW <BAND:3>10M <STATE:2>CT <PFX:2>W1 <EOR>\n"
+      "<CALL:6>VE3ABC <QSO_DATE:8>20240115 <TIME_ON:4>1001 <MODE:2>CW <BAND:3>10M <VE_PROV:2>ON <PFX:3>VE3 <EOR>\n"_s);
+  const QString state = u"STATE für State,ITU,Nr"_s, province = u"VE_PROV für State,ITU,Nr"_s;
+  showModal([&] {
+    whenFormShows<TContestAdifimportForm>([&](TContestAdifimportForm* d) {
+      EXPECT_EQ(entries(d->ListeRechtsLB).mid(8), (QStringList{u"State,ITU,Nr"_s, u"SRX"_s, u"SRX_STRING"_s, u"STX"_s,
+                                                               u"STX_STRING"_s, state, province}));
+      chooser.answer = file;
+      click(d->btndatei);
+      EXPECT_EQ(entries(d->ListeLinks), QStringList{u"PFX"_s});
+      EXPECT_EQ(entries(d->ListeRechtsLB).mid(13), (QStringList{state + u" (STATE)"_s, province + u" (VE_PROV)"_s}));
+      const int last = d->ListeRechtsLB->Count() - 1;
+      d->ListeRechtsLB->SetTopIndex(last);
+      saveScreen(d, u"adif_import_fields_of_a_parts_kind"_s);
+      // VE_PROV taken back: its field is free, the tag listed again.
+      drag(d->ListeRechtsLB, d->ListeRechtsLB->ItemRect(last).center(), d->ListeLinks,
+           d->ListeLinks->ItemRect(0).center());
+      EXPECT_EQ(d->ListeRechtsLB->Items()->Strings(last), province);
+      EXPECT_EQ(entries(d->ListeLinks), (QStringList{u"PFX"_s, u"VE_PROV"_s}));
+      click(d->btnimportstart);
+    });
+    click(ctl<TvqBitBtn>(u"btnadifimport"_s));
+    ASSERT_FALSE(presenter.messages.isEmpty());
+    EXPECT_TRUE(presenter.messages.last().text.contains(
+        u"State,ITU,Nr: 1 Datensatz, nicht im Datensatz, leer gespeichert\r\nDatensatz 2 (VE3ABC)"_s))
+        << presenter.messages.last().text.toStdString();
+    click(ctl(u"MenueBeenden"_s));
+  });
+  QStringList rows;
+  TdbContest t(module.kopf.GetQSOTyp(), logNumber);
+  for (bool f = t.Erste(keyNummer, eDBLimitCache); f; f = t.Naechste(true, true)) rows << t.clCALL() + u' ' + t.clRSTr();
+  EXPECT_EQ(rows, (QStringList{u"W1AW 599CT"_s, u"VE3ABC 599"_s}));
+}
+
 // Two imports, the second before a typed contact, then the window
 // maximised and restored: the contacts typed after that are stored, and
 // the running number shown follows the stored contacts.

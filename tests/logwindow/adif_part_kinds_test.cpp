@@ -22,6 +22,8 @@ class AdifPartKindsTest : public MultiplierTest {
     EXPECT_TRUE(loadPrefixFixture());
     // Canada's VE among them.
     EXPECT_TRUE(loadPrefixFixture(u"prefix_tables_world.txt"_s));
+    // Switzerland's HB9.
+    EXPECT_TRUE(loadPrefixFixture(u"prefix_tables_alps.txt"_s));
   }
 };
 
@@ -166,6 +168,22 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
        5, 4, u"DL1AAA 1811 | DL2BBB 1812 | DL3CCC 59 | W1AW | DL5EEE 1813"_s,
        {u"SRX_STRING „CT“: 1 Datensatz, passt nicht zum Austausch des Logs, nicht übernommen"_s,
         u"RST_RCVD „59“: 1 Datensatz, als 599 gespeichert"_s}},
+      // A US logger's records: the state or province in STATE, VE_PROV
+      // or after the report; letters are no member number.
+      {102, "states and provinces are no member numbers", u"40M"_s,
+       {{u"W1AW"_s, u"<RST_RCVD:3>599 <SRX_STRING:6>599 CT <STATE:2>CT"_s},
+        {u"K2ABC"_s, u"<RST_RCVD:3>599 <STATE:2>NY"_s},
+        {u"VE3ABC"_s, u"<RST_RCVD:3>599 <SRX_STRING:3>599 <VE_PROV:2>ON"_s},
+        {u"N3XYZ"_s, u"<RST_RCVD:3>599 <SRX:2>15 <SRX_STRING:6>599 PA <STATE:2>PA"_s},
+        {u"DL1AAA"_s, u"<RST_RCVD:3>599 <SRX_STRING:8>016 1811"_s}},
+       u"SRX_STRING"_s, u"W1AW 599599 | K2ABC 599 | VE3ABC 599599 | N3XYZ 599015 | DL1AAA 599016/1811"_s,
+       {u"Datensatz 1 (W1AW): SRX_STRING „CT“: passt nicht zum Austausch des Logs, nicht übernommen"_s,
+        u"Datensatz 2 (K2ABC): lfd.Nr.: nicht im Datensatz, leer gespeichert"_s,
+        u"Datensatz 2 (K2ABC): AGCW: nicht im Datensatz, leer gespeichert"_s,
+        u"Datensatz 3 (VE3ABC): AGCW: nicht im Datensatz, leer gespeichert"_s,
+        u"Datensatz 4 (N3XYZ): SRX_STRING „PA“: passt nicht zum Austausch des Logs, nicht übernommen"_s},
+       // 1 point a contact; the member number 1811 alone.
+       5, 1, u"W1AW | K2ABC | VE3ABC | N3XYZ | DL1AAA 1811"_s},
       {49, "as many words as parts: serial 59 and DOK", u"10M"_s,
        {{u"DL1ABC"_s, u"<RST_RCVD:3>599 <SRX_STRING:6>59 B36"_s}}, u"SRX_STRING"_s, u"DL1ABC 599059/B36"_s, {},
        // 1 point; the DOK B36 and the country DL.
@@ -177,6 +195,18 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
        {u"Datensatz 2 (K1ABD): SRX_STRING „957“: passt nicht zum Austausch des Logs, nicht übernommen"_s},
        // Another continent 5 points each; the zones 59 and 08.
        10, 2, u"W3ABC 59 | K1ABD 08"_s},
+      // A zone is one of the contest's list (ITU zones 1 to 75): another
+      // number yields to ITUZ, or is named as a word that fits no part.
+      {7, "ITU zones 76 to 90 are none of the contest's", u"20M"_s,
+       {{u"W3ABC"_s, u"<RST_RCVD:3>599 <SRX_STRING:2>76 <ITUZ:2>08"_s},
+        {u"K1ABD"_s, u"<RST_RCVD:3>599 <SRX_STRING:6>599 90 <ITUZ:2>08"_s},
+        {u"K2XYZ"_s, u"<RST_RCVD:3>599 <SRX_STRING:2>80"_s}},
+       u"SRX_STRING"_s, u"W3ABC 59908 | K1ABD 59908 | K2XYZ 599"_s,
+       {u"Datensatz 1 (W3ABC): SRX_STRING „76“: passt nicht zum Austausch des Logs, nicht übernommen"_s,
+        u"Datensatz 2 (K1ABD): SRX_STRING „90“: passt nicht zum Austausch des Logs, nicht übernommen"_s,
+        u"Datensatz 3 (K2XYZ): SRX_STRING „80“: passt nicht zum Austausch des Logs, nicht übernommen"_s},
+       // Another continent 5 points each, none without a zone; the zone 08.
+       10, 1, u"W3ABC 08 | K1ABD | K2XYZ"_s},
       {2, "59 is no CQ zone: the report, the zone in CQZ", u"20M"_s, {{u"W6XYZ"_s, u"<SRX_STRING:2>59 <CQZ:1>3"_s}},
        u"SRX_STRING"_s, u"W6XYZ 59903"_s, {u"Datensatz 1 (W6XYZ): SRX_STRING „59“: als 599 gespeichert"_s},
        // Another continent 3 points; zone 03 and the country K.
@@ -184,14 +214,41 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
       {15, "a serial 59 from abroad, states and provinces in STATE and VE_PROV", u"10M"_s,
        {{u"DL1ABC"_s, u"<RST_RCVD:3>599 <SRX_STRING:2>59"_s},
         {u"W1AW"_s, u"<RST_RCVD:3>599 <SRX_STRING:3>599 <STATE:2>CT"_s}, {u"W2ABC"_s, u"<STATE:2>NY"_s},
-        {u"VE3ABC"_s, u"<RST_RCVD:3>599 <VE_PROV:2>ON"_s},
-        // A German logger's state of a German station is none of the
-        // contest's: the serial stands.
-        {u"DL2ABC"_s, u"<SRX:3>123 <STATE:2>BW"_s}},
-       u"SRX_STRING"_s, u"DL1ABC 599059 | W1AW 599CT | W2ABC 599NY | VE3ABC 599ON | DL2ABC 599123"_s, {},
+        {u"VE3ABC"_s, u"<RST_RCVD:3>599 <VE_PROV:2>ON"_s}, {u"VE7ABC"_s, u"<STATE:2>BC"_s},
+        // A German logger's state of a German station, and a province
+        // given for a station of the USA, are none the contest takes from
+        // them: named, the serial stands.
+        {u"DL2ABC"_s, u"<SRX:3>123 <STATE:2>BW"_s}, {u"W3ABC"_s, u"<STATE:2>ON"_s}},
+       u"SRX_STRING"_s,
+       u"DL1ABC 599059 | W1AW 599CT | W2ABC 599NY | VE3ABC 599ON | VE7ABC 599BC | DL2ABC 599123 | W3ABC 599"_s,
+       {u"Datensatz 6 (DL2ABC): STATE „BW“: passt nicht zu „State,ITU,Nr“ der Station, nicht übernommen"_s,
+        u"Datensatz 7 (W3ABC): STATE „ON“: passt nicht zu „State,ITU,Nr“ der Station, leer gespeichert"_s},
        // CW 4 points each; the country DL, the states CT and NY and the
-       // province ON.
-       20, 4},
+       // provinces ON and BC; no country K.
+       28, 5},
+      // STATE gives a canton in a Swiss contest, from a Swiss station
+      // alone: Berlin's "BE" is no Bern.
+      {122, "a canton in STATE from a Swiss station", u"20M"_s,
+       {{u"HB9ABC"_s, u"<SRX:2>12 <STATE:2>ZH"_s}, {u"DL1ABC"_s, u"<SRX:2>13 <STATE:2>BE"_s},
+        {u"HB9XYZ"_s, u"<SRX:2>14 <STATE:2>BW"_s}},
+       u"SRX_STRING"_s, u"HB9ABC 599ZH/012 | DL1ABC 599/013 | HB9XYZ 599/014"_s,
+       {u"Datensatz 2 (DL1ABC): STATE „BE“: passt nicht zu „Kanton“ der Station, leer gespeichert"_s,
+        u"Datensatz 3 (HB9XYZ): STATE „BW“: passt nicht zu „Kanton“ der Station, leer gespeichert"_s},
+       // A Swiss station 10 points, a European one 1; the canton ZH and
+       // the countries HB9 and DL.
+       21, 3},
+      // A part of US states takes a state of the USA from a station there,
+      // not Western Australia's "WA" nor a Canadian province.
+      {90, "a US state in STATE", u"20M"_s,
+       {{u"W1AW"_s, u"<SRX_STRING:7>012/IPA <STATE:2>CT"_s}, {u"VK6ABC"_s, u"<SRX_STRING:7>013/IPA <STATE:2>WA"_s},
+        {u"VE3ABC"_s, u"<SRX_STRING:7>014/IPA <STATE:2>ON"_s}},
+       u"SRX_STRING"_s, u"W1AW 599012/IPA/CT | VK6ABC 599013/IPA | VE3ABC 599014/IPA"_s,
+       {u"Datensatz 2 (VK6ABC): STATE „WA“: passt nicht zu „US-State“ der Station, leer gespeichert"_s,
+        u"Datensatz 3 (VE3ABC): STATE „ON“: passt nicht zu „US-State“ der Station, leer gespeichert"_s},
+       // 5 points a contact with the club's keyword; the countries VK
+       // and VE and the state CT, which W1AW brings instead of its
+       // country.
+       15, 3},
       {116, "the DOK in DARC_DOK beside a report alone", u"80M"_s,
        {{u"DL3ABC"_s, u"<RST_RCVD:3>599 <SRX_STRING:3>599 <DARC_DOK:3>C01"_s}}, u"SRX_STRING"_s, u"DL3ABC 599C01"_s,
        {},

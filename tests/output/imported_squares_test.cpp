@@ -33,7 +33,7 @@ class ImportedSquares : public OperatorRoadTest {
   // The file's records through the import of the open log window, with the
   // mode and band tests on.
   void import(const QString& file) {
-    AdifImportFile reader(module.rec);
+    AdifImportFile reader(module.rec, QChar(iaruContestType));
     QStringList left, right;
     reader.LadeListeLinks(file, left, right);
     ASSERT_TRUE(reader.tsadifdatei);

@@ -27,7 +27,7 @@ class ImportedText : public OperatorRoadTest {
     window_ = nullptr;
     const TContestRec rules = dokContest();
     openLogWindow(dokContestType, {}, &rules);
-    AdifImportFile reader(module.rec);
+    AdifImportFile reader(module.rec, QChar(dokContestType));
     QStringList left, right;
     reader.LadeListeLinks(file, left, right);
     ASSERT_TRUE(reader.tsadifdatei);

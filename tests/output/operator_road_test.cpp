@@ -238,7 +238,7 @@ TEST_F(OperatorRoad, AdifImportedExportedAndImportedAgain) {
   const TContestRec rules = dokContest();
   const auto importInto = [&](const QString& file) {
     openLogWindow(dokContestType, {}, &rules);
-    AdifImportFile reader(rules);
+    AdifImportFile reader(rules, QChar(dokContestType));
     QStringList left, right;
     reader.LadeListeLinks(file, left, right);
     EXPECT_TRUE(reader.tsadifdatei);
