@@ -19,6 +19,7 @@
 #include "contest/tables/db_contest.h"
 #include "contest/tables/log_writes.h"
 #include "refdata/modes/modi.h"
+#include "refdata/prefix/prefix_data_hold.h"
 #include "storage/database/sql_database.h"
 #include "storage/database/sql_query.h"
 #include "storage/sqlite/sqlite_driver.h"
@@ -176,6 +177,9 @@ void LogJudge::countAll() {
   // contact, with the contacts and points per band, and the multipliers.
   const multipliers::HeldRows held(rules_, walk_.get(), rec_,
                                   {std::begin(countedMultiKinds), std::end(countedMultiKinds)});
+  // A contest whose multipliers follow a call's country resolves every
+  // contact's call again.
+  const PrefixDataHold prefixData;
   // The next contact's number is the table's (nextNumber), not the
   // contacts' count.
   std::int32_t contactsAndOne = 0;
@@ -235,6 +239,7 @@ void LogJudge::fillLists(QChar band, const QString& modeCode, TMultiesArray& lis
   }
   // A kind counted on the band of the contact that brought it lists the
   // contacts that carry it in their column (the counting walk's test).
+  const PrefixDataHold prefixData;
   for (std::uint8_t k : countedMultiKinds) countKind(k, band, countedOnItsBand(rec_, k), nullptr, &lists, modeCode);
   ValueLists made{band, listedMode, {}};
   for (int entry = 1; entry <= TMultiesArray::count; ++entry)
