@@ -3,9 +3,9 @@
 // country file (as the program at its first start): the log window's first
 // opening of a log no judge has seen, its opening again, the save of a
 // contact made before every stored one, and the closing after it. Each
-// contest type's figure is printed, and for each road and size the
-// slowest type beside the cheapest, and the largest growth from 5,000 to
-// 50,000 beside n log n. bench/README.md says what each figure times and
+// contest type's figure is printed, by the clock and by the process's CPU
+// time, and for each road and size the slowest type beside the cheapest
+// (by either), and the largest growth from 5,000 to 50,000 beside n log n. bench/README.md says what each figure times and
 // its goal. Contest type codes given as arguments run those types alone,
 // and "5k" or "50k" among them that size alone.
 
@@ -124,25 +124,36 @@ int newLog(Facade& facade, char16_t typ, int count) {
   return log;
 }
 
-// The roads timed, in milliseconds, of one contest type at one size.
+// The roads timed, in milliseconds, of one contest type at one size: by
+// the clock, and the process's CPU time (what the road cost whatever else
+// the machine runs).
 struct Roads {
   double open = 0, reopen = 0, late = 0, close = 0;
+  double openCpu = 0, reopenCpu = 0, lateCpu = 0, closeCpu = 0;
 };
+
+// Runs body once, its wall and CPU milliseconds into wall and cpu.
+template <class Body>
+void timed(double& wall, double& cpu, Body&& body) {
+  const WallAndCpu t = wallAndCpuOnce(body);
+  wall = t.wallUs / 1000.0;
+  cpu = t.cpuUs / 1000.0;
+}
 
 Roads roadsOf(Facade& facade, char16_t typ, int count) {
   const int log = newLog(facade, typ, count);
   withoutJudgeMarks(logTable(facade, log).path);
   Roads r;
   std::unique_ptr<qy::ContestLogModel> m;
-  r.open = microsecondsOnce([&] { m = openWindow(); }) / 1000.0;
+  timed(r.open, r.openCpu, [&] { m = openWindow(); });
   closeWindow(m);
-  r.reopen = microsecondsOnce([&] { m = openWindow(); }) / 1000.0;
+  timed(r.reopen, r.reopenCpu, [&] { m = openWindow(); });
   TdbContest& q = *m->dbContestQSO;
   const bool found = q.Erste(qy::keyDatumZeit, eDBLimit1);
   const std::int32_t first = found ? q.clDatum() : 739000;
   q.Clear();
-  r.late = microsecondsOnce([&] { save(*m, u"DL9LATE"_s, first - 1, 3600); }) / 1000.0;
-  r.close = microsecondsOnce([&] { closeWindow(m); }) / 1000.0;
+  timed(r.late, r.lateCpu, [&] { save(*m, u"DL9LATE"_s, first - 1, 3600); });
+  timed(r.close, r.closeCpu, [&] { closeWindow(m); });
   // The log goes again, so that the next type's log finds the file as
   // small as this one did.
   const LogTable table = logTable(facade, log);
@@ -158,6 +169,10 @@ Roads roadsOf(Facade& facade, char16_t typ, int count) {
 const char* const roadNames[] = {"open", "reopen", "late_entry", "close"};
 double roadTime(const Roads& r, int road) {
   const double times[] = {r.open, r.reopen, r.late, r.close};
+  return times[road];
+}
+double roadCpu(const Roads& r, int road) {
+  const double times[] = {r.openCpu, r.reopenCpu, r.lateCpu, r.closeCpu};
   return times[road];
 }
 
@@ -192,18 +207,26 @@ int main(int argc, char** argv) {
     for (const char16_t typ : types) {
       const Roads r = roadsOf(facade, typ, size);
       roads[{size, typ}] = r;
-      for (int road = 0; road < 4; ++road)
-        report("contest_types." + std::string(roadNames[road]) + "_" + n + ".type_" + std::to_string(int(typ)),
-               roadTime(r, road), "ms");
-    }
-    // The slowest type beside the cheapest.
-    for (int road = 0; road < 4; ++road) {
-      double slowest = 0, cheapest = 1e300;
-      for (const char16_t typ : types) {
-        slowest = std::max(slowest, roadTime(roads[{size, typ}], road));
-        cheapest = std::min(cheapest, roadTime(roads[{size, typ}], road));
+      for (int road = 0; road < 4; ++road) {
+        const std::string type = ".type_" + std::to_string(int(typ));
+        report("contest_types." + std::string(roadNames[road]) + "_" + n + type, roadTime(r, road), "ms");
+        report("contest_types." + std::string(roadNames[road]) + "_cpu_" + n + type, roadCpu(r, road), "ms");
       }
-      report("contest_types." + std::string(roadNames[road]) + "_" + n + "_slowest", slowest, "ms", cheapest);
+    }
+    // The slowest type beside the cheapest, by the clock and by CPU time.
+    for (int road = 0; road < 4; ++road) {
+      for (const bool cpu : {false, true}) {
+        const auto time = [&](char16_t typ) {
+          return cpu ? roadCpu(roads[{size, typ}], road) : roadTime(roads[{size, typ}], road);
+        };
+        double slowest = 0, cheapest = 1e300;
+        for (const char16_t typ : types) {
+          slowest = std::max(slowest, time(typ));
+          cheapest = std::min(cheapest, time(typ));
+        }
+        report("contest_types." + std::string(roadNames[road]) + (cpu ? "_cpu_" : "_") + n + "_slowest", slowest,
+               "ms", cheapest);
+      }
     }
   }
   // The largest growth from 5,000 to 50,000 beside n log n's.

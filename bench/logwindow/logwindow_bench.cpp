@@ -637,6 +637,17 @@ int main(int argc, char** argv) {
                       qy::bench::percentile(two.wall, 1.0) / 1000.0);
   }
 
+  // A contact the operator forgot, made in the middle of the log's time:
+  // the contacts after it in time order are judged again where it moves a
+  // verdict. The median of five such saves.
+  m = openWindow();
+  const double lateMiddleMs = qy::bench::medianMicroseconds(5, [&](int i) {
+                                save(*m, u"M"_s + QString::number(i) + u"MIDDLE"_s, day, 43200 + 60 * i);
+                              }) /
+                              1000.0;
+  closeWindow(m);
+  qy::bench::report("logwindow.late_entry_middle_50k", lateMiddleMs, "ms", fullMs);
+
   // The late entry before every contact in a log of 5,000.
   newLog(facade, 5000);
   m = openWindow();

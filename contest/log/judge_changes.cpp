@@ -11,12 +11,14 @@
 #include "contest/log/cont_log_alle.h"
 #include "contest/log/contact_identity.h"
 #include "contest/log/log_judge.h"
+#include "contest/points/point_rules.h"
 #include "contest/records/exchange_numbers.h"
 #include "contest/records/multi_typ.h"
 #include "contest/tables/db_contest.h"
 #include "contest/tables/held_numbers.h"
 #include "contest/tables/log_numbers.h"
 #include "foundation/messages/vqmessage.h"
+#include "foundation/records/record_types.h"
 #include "foundation/strings/vqstrings.h"
 #include "storage/database/error_report.h"
 #include "storage/database/sql_query.h"
@@ -107,6 +109,7 @@ bool LogJudge::afterChange(TdbContest* before, int ref, bool rejudge) {
   // row. The rows other programs hold stay theirs; the full road numbers a
   // log without serial numbers in time order on opening and closing.
   bool shortRoad = true;
+  if (contributionsBefore_ && pointsOfOthersMove(before, ref)) contributionsBefore_.reset();
   if (rejudge)
     shortRoad = shortRoadPossible() && rejudgeChange(before, ref);
   else if (contributionsBefore_)
@@ -120,6 +123,16 @@ bool LogJudge::afterChange(TdbContest* before, int ref, bool rejudge) {
   }
   writeHeader();
   return true;
+}
+
+bool LogJudge::pointsOfOthersMove(TdbContest* before, int ref) {
+  // A station of the own DOK scores once, on the first of its contacts in
+  // the log: a contact of another DOK leaves every other contact's points.
+  if (!pointsReadTheLog(typ())) return false;
+  const QString own = shortText(kopf_.neuRecContestKopf.DOK);
+  if (own.isEmpty()) return false;
+  if (before && before->clDOK() == own) return true;
+  return ref > 0 && (!rows_->FindByRef(ref) || rows_->clDOK() == own);
 }
 
 bool LogJudge::lastsOverOwnWrites(const QString& question, qint64 answer) {

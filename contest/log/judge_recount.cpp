@@ -34,7 +34,7 @@
 #include "foundation/progress_window.h"
 #include "foundation/strings/stored_call.h"
 #include "refdata/prefix/prefix_choice.h"
-#include "storage/database/reference_data_hold.h"
+#include "refdata/prefix/prefix_data_hold.h"
 #include "storage/database/sql_query.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/table_transaction.h"
@@ -281,9 +281,9 @@ bool LogJudge::rebuild(bool renumber) {
   // index, which a log no call check has searched yet lacks.
   BaseCallRows::index(*walk_);
   // A contest whose multipliers follow a call's country resolves every
-  // call, each lookup a few statements on the prefix tables: they are read
-  // at one state, without a lock each (ended before a failure is told).
-  const ReferenceDataHold referenceData;
+  // call, each lookup a few statements on the prefix tables (held at one
+  // state; the hold ends before a failure is told).
+  const PrefixDataHold prefixData;
   const Replaying replaying{*this};
   // Every contact is judged in turn: a value not worked stays so until one
   // of its contacts is judged.

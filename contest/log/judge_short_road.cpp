@@ -118,7 +118,9 @@ bool LogJudge::firstContactDecides() const {
 }
 
 bool LogJudge::countsByDifferencePossible() const {
-  if (pointsReadTheLog(typ()) || !shortRoadPossible()) return false;
+  // Where points read the log, a change that moves other contacts' points
+  // is counted whole (pointsOfOthersMove).
+  if (!shortRoadPossible()) return false;
   // Counted once over all bands, the log's count is that of the band
   // list's first band: none without one.
   const bool logPerBand = qy::countsPerBand(rec_);
@@ -160,10 +162,16 @@ bool LogJudge::rejudgeChange(TdbContest* before, int ref) {
   std::set<int> judgedAgain;
   std::set<int> flipped;
   bool spaced = false;
-  const auto noteGroups = [&](TdbContest& c) {
-    for (const CorrectionGroup& g : markGroups(c, spaced)) groups.insert(g);
+  // The groups of the changed contact before and after, and those of the
+  // contacts whose duplicate mark turned.
+  std::set<CorrectionGroup> beforeGroups, afterGroups, flippedGroups;
+  const auto noteGroups = [&](TdbContest& c, std::set<CorrectionGroup>& of) {
+    for (const CorrectionGroup& g : markGroups(c, spaced)) {
+      groups.insert(g);
+      of.insert(g);
+    }
   };
-  if (before) noteGroups(*before);
+  if (before) noteGroups(*before, beforeGroups);
 
   // The changed contact's district letter, as the full road stores it
   // before its verdicts.
@@ -171,7 +179,7 @@ bool LogJudge::rejudgeChange(TdbContest* before, int ref) {
     if (!record.FindByRef(ref)) return false;
     setDistrict(record);
     if (!record.Change(eDBChangeStd)) return false;
-    noteGroups(record);
+    noteGroups(record, afterGroups);
     judgedAgain.insert(ref);
   }
 
@@ -207,7 +215,7 @@ bool LogJudge::rejudgeChange(TdbContest* before, int ref) {
                                                 record.clDatum(), &rec_, &judged, t);
       const bool duplicate = d.refused || d.marked;
       if (duplicate != record.clistdoppelt()) {
-        noteGroups(record);
+        noteGroups(record, flippedGroups);
         // A duplicate's values count for nothing: what they add to the
         // counts turns with the mark, noted while it is the old one.
         noteContributionsBefore(record, ref);
@@ -221,8 +229,19 @@ bool LogJudge::rejudgeChange(TdbContest* before, int ref) {
   }
   if (ok && !baseCalls.isEmpty()) ok = earlier.LeereTabelle(false);
 
+  // A group the changed contact stays in, at the same moment, counting as
+  // it did, and no contact of which turned its duplicate mark, keeps the
+  // first contact that counts, and with it every verdict but the changed
+  // contact's own, which is judged again all the same: it is not walked.
+  const auto unmoved = [&](const CorrectionGroup& g) {
+    if (!before || ref <= 0 || !beforeGroups.contains(g) || !afterGroups.contains(g) || flippedGroups.contains(g))
+      return false;
+    return before->clDatum() == record.clDatum() && before->clZeit() == record.clZeit() &&
+           counts(g.kind, *before, before->clistdoppelt()) == counts(g.kind, record, record.clistdoppelt());
+  };
+  if (ok && ref > 0) ok = record.FindByRef(ref);
   for (const CorrectionGroup& g : groups)
-    if (ok) ok = firstCounting(g, ref, flipped, judgedAgain);
+    if (ok && !unmoved(g)) ok = firstCounting(g, ref, flipped, judgedAgain);
   if (ok) ok = judgeMultipliersAgain(judgedAgain, ref);
   if (ok && contributionsBefore_) ok = countByDifference(before, ref, flipped);
   return ok;

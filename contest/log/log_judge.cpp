@@ -19,6 +19,7 @@
 #include "contest/tables/db_contest.h"
 #include "contest/tables/log_writes.h"
 #include "refdata/modes/modi.h"
+#include "refdata/prefix/prefix_data_hold.h"
 #include "storage/database/sql_database.h"
 #include "storage/database/sql_query.h"
 #include "storage/sqlite/sqlite_driver.h"
@@ -90,8 +91,10 @@ bool LogJudge::countsCurrent() { return kept_->currentAt(stamp()); }
 
 bool LogJudge::takeStoredCounts() {
   if (!judgedBefore()) return false;
+  // Taken at the stamp read before the log and the counts beside it.
+  const quint64 now = stamp();
   const LogState state = logState();
-  return state.writes && kept_->take(judgingRules(), state.contacts, *state.writes, stamp());
+  return state.writes && kept_->take(judgingRules(), state.contacts, *state.writes, now);
 }
 
 bool LogJudge::listsCurrent() {
@@ -130,11 +133,14 @@ const LogCounts& LogJudge::counts() {
   if (transaction.failed() && logTable() && !logTable()->database()->isReadOnly()) return counts;
   if (!transaction.failed()) keepMarkTable();
   const bool judged = !transaction.failed() && judgedBefore();
+  // Outside a transaction the stamp is read before the log: a change
+  // committed while it is counted moves it on.
+  const quint64 before = stamp();
   countAll();
   writeHeader();
   // A log that cannot be written (a read-only file) keeps the counts taken.
   if (transaction.failed())
-    kept_->madeAt(stamp());
+    kept_->madeAt(before);
   else if (!commitCounts(transaction, judged))
     kept_->lost();
   return counts;
@@ -171,6 +177,9 @@ void LogJudge::countAll() {
   // contact, with the contacts and points per band, and the multipliers.
   const multipliers::HeldRows held(rules_, walk_.get(), rec_,
                                   {std::begin(countedMultiKinds), std::end(countedMultiKinds)});
+  // A contest whose multipliers follow a call's country resolves every
+  // contact's call again.
+  const PrefixDataHold prefixData;
   // The next contact's number is the table's (nextNumber), not the
   // contacts' count.
   std::int32_t contactsAndOne = 0;
@@ -220,18 +229,22 @@ void LogJudge::fillLists(QChar band, const QString& modeCode, TMultiesArray& lis
   // since they were made, here or by the program that left them with the
   // counts.
   const QString listedMode = rec_.MultiPro == 2 ? modeCode : QString();
-  if (const ValueLists* made = listsCurrent() ? kept_->listsAt(stamp()) : nullptr;
+  // The lists made below stand for the log at the stamp read before them:
+  // a change another program commits meanwhile moves it on.
+  const quint64 now = stamp();
+  if (const ValueLists* made = logTable() ? kept_->listsAt(now) : nullptr;
       made && made->band == band && made->mode == listedMode) {
     for (const auto& [entry, value] : made->entries) lists[entry].s = value;
     return;
   }
   // A kind counted on the band of the contact that brought it lists the
   // contacts that carry it in their column (the counting walk's test).
+  const PrefixDataHold prefixData;
   for (std::uint8_t k : countedMultiKinds) countKind(k, band, countedOnItsBand(rec_, k), nullptr, &lists, modeCode);
   ValueLists made{band, listedMode, {}};
   for (int entry = 1; entry <= TMultiesArray::count; ++entry)
     if (!lists[entry].s.isEmpty()) made.entries.emplace_back(entry, lists[entry].s);
-  kept_->keepLists(std::move(made), stamp());
+  kept_->keepLists(std::move(made), now);
 }
 
 void LogJudge::writeHeader() {

@@ -453,6 +453,10 @@ class LogJudge {
   // with the log.
   void noteContributionsAtTheLog(TdbContest& c);
   bool countByDifference(TdbContest* before, int ref, const std::set<int>& flipped);
+  // Whether a change (before: the contact as it was; ref: its row now, 0
+  // when deleted) moves the points of contacts other than those the counts
+  // by difference score again.
+  bool pointsOfOthersMove(TdbContest* before, int ref);
 
   // The changes (judge_changes.cpp).
   // Inside a change's transaction, after the change was stored (before: the

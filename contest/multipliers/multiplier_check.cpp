@@ -35,7 +35,7 @@ QString TContLogAlle::entityToday(const QString& call) {
   // table the resolution reads (the prefixes, the own choices, the special
   // calls, the country file) stay as they are.
   EntitiesToday& known = *entitiesToday_;
-  const std::pair<std::int32_t, quint64> now{oDates->Today(), prefixStamps()};
+  const std::pair<std::int32_t, quint64> now{TdbPrefix::today(), prefixStamps()};
   if (known.at != now) {
     known.byCall.clear();
     known.at = now;

@@ -1,6 +1,8 @@
 // The recount of a whole log: every contact gets its points again from the
 // contest's point function, and points and contacts are totalled per band.
 
+#include <optional>
+
 #include "contest/log/cont_log_alle.h"
 #include "contest/multipliers/held_rows.h"
 #include "contest/multipliers/multi_arrays.h"
@@ -9,6 +11,8 @@
 #include "contest/tables/db_contest.h"
 #include "foundation/progress_window.h"
 #include "refdata/prefix/db_prefix.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table/dbtreiber.h"
 #include "storage/table/table_transaction.h"
 
 
@@ -23,10 +27,18 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(QChar& wagstartband, PContestRec
   arrPunkte = {};
   arrQSO = {};
   wagqso = 1;
-  // The changed points are written in one transaction. The points live in
-  // the record alone: the walk reads and writes back the record columns.
+  // The changed points are written in one transaction: in the one begun
+  // already (the judge's change), without a savepoint of its own, as no
+  // write here is undone alone. Inside a savepoint SQLite keeps every page
+  // the walk writes for it and walks that store at the end of each write,
+  // which made a write per contact cost as much as the whole log. The
+  // points live in the record alone: the walk reads and writes back the
+  // record columns.
   const qy::multipliers::RecordOnlyChanges nurSatz(dbContestQSO);
-  qy::TableTransaction transaction(*dbContestQSO);
+  TdbTreiber* db = dbContestQSO->getDB();
+  TSqLiteDriver* driver = db ? db->sqlite() : nullptr;
+  std::optional<qy::TableTransaction> transaction;
+  if (!driver || !driver->isCached()) transaction.emplace(*dbContestQSO);
   // Where the log's rows are held in memory for this table object, they
   // are scored there first: a log whose points are current is read once.
   // Where a point changes, the table is walked and written.
@@ -77,5 +89,5 @@ void TContLogAlle::_prim_Zaehle_und_Punkte_alle(QChar& wagstartband, PContestRec
       progress->UpdateAnzeige(QString(), n % 500, cancel, 0);
     }
   }
-  static_cast<void>(transaction.commit());
+  if (transaction) static_cast<void>(transaction->commit());
 }

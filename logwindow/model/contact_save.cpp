@@ -244,8 +244,10 @@ bool ContestLogModel::btnSpeichernaClick(bool imported) {
       ++multipliers_.wagQSO;
     }
   } else {
+    // Read before the counts, as ZaehleAktMulties reads it.
+    const quint64 now = judge().stamp();
     takeCounts();
-    if (keepLists && multipliersBefore == multipliers_.arrMulties) listsAt_ = judge().stamp();
+    if (keepLists && multipliersBefore == multipliers_.arrMulties) listsAt_ = now;
   }
   updateCallDatabase();
   ZeigePunkte();

@@ -163,12 +163,16 @@ void ContestLogModel::ZaehleAktMulties() {
   // A batch counts once at its end: the tests of its contacts read the log,
   // not the lists or the counters.
   if (!batch_.isOpen()) {
-    const bool changed = !multipliers_.MultiesInitialisiert || judge().stamp() != listsAt_;
+    // The stamp is read before the counts and lists: another program's
+    // change committed while they are read moves it on, and the next tick
+    // takes them again.
+    const quint64 now = judge().stamp();
+    const bool changed = !multipliers_.MultiesInitialisiert || now != listsAt_;
     if (changed || listsKey != multipliers_.listsFor) {
       takeCounts();
       judge().fillLists(bandMode_.aktBand, QString(oModi->GetModeCode(bandMode_.aktMode)), *multipliers_.Multies);
       multipliers_.listsFor = listsKey;
-      listsAt_ = judge().stamp();
+      listsAt_ = now;
     }
   }
   const std::uint8_t slot = GetBandIndex(bandMode_.aktBand, rec.MultiPro, GetTyp(), false);

@@ -76,10 +76,12 @@ void ContestLogModel::preeingabe(std::uint8_t wie, bool vonrechts) {
     for (const Control label : {Control::lbeam, Control::lqrb, Control::lDXCCLand}) c(label).text.clear();
   }
 
+  // The stamp the numbers and the panel are taken at, read before them:
+  // what another program commits meanwhile is taken at the next tick.
+  numbersAt_ = judge().stamp();
   ZaehleAktMulties();
   judge().nextNumbers(true, bandMode_.aktBand, bandMode_.aktMode, contact_.aktlfdnummer, contact_.aktnraufband,
                       contact_.aktnraufmode);
-  numbersAt_ = judge().stamp();
   const int vorgabe = oSetups->getContest()->NaechsteLfdNr;
   if (wie == 0 && vorgabe > 0) {
     const int kind = presetKind(rec);

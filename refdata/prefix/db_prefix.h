@@ -44,6 +44,22 @@ class TdbPrefix : public TdbPrefixBase {
   // read at them holds while they stand.
   quint64 lookupStamps(TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpec, TdbPrefix* dbPrefixCty,
                        std::uint8_t MitEigSpec);
+  // While an object of this class lives, lookupStamps asks the tables
+  // once for the same tables and answers the same after, and today() reads
+  // the clock once: for a run of lookups in which this program writes no
+  // prefix table (a count over a whole log), which resolves every call at
+  // the state and on the day the run began in rather than asking each
+  // database per call whether another connection committed. Nested runs
+  // share the outermost one's state.
+  class StateHeld {
+   public:
+    StateHeld();
+    ~StateHeld();
+    StateHeld(const StateHeld&) = delete;
+    StateHeld& operator=(const StateHeld&) = delete;
+  };
+  // The day a lookup for today resolves on.
+  static std::int32_t today();
 
   // Loads (true) or drops (false) the prefix cache: every Prefix of the
   // table, sorted. While loaded, exact prefix finds answer "not there"

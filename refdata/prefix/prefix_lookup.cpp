@@ -3,7 +3,10 @@
 // of the record found (choice groups, alternative entities, validity,
 // shared entities).
 
+#include <map>
+#include <optional>
 #include <set>
+#include <tuple>
 
 #include "foundation/dates/vqdates.h"
 #include "foundation/strings/ascii_chars.h"
@@ -57,6 +60,20 @@ bool realPrefixBefore(TdbPrefix& table, const QString& call, qsizetype n) {
   return false;
 }
 
+// What lookups answered while a StateHeld lives: the stamps by the tables
+// asked about, and the day.
+struct HeldState {
+  using Tables = std::tuple<const TdbPrefix*, const TdbPrefix*, const TdbPrefix*, const TdbPrefix*, std::uint8_t>;
+  int depth = 0;
+  std::map<Tables, quint64> stamps;
+  std::optional<std::int32_t> today;
+};
+
+HeldState& heldState() {
+  static HeldState held;
+  return held;
+}
+
 int germanDay(const char* date) {
   return oDates->DateStringToDate(QString::fromLatin1(date), DefaultDatePicture);
 }
@@ -87,7 +104,7 @@ std::uint8_t TdbPrefix::FindePrefixHeute(const QString& Call, bool Menue, TdbPre
   if (Call.isEmpty()) return 1;
   const qy::ChoiceSwitch choice(Menue && oPrefix->GlobPrefixMenue);
   bool menue = false;
-  return FindePrefix(Call, oDates->Today(), nullptr, menue, dbPrefixEig, dbPrefixSpec, dbPrefixCty,
+  return FindePrefix(Call, today(), nullptr, menue, dbPrefixEig, dbPrefixSpec, dbPrefixCty,
                      MitEigSpec);
 }
 
@@ -113,13 +130,35 @@ std::uint8_t TdbPrefix::FindePrefix(const QString& Call, int Datum, const qy::Co
   return result;
 }
 
+TdbPrefix::StateHeld::StateHeld() { ++heldState().depth; }
+
+TdbPrefix::StateHeld::~StateHeld() {
+  HeldState& held = heldState();
+  if (--held.depth > 0) return;
+  held.stamps.clear();
+  held.today.reset();
+}
+
+std::int32_t TdbPrefix::today() {
+  HeldState& held = heldState();
+  if (held.depth == 0) return oDates->Today();
+  if (!held.today) held.today = oDates->Today();
+  return *held.today;
+}
+
 quint64 TdbPrefix::lookupStamps(TdbPrefix* dbPrefixEig, TdbPrefix* dbPrefixSpec, TdbPrefix* dbPrefixCty,
                                 std::uint8_t MitEigSpec) {
+  HeldState& held = heldState();
+  const HeldState::Tables tables{this, dbPrefixEig, dbPrefixSpec, dbPrefixCty, MitEigSpec};
+  if (held.depth > 0)
+    if (const auto it = held.stamps.find(tables); it != held.stamps.end()) return it->second;
   quint64 stamps = changeStamp();
-  if (MitEigSpec == 0 || GetTyp() == ePrefixAll) return stamps;
-  stamps += (dbPrefixEig ? *dbPrefixEig : intern(dbInternEig, ePrefixEig)).changeStamp();
-  stamps += (dbPrefixSpec ? *dbPrefixSpec : intern(dbInternSpecial, ePrefixSpecial)).changeStamp();
-  if (MitEigSpec != 2) stamps += (dbPrefixCty ? *dbPrefixCty : intern(dbInternCty, ePrefixCty)).changeStamp();
+  if (MitEigSpec != 0 && GetTyp() != ePrefixAll) {
+    stamps += (dbPrefixEig ? *dbPrefixEig : intern(dbInternEig, ePrefixEig)).changeStamp();
+    stamps += (dbPrefixSpec ? *dbPrefixSpec : intern(dbInternSpecial, ePrefixSpecial)).changeStamp();
+    if (MitEigSpec != 2) stamps += (dbPrefixCty ? *dbPrefixCty : intern(dbInternCty, ePrefixCty)).changeStamp();
+  }
+  if (held.depth > 0) held.stamps.emplace(tables, stamps);
   return stamps;
 }
 

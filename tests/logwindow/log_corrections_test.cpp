@@ -281,15 +281,17 @@ TEST_F(LogCorrections, ChangesOfFirstContactsEqualARecount) {
 // counts by what it changed, where a contact's points follow from the
 // contact alone: a contact moved to a band without contacts and back, and
 // given a value no other contact has. Where a station of the own DOK
-// counts once, the points of one contact follow from the others, and the
-// log is counted again. Each step equals a recount.
+// counts once, the points of one contact follow from the others: a
+// correction of a contact that carries the own DOK, before or after it,
+// has the log counted again, any other goes by difference too. Each step
+// equals a recount.
 TEST_F(LogCorrections, TheCountsFollowACorrectionOnTheirRoad) {
   struct Case {
     const char* name;
     char16_t contestType;
-    bool afterDifference;
+    bool ownDokCountsOnce;
   };
-  const Case cases[] = {{"points of the contact alone", u'x', true}, {"the own DOK counts once", char16_t(75), false}};
+  const Case cases[] = {{"points of the contact alone", u'x', false}, {"the own DOK counts once", char16_t(75), true}};
   const QString calls[] = {u"DL1AA"_s, u"DL2BB"_s, u"DK3CC"_s, u"DL4DD"_s, u"DF5EE"_s, u"DJ6FF"_s};
   // Typed as contacts 0, 1, 3, 4, 6 and 7 of a kind: on the first two bands.
   const int typedText[] = {0, 1, 3, 4, 6, 7};
@@ -311,14 +313,15 @@ TEST_F(LogCorrections, TheCountsFollowACorrectionOnTheirRoad) {
     struct Stage {
       const char* what;
       int contactRec;
+      bool ownDok;  // the contact carries the own DOK before or after
       std::function<void(TContestEingabeStd2CtrlRec&)> changeStep;
     };
     const Stage stages[] = {
-        {"a value no other contact has", 4, [](auto& R) { R.eRSTr2_s = u"Z99"_s; }},
-        {"moved to a band without contacts", 1, [&](auto& R) { R.band_tss = emptyBand; }},
-        {"moved back", 1, [&](auto& R) { R.band_tss = firstBand; }},
-        {"the first own DOK changed", 0, [](auto& R) { R.eRSTr2_s = u"D04"_s; }},
-        {"the own DOK again", 0, [](auto& R) { R.eRSTr2_s = u"A01"_s; }},
+        {"a value no other contact has", 4, false, [](auto& R) { R.eRSTr2_s = u"Z99"_s; }},
+        {"moved to a band without contacts", 1, false, [&](auto& R) { R.band_tss = emptyBand; }},
+        {"moved back", 1, false, [&](auto& R) { R.band_tss = firstBand; }},
+        {"the first own DOK changed", 0, true, [](auto& R) { R.eRSTr2_s = u"D04"_s; }},
+        {"the own DOK again", 0, true, [](auto& R) { R.eRSTr2_s = u"A01"_s; }},
     };
     bool leading = true;
     for (const Stage& s : stages) {
@@ -329,7 +332,7 @@ TEST_F(LogCorrections, TheCountsFollowACorrectionOnTheirRoad) {
         countedAll = countedAll || p.Zeile == u"Neuberechnung QSO-Punkte";
       // The first correction counts the log: what follows starts from it.
       if (!leading) {
-        EXPECT_EQ(countedAll, !testCase.afterDifference) << s.what;
+        EXPECT_EQ(countedAll, testCase.ownDokCountsOnce && s.ownDok) << s.what;
       }
       leading = false;
       check(variant, rec, QString::fromLatin1(s.what), counted);

@@ -14,12 +14,14 @@
 #include <QThread>
 #include <csignal>
 
+#include "foundation/program_hooks.h"
 #include "platform/sqlite/connection.h"
 #include "storage/database/sql_database.h"
 #include "storage/sqlite/sql_monitor.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table/dbtreiber.h"
 #include "tests/fixtures/logwindow/program_process.h"
+#include "tests/logwindow/hold_timer.h"
 #include "tests/logwindow/stored_log.h"
 
 namespace qy::test {
@@ -172,6 +174,65 @@ TEST_F(OtherProgramsCounts, AreTakenWithoutReadingTheLogAndEqualARecount) {
     EXPECT_LT(f[1].toInt(), contacts / 4);
     EXPECT_EQ(f[2].toStdString(), f[3].toStdString());
   }
+}
+
+// The other program's save commits while this program's clock tick takes
+// the counts: right after the counts were taken, before the band's value
+// lists are read (where the entry's next number is read, with the holds'
+// clock). The panel shows the counts before that save until the next tick,
+// which takes it: then the panel is what a recount gives.
+TEST_F(OtherProgramsCounts, ASaveCommittedWhileATickTakesTheCountsIsTakenAtTheNext) {
+  QTemporaryDir dir;
+  const QString notes = dir.filePath(u"notes"_s);
+  ProgramProcess watching(log, twoBandDokContest(), [&](Program& p, ProgramProcess& steps) {
+    // The table of the holds is there, as once any entry held a number.
+    beginContact(p.model, u"D"_s);
+    p.model.btnCleara1Click(true);
+    struct Panel : TraceMonitor {
+      bool counting = false;
+      void SchreibeZeile(const QString& s) override {
+        if (s.startsWith(u"TContestLogStd.ZaehleAktMulties"_s)) counting = s.endsWith(u" in"_s);
+      }
+    } panel;
+    Hook<TraceMonitor>::Scope tracing{&panel};
+    bool waiting = true;
+    p.model.judge().holds().clock = [&] {
+      if (panel.counting && std::exchange(waiting, false)) {
+        steps.reached();
+        static_cast<void>(steps.await());
+      }
+      return QDateTime::currentSecsSinceEpoch();
+    };
+    steps.reached();
+    if (!steps.await()) return 1;
+    p.model.clockTick();
+    if (waiting) return 2;
+    p.model.clockTick();
+    const QString shown = panelOf(p);
+    p.model.countAllAnew();
+    QFile file(notes);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return 3;
+    file.write((shown + u'\n' + panelOf(p)).toUtf8());
+    return 0;
+  });
+  ASSERT_TRUE(watching.waitFor());
+  for (const QString& call : {u"DF0NEW"_s, u"DF1NEW"_s}) {
+    ProgramProcess other(log, twoBandDokContest(), [&](Program& p, ProgramProcess&) {
+      return p.save(call, contestDay, contacts * 40 + 300, call == u"DF0NEW"_s ? u"Z98"_s : u"Z99"_s) ? 0 : 1;
+    });
+    ASSERT_EQ(other.finish(), 0);
+    watching.go();
+    if (call == u"DF0NEW"_s) {
+      ASSERT_TRUE(watching.waitFor());
+    }
+  }
+  ASSERT_EQ(watching.finish(), 0);
+  QFile file(notes);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QStringList panels = QString::fromUtf8(file.readAll()).split(u'\n');
+  ASSERT_EQ(panels.size(), 2);
+  EXPECT_EQ(panels[0].toStdString(), panels[1].toStdString());
+  EXPECT_TRUE(panels[0].startsWith(QString::number(contacts + 2) + u' ')) << panels[0].toStdString();
 }
 
 // Another tool writes back what stood beside the log at an earlier state

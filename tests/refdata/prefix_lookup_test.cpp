@@ -323,6 +323,25 @@ TEST_F(PrefixLookup, APrefixAddedBetweenLookupsIsFound) {
   EXPECT_EQ(t.DXCC(), u"ZV"_s);
 }
 
+// A run of lookups held at one state (nested, as a count inside the full
+// road) answers from the memo; once the outermost hold ends, an own entry
+// added since is seen by the same object.
+TEST_F(PrefixLookup, AnOwnEntryAddedAfterAHeldRunIsSeen) {
+  TdbPrefix t(ePrefix, eTreiberSQLite);
+  {
+    const TdbPrefix::StateHeld run;
+    {
+      const TdbPrefix::StateHeld inner;
+      ASSERT_EQ(t.FindePrefixHeute(u"DL5OWN"_s, false, nullptr, nullptr, nullptr, 1), 0);
+    }
+    ASSERT_EQ(t.FindePrefixHeute(u"DL5OWN"_s, false, nullptr, nullptr, nullptr, 1), 0);
+    EXPECT_EQ(t.DXCC(), u"DL"_s);
+  }
+  add(ePrefixEig, u"Prefix=DL5OWN; DXCC=G"_s);
+  ASSERT_EQ(t.FindePrefixHeute(u"DL5OWN"_s, false, nullptr, nullptr, nullptr, 1), 0);
+  EXPECT_EQ(t.DXCC(), u"G"_s);
+}
+
 TEST_F(PrefixLookup, AChangedMainRecordIsSeenByTheNextLookups) {
   const int date = day("2020-01-01");
   {
