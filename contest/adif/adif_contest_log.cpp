@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "contest/adif/adif_power_classes.h"
 #include "contest/adif/adif_subdivisions.h"
 #include "contest/log/cont_log_alle.h"
 #include "contest/records/exchange_numbers.h"
@@ -142,6 +143,7 @@ QStringList adifKindFields(QChar typ, int kind, const QString& caption) {
   // "Name, Alter" holds the name with the age: the age alone is not its
   // value.
   if (caption == u"Alter") return {u"AGE"_s};
+  if (adifTakesPowerClass(typ, caption)) return {u"RX_PWR"_s};
   return {};
 }
 
@@ -215,12 +217,17 @@ bool AdifContestLog::zoneOfLog(AdifPartKind kind, const QString& word) const {
 AdifKindFit AdifContestLog::ofPartKind(std::size_t i, const QString& field, const QString& value,
                                        const QString& call) const {
   const int kind = receivedKinds(rec_)[i];
+  if (field == u"RX_PWR") return adifPowerClass(typ_, value).isEmpty() ? AdifKindFit::refuses : AdifKindFit::takes;
   if (field == u"ITUZ" && zoneOfMaritimeMobile(typ_, kind)) {
     if (!call.contains(u"/MM")) return AdifKindFit::notSent;
     return TContLogAlle::IstITUZone(value) ? AdifKindFit::takes : AdifKindFit::refuses;
   }
   return adifTakesSubdivision(typ_, kind, field, value, [&] { return entityOf_(call); }) ? AdifKindFit::takes
                                                                                           : AdifKindFit::refuses;
+}
+
+QString AdifContestLog::partValue(std::size_t, const QString& field, const QString& value) const {
+  return field == u"RX_PWR" ? adifPowerClass(typ_, value) : value;
 }
 
 }  // namespace qy

@@ -56,7 +56,8 @@ AdifPartKind adifPartKind(QChar typ, int kind);
 // CQZ for a zone, STATE (and VE_PROV) for a state, province or canton
 // (adifSubdivisionFields), ITUZ besides them where a maritime mobile
 // station sends its zone in their place (ARRL 10 m), DARC_DOK for a part whose caption names a DOK
-// ("DOK", "DOK / lfd.Nr."), AGE for an age ("Alter").
+// ("DOK", "DOK / lfd.Nr."), AGE for an age ("Alter"), RX_PWR for a power
+// class ("Klasse" of the QRP contests, adifTakesPowerClass).
 QStringList adifKindFields(QChar typ, int kind, const QString& caption);
 // The log's fields through which the import reads those fields for the
 // received parts of contest type typ ("STATE für State,ITU,Nr"), which the
@@ -85,6 +86,7 @@ class AdifContestLog final : public AdifLog {
   bool zoneOfLog(AdifPartKind kind, const QString& word) const override;
   AdifKindFit ofPartKind(std::size_t i, const QString& field, const QString& value,
                          const QString& call) const override;
+  QString partValue(std::size_t i, const QString& field, const QString& value) const override;
 
  private:
   QChar typ_;

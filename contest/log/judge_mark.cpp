@@ -21,6 +21,7 @@
 #include <QCryptographicHash>
 #include <cstddef>
 
+#include "contest/log/cont_log_alle.h"
 #include "contest/log/log_judge.h"
 #include "contest/records/contest_kopf.h"
 #include "contest/tables/db_contest.h"

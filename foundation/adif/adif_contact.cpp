@@ -165,7 +165,7 @@ void readReceived(RecordReader& r, const AdifLog& log, AdifContact& c) {
       const AdifPart ofKind = r.part(adifKindEntry(field, captions[i]));
       if (ofKind.value.isEmpty()) continue;
       switch (log.ofPartKind(i, field, ofKind.value, c.call)) {
-        case AdifKindFit::takes: x.take(i, ofKind); break;
+        case AdifKindFit::takes: x.take(i, {log.partValue(i, field, ofKind.value), ofKind.field}); break;
         case AdifKindFit::refuses: {
           const QString part = captions[i].isEmpty() ? u"Teil %1 des Austauschs"_s.arg(i + 2) : captions[i];
           x.refuse(i, ofKind, u"passt nicht zu „"_s + part + u"“ der Station"_s);
@@ -185,6 +185,8 @@ void readReceived(RecordReader& r, const AdifLog& log, AdifContact& c) {
 AdifKindFit AdifLog::ofPartKind(std::size_t, const QString&, const QString&, const QString&) const {
   return AdifKindFit::takes;
 }
+
+QString AdifLog::partValue(std::size_t, const QString&, const QString& value) const { return value; }
 
 AdifContact readAdifContact(const AdifRecord& record, const AdifFieldMap& fields, const AdifLog& log,
                             const AdifEntry& entry) {

@@ -64,7 +64,8 @@ struct AdifBand {
 // station of another country ("DOK / lfd.Nr.", "State,ITU,Nr").
 // fields: for each received part, the fields of the ADIF description that
 // give a value of its kind (ITUZ an ITU zone, CQZ a CQ zone, DARC_DOK a
-// DOK, STATE and VE_PROV a state, province or canton, AGE an age), read
+// DOK, STATE and VE_PROV a state, province or canton, AGE an age, RX_PWR
+// a power class), read
 // after the exchange's texts and the field of the part's caption, each
 // through its entry of the assignment (adifKindEntry).
 struct AdifLogParts {
@@ -117,6 +118,10 @@ class AdifLog {
   // station of the USA. Takes every value by default.
   virtual AdifKindFit ofPartKind(std::size_t i, const QString& field, const QString& value,
                                  const QString& call) const;
+  // The value received part i stores for value, which it takes from
+  // field: the class a power in RX_PWR falls in ("5" is "QRP"). value
+  // itself by default.
+  virtual QString partValue(std::size_t i, const QString& field, const QString& value) const;
 };
 
 // One record read into a contact. Empty values and unset parts are those

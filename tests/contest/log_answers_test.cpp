@@ -8,6 +8,8 @@
 namespace qy::test {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 TEST(LogAnswers, HoldWhileTheStampStandsStill) {
   LogAnswers a;
   a.remember(5, u"lfd"_s, 12);

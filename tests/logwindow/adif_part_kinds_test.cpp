@@ -151,6 +151,21 @@ TEST_F(AdifPartKindsTest, EachValueIsStoredInAPartOfItsKind) {
        // the first kind; three member numbers.
        8, 3, u"DL1AAA 1811 | DL2BBB 2876 | DL3CCC 1812"_s,
        {u"SRX_STRING „5NN“: 1 Datensatz, als 599 gespeichert"_s, u"Datensatz 2 (DL2BBB)"_s}},
+      // The class a station's power in RX_PWR falls in (VLP to 1 W, QRP
+      // to 5 W, MP to 25 W, QRO above); a power that is none is named.
+      {119, "the class of the power in RX_PWR", u"80M"_s,
+       {{u"DL1AAA"_s, u"<SRX:2>12 <SRX_STRING:4>1811 <RX_PWR:1>5"_s},
+        {u"DL2BBB"_s, u"<SRX:2>13 <SRX_STRING:4>2876 <RX_PWR:3>100"_s},
+        {u"DL3CCC"_s, u"<SRX:2>14 <SRX_STRING:4>1812 <RX_PWR:3>0.5"_s},
+        {u"DL4DDD"_s, u"<SRX:2>15 <SRX_STRING:4>1813 <RX_PWR:2>20"_s},
+        {u"DL5EEE"_s, u"<SRX:2>16 <SRX_STRING:4>1814 <RX_PWR:4>viel"_s}},
+       u"SRX_STRING"_s,
+       u"DL1AAA 599012/QRP/1811 | DL2BBB 599013/QRO/2876 | DL3CCC 599014/VLP/1812 | DL4DDD 599015/MP/1813 | "
+       u"DL5EEE 599016//1814"_s,
+       {u"Datensatz 5 (DL5EEE): RX_PWR „VIEL“: passt nicht zu „Klasse“ der Station, leer gespeichert"_s},
+       // QRP and VLP 3 points, MP and QRO 2, no class 1 for a participant
+       // of the first kind; five member numbers.
+       11, 5},
       // A report-shaped word is a part where the text has as many words
       // as the parts left open, whatever report the record gives; a word
       // that fits no part yields to the field that gives it; a field of
