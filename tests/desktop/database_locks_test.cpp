@@ -160,7 +160,7 @@ TEST(DatabaseLocks, EveryWindowThatListsTheDataFolderLeavesItsDatabasesToSqlite)
   const QList<QRect> popups = x.popups();
   x.click(print.outputFile);
   x.keys(u"{Ctrl+a}"_s + folder + u"u"_s);
-  const QRect names = x.waitForPopup(popups, ProgramSession::patienceMs);
+  const QRect names = x.waitForPopupOfInput(popups, ProgramSession::patienceMs);
   EXPECT_FALSE(names.isEmpty()) << "the output file shows no names to complete ("
                                 << s.picture(u"no_completer"_s).toStdString() << ")";
   if (!names.isEmpty()) expectLocksWhileShown(names, u"print_dialog_completer"_s);
@@ -168,7 +168,7 @@ TEST(DatabaseLocks, EveryWindowThatListsTheDataFolderLeavesItsDatabasesToSqlite)
   // form says that the file cannot be taken, and the dialog stays. (The
   // first Return takes the completer's list away.)
   x.keys(u"sercontest.db"_s);
-  const QRect listed = x.waitForPopup(popups, ProgramSession::patienceMs);
+  const QRect listed = x.waitForPopupOfInput(popups, ProgramSession::patienceMs);
   x.keys(u"{Return}"_s);
   if (!listed.isEmpty()) {
     EXPECT_TRUE(x.waitForPopupGone(listed, ProgramSession::patienceMs));

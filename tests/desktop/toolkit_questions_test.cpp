@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <algorithm>
 
 #include "tests/desktop/log_session.h"
 
@@ -126,21 +125,12 @@ TEST(ToolkitQuestions, TakeReturnEscapeAndAClick) {
   ASSERT_TRUE(print.window);
   XDisplay& x = log.x();
   x.click(print.outputFile);
-  // The file's name completed offers the file; Return takes the offer.
-  // The offer is the one the whole name brings: the toolkit reads the
-  // folders aside and offers, hides and offers again as the keys come, so
-  // the offer counts once the program has taken every key and still
-  // shows it (a Return typed while none shows prints at once).
+  // The file's name completed offers the file; Return takes the offer
+  // (a Return typed while none shows prints at once).
   const QList<QRect> popups = x.popups();
   x.keys(u"{Ctrl+a}"_s + pdf);
-  QRect offered;
-  for (QDeadlineTimer limit(ProgramSession::patienceMs); offered.isEmpty() && !limit.hasExpired();) {
-    x.waitForPopup(popups, int(std::max<qint64>(limit.remainingTime(), 1)));
-    ASSERT_TRUE(x.awaitInputTaken(XDisplay::inputTakenMs)) << x.error().toStdString();
-    for (const QRect& shown : x.popups())
-      if (!popups.contains(shown)) offered = shown;
-  }
-  ASSERT_FALSE(offered.isEmpty()) << "no offer for " << pdf.toStdString();
+  const QRect offered = x.waitForPopupOfInput(popups, ProgramSession::patienceMs);
+  ASSERT_FALSE(offered.isEmpty()) << x.error().toStdString();
   x.keys(u"{Return}"_s);
   ASSERT_TRUE(x.waitForPopupGone(offered, ProgramSession::patienceMs)) << x.error().toStdString();
   ASSERT_TRUE(questions.ask(print.window, u"{Return}"_s, Answer::byReturn));
