@@ -192,7 +192,10 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
     for (const int kind : r.shownKinds) {
       std::int32_t& number = kind == mt::serialPerBand ? onBand : kind == mt::serialPerMode ? inMode : lfd;
       const std::int32_t shown = kind == mt::serialPerBand ? r.onBand : kind == mt::serialPerMode ? r.inMode : r.lfd;
-      if (mt::isSerial(kind) && !heldNumberTaken(kind, band, mode, shown)) number = shown;
+      // The operator has sent the number his entry showed: it is the
+      // contact's, also where another program took it after this one's
+      // hold was lost (the notice names both contacts).
+      if (mt::isSerial(kind)) number = shown;
     }
     // Another program may have taken numbers meanwhile, or an imported
     // record be on another band or mode than the entry was prepared for;
@@ -284,12 +287,6 @@ bool LogJudge::store(TdbContest& q, StoreRequest& r, std::int32_t& points) {
   // The holds ended with the contact stored.
   if (ok) holds_->handedOver();
   return ok;
-}
-
-bool LogJudge::heldNumberTaken(int serialKind, QChar band, const QString& mode, std::int32_t number) {
-  const QString scope = heldScope(serialKind, band, mode);
-  if (batch_ || holds_->number(scope) != number || !holds_->lost()) return false;
-  return holds_->heldByAnother(scope, number) || !rowsSendingNumber(*rows_, serialKind, band, mode, number, 0).empty();
 }
 
 bool LogJudge::noteBefore(int ref) {

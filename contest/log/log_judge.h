@@ -339,12 +339,6 @@ class LogJudge {
   // serial number over the log) where no row has it, the table's counter
   // staying at least at highestGiven; the holds end. ref becomes the row.
   bool handOverHeld(TdbContest& q, const StoreRequest& r, qint64 highestGiven, int& ref);
-  // Inside the save's transaction: whether the number of that kind the
-  // entry held was taken meanwhile by another program (another tool took
-  // the hold from the log, and another program held or stored the
-  // number): the contact then takes a free number rather than send it
-  // twice.
-  bool heldNumberTaken(int serialKind, QChar band, const QString& mode, std::int32_t number);
   // The serial numbers contact q of row ref sends that another contact
   // sends too, into sentTwice_.
   void noteSentTwice(TdbContest& q, int ref);

@@ -171,13 +171,6 @@ bool HeldNumbers::lost() {
          q.valueAt(0, 0).toLongLong() < qint64(mine_.size());
 }
 
-bool HeldNumbers::heldByAnother(const QString& scope, std::int32_t number) {
-  TSqLiteDriver* log = sqliteOf(log_);
-  if (!log || !isOwn(*log)) return false;
-  const QString holder = holderOf(*log, scope, number);
-  return !holder.isEmpty() && holder != owner();
-}
-
 QString HeldNumbers::holderOf(TSqLiteDriver& log, const QString& scope, std::int32_t number) {
   SqlQuery q(log.database());
   if (!q.prepare(u"SELECT owner FROM "_s + table + u" WHERE log = ? AND scope = ? AND number = ?"_s) ||

@@ -95,8 +95,6 @@ class HeldNumbers {
   // hold timer, which takes them again before the operator sends a
   // number.
   bool lost();
-  // Whether another program holds number of scope.
-  bool heldByAnother(const QString& scope, std::int32_t number);
   // Inside a write transaction of the caller on the log (the save of the
   // contact that held the numbers): the holds end. After its commit,
   // handedOver().

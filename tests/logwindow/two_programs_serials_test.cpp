@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 
@@ -340,9 +341,11 @@ TEST_F(TwoProgramsSerials, TheHoldsTableDroppedOrEmptiedUnderATypingProgram) {
     return storedAsShown(p, u"DN1AAB"_s, 61, 4);
   });
   EXPECT_EQ(saving.finish(), 0);
-  // The typing program notices the hold lost at its clock's tick, at its
-  // hold timer's tick, or, lost between a tick and the save, inside the
-  // save: it never stores the number another program took meanwhile.
+  // The typing program notices the hold lost at its clock's tick or at
+  // its hold timer's tick, and shows and sends the next number. Lost
+  // between the last tick and the save, the number has been sent: the
+  // contact keeps it, and the notice names the other contact that took
+  // it meanwhile.
   enum class Noticed { atTheClock, atTheHoldTimer, inTheSave };
   for (const QString& tool : {u"DROP TABLE qy_serials"_s, u"DELETE FROM qy_serials"_s})
     for (const Noticed noticed : {Noticed::atTheClock, Noticed::atTheHoldTimer, Noticed::inTheSave}) {
@@ -362,8 +365,10 @@ TEST_F(TwoProgramsSerials, TheHoldsTableDroppedOrEmptiedUnderATypingProgram) {
       if (noticed != Noticed::inTheSave) return storedAs62(p, 4);
       m.setText(Control::eCall, u"DN1AAC"_s);
       m.setText(Control::eRSTr2, u"7"_s);
-      if (!m.btnSpeichernaClick() || !p.messages().isEmpty()) return 10;
-      return storedAsShown(p, u"DN1AAC"_s, 62, 11);
+      if (!m.btnSpeichernaClick()) return 10;
+      const QStringList told = p.messages();
+      if (told.size() != 1 || !told[0].contains(u"061"_s) || !told[0].contains(u"G4OTH"_s)) return 12;
+      return storedAsShown(p, u"DN1AAC"_s, 61, 11);
     });
     ASSERT_TRUE(typing.started());
     ASSERT_TRUE(typing.waitFor());
@@ -372,12 +377,13 @@ TEST_F(TwoProgramsSerials, TheHoldsTableDroppedOrEmptiedUnderATypingProgram) {
     });
     EXPECT_EQ(another.finish(), 0);
     EXPECT_EQ(typing.finish(), 0);
-    QSet<int> sent;
-    for (const Sent& s : stored()) {
-      EXPECT_FALSE(sent.contains(s.inExchange)) << s.inExchange;
-      sent.insert(s.inExchange);
-    }
-    EXPECT_EQ(sent.size(), 62);
+    QList<int> sent;
+    for (const Sent& s : stored()) sent << s.inExchange;
+    std::ranges::sort(sent);
+    // 1 to 62, or 1 to 61 with 61 sent twice.
+    QList<int> expected;
+    for (int n = 1; n <= 62; ++n) expected << (noticed == Noticed::inTheSave && n == 62 ? 61 : n);
+    EXPECT_EQ(sent, expected);
     }
 }
 
